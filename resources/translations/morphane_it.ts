@@ -1,0 +1,221 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Open...</source>
+        <translation>Apri...</translation>
+    </message>
+    <message>
+        <source>Open an existing file</source>
+        <translation>Apri un file esistente</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Save the image</source>
+        <translation>Salva l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Salva con nome...</translation>
+    </message>
+    <message>
+        <source>Save the image under a new name</source>
+        <translation>Salva l&apos;immagine con un nuovo nome</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Close this image</source>
+        <translation>Chiudi questa immagine</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Exit the application</source>
+        <translation>Esci dall&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copia negli appunti</translation>
+    </message>
+    <message>
+        <source>Copy image to clipboard</source>
+        <translation>Copia l&apos;immagine negli appunti</translation>
+    </message>
+    <message>
+        <source>Paste from Clipboard</source>
+        <translation>Incolla dagli appunti</translation>
+    </message>
+    <message>
+        <source>Load the image from clipboard</source>
+        <translation>Carica l&apos;immagine dagli appunti</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Cancella elenco</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Undo the last action</source>
+        <translation>Annulla l&apos;ultima azione</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action</source>
+        <translation>Ripeti l&apos;ultima azione annullata</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenze</translation>
+    </message>
+    <message>
+        <source>Changes the general program settings</source>
+        <translation>Modifica le impostazioni generali del programma</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Cancella selezione</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Ridimensiona</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Normal View</source>
+        <translation>Dimensioni reali</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>Adatta alla finestra</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s About box</source>
+        <translation>Mostra le informazioni sull&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s Help</source>
+        <translation>Mostra la guida dell&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Benvenuto</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s Welcome </source>
+        <translation>Mostra la schermata di benvenuto dell&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomma</translation>
+    </message>
+    <message>
+        <source>Erase markings</source>
+        <translation>Cancella i contrassegni</translation>
+    </message>
+    <message>
+        <source>UnImportant</source>
+        <translation>Non importante</translation>
+    </message>
+    <message>
+        <source>Mark Unimportant features</source>
+        <translation>Contrassegna gli elementi non importanti</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>Importante</translation>
+    </message>
+    <message>
+        <source>Mark Important features</source>
+        <translation>Contrassegna gli elementi importanti</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Pennello</translation>
+    </message>
+    <message>
+        <source>Paint over object you want to select</source>
+        <translation>Dipingi sull&apos;oggetto che vuoi selezionare</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lazo</translation>
+    </message>
+    <message>
+        <source>Creates free-hand selection</source>
+        <translation>Crea una selezione a mano libera</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Lazo poligonale</translation>
+    </message>
+    <message>
+        <source>Creates polygonal selection.</source>
+        <translation>Crea una selezione poligonale.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>Recent Files</source>
+        <translation>File recenti</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Marker
+Size</source>
+        <translation>Dimensione
+pennello</translation>
+    </message>
+    <message>
+        <source>Resizing...</source>
+        <translation>Ridimensionamento in corso...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,221 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nb_NO" sourcelanguage="en">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Open...</source>
+        <translation>Åpne...</translation>
+    </message>
+    <message>
+        <source>Open an existing file</source>
+        <translation>Åpne en eksisterende fil</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Lagre</translation>
+    </message>
+    <message>
+        <source>Save the image</source>
+        <translation>Lagre bildet</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Lagre som...</translation>
+    </message>
+    <message>
+        <source>Save the image under a new name</source>
+        <translation>Lagre bildet med et nytt navn</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Close this image</source>
+        <translation>Lukk dette bildet</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Avslutt</translation>
+    </message>
+    <message>
+        <source>Exit the application</source>
+        <translation>Avslutt programmet</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Kopier til utklippstavlen</translation>
+    </message>
+    <message>
+        <source>Copy image to clipboard</source>
+        <translation>Kopier bildet til utklippstavlen</translation>
+    </message>
+    <message>
+        <source>Paste from Clipboard</source>
+        <translation>Lim inn fra utklippstavlen</translation>
+    </message>
+    <message>
+        <source>Load the image from clipboard</source>
+        <translation>Last inn bildet fra utklippstavlen</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Tøm listen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Angre</translation>
+    </message>
+    <message>
+        <source>Undo the last action</source>
+        <translation>Angre den siste handlingen</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Gjør om</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action</source>
+        <translation>Gjør om den sist angrede handlingen</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Innstillinger</translation>
+    </message>
+    <message>
+        <source>Changes the general program settings</source>
+        <translation>Endrer de generelle programinnstillingene</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Fjern utvalg</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Endre størrelse</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom inn</translation>
+    </message>
+    <message>
+        <source>Normal View</source>
+        <translation>Normal visning</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom ut</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>Tilpass til vinduet</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s About box</source>
+        <translation>Vis informasjon om programmet</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjelp</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s Help</source>
+        <translation>Vis hjelp for programmet</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Velkommen</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s Welcome </source>
+        <translation>Vis velkomstskjermen for programmet</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Viskelær</translation>
+    </message>
+    <message>
+        <source>Erase markings</source>
+        <translation>Fjern markeringer</translation>
+    </message>
+    <message>
+        <source>UnImportant</source>
+        <translation>Uviktig</translation>
+    </message>
+    <message>
+        <source>Mark Unimportant features</source>
+        <translation>Marker uviktige elementer</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>Viktig</translation>
+    </message>
+    <message>
+        <source>Mark Important features</source>
+        <translation>Marker viktige elementer</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Pensel</translation>
+    </message>
+    <message>
+        <source>Paint over object you want to select</source>
+        <translation>Mal over objektet du vil velge</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lasso</translation>
+    </message>
+    <message>
+        <source>Creates free-hand selection</source>
+        <translation>Lager et frihåndsutvalg</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Polygonlasso</translation>
+    </message>
+    <message>
+        <source>Creates polygonal selection.</source>
+        <translation>Lager et polygonutvalg.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Rediger</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vis</translation>
+    </message>
+    <message>
+        <source>Recent Files</source>
+        <translation>Nylige filer</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>Marker
+Size</source>
+        <translation>Pensel-
+størrelse</translation>
+    </message>
+    <message>
+        <source>Resizing...</source>
+        <translation>Endrer størrelse...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+</TS>

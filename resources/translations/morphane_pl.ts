@@ -1,0 +1,221 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Open...</source>
+        <translation>Otwórz...</translation>
+    </message>
+    <message>
+        <source>Open an existing file</source>
+        <translation>Otwórz istniejący plik</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Save the image</source>
+        <translation>Zapisz obraz</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Zapisz jako...</translation>
+    </message>
+    <message>
+        <source>Save the image under a new name</source>
+        <translation>Zapisz obraz pod nową nazwą</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Close this image</source>
+        <translation>Zamknij ten obraz</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Exit the application</source>
+        <translation>Zakończ działanie programu</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Kopiuj do schowka</translation>
+    </message>
+    <message>
+        <source>Copy image to clipboard</source>
+        <translation>Kopiuj obraz do schowka</translation>
+    </message>
+    <message>
+        <source>Paste from Clipboard</source>
+        <translation>Wklej ze schowka</translation>
+    </message>
+    <message>
+        <source>Load the image from clipboard</source>
+        <translation>Wczytaj obraz ze schowka</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Wyczyść listę</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Undo the last action</source>
+        <translation>Cofnij ostatnią czynność</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action</source>
+        <translation>Ponów ostatnio cofniętą czynność</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencje</translation>
+    </message>
+    <message>
+        <source>Changes the general program settings</source>
+        <translation>Zmienia ogólne ustawienia programu</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Wyczyść zaznaczenie</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Zmień rozmiar</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>Normal View</source>
+        <translation>Widok normalny</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>Dopasuj do okna</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s About box</source>
+        <translation>Pokaż informacje o programie</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s Help</source>
+        <translation>Pokaż pomoc programu</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Powitanie</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s Welcome </source>
+        <translation>Pokaż ekran powitalny programu</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gumka</translation>
+    </message>
+    <message>
+        <source>Erase markings</source>
+        <translation>Usuń oznaczenia</translation>
+    </message>
+    <message>
+        <source>UnImportant</source>
+        <translation>Nieważne</translation>
+    </message>
+    <message>
+        <source>Mark Unimportant features</source>
+        <translation>Oznacz nieważne elementy</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>Ważne</translation>
+    </message>
+    <message>
+        <source>Mark Important features</source>
+        <translation>Oznacz ważne elementy</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Pędzel</translation>
+    </message>
+    <message>
+        <source>Paint over object you want to select</source>
+        <translation>Zamaluj obiekt, który chcesz zaznaczyć</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lasso</translation>
+    </message>
+    <message>
+        <source>Creates free-hand selection</source>
+        <translation>Tworzy zaznaczenie odręczne</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Lasso wielokątne</translation>
+    </message>
+    <message>
+        <source>Creates polygonal selection.</source>
+        <translation>Tworzy zaznaczenie wielokątne.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edycja</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Widok</translation>
+    </message>
+    <message>
+        <source>Recent Files</source>
+        <translation>Ostatnie pliki</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Gotowy</translation>
+    </message>
+    <message>
+        <source>Marker
+Size</source>
+        <translation>Rozmiar
+pędzla</translation>
+    </message>
+    <message>
+        <source>Resizing...</source>
+        <translation>Zmiana rozmiaru...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+</TS>

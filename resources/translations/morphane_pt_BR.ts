@@ -1,0 +1,221 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Open...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>Open an existing file</source>
+        <translation>Abrir um arquivo existente</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Save the image</source>
+        <translation>Salvar a imagem</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Salvar como...</translation>
+    </message>
+    <message>
+        <source>Save the image under a new name</source>
+        <translation>Salvar a imagem com um novo nome</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Close this image</source>
+        <translation>Fechar esta imagem</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Exit the application</source>
+        <translation>Sair do aplicativo</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copiar para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Copy image to clipboard</source>
+        <translation>Copiar a imagem para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Paste from Clipboard</source>
+        <translation>Colar da área de transferência</translation>
+    </message>
+    <message>
+        <source>Load the image from clipboard</source>
+        <translation>Carregar a imagem da área de transferência</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Limpar lista</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Undo the last action</source>
+        <translation>Desfazer a última ação</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action</source>
+        <translation>Refazer a última ação desfeita</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferências</translation>
+    </message>
+    <message>
+        <source>Changes the general program settings</source>
+        <translation>Altera as configurações gerais do programa</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Limpar seleção</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Redimensionar</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Normal View</source>
+        <translation>Visualização normal</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>Ajustar à janela</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s About box</source>
+        <translation>Mostrar informações sobre o aplicativo</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s Help</source>
+        <translation>Mostrar a ajuda do aplicativo</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Boas-vindas</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s Welcome </source>
+        <translation>Mostrar a tela de boas-vindas do aplicativo</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Borracha</translation>
+    </message>
+    <message>
+        <source>Erase markings</source>
+        <translation>Apagar marcações</translation>
+    </message>
+    <message>
+        <source>UnImportant</source>
+        <translation>Sem importância</translation>
+    </message>
+    <message>
+        <source>Mark Unimportant features</source>
+        <translation>Marcar elementos sem importância</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>Importante</translation>
+    </message>
+    <message>
+        <source>Mark Important features</source>
+        <translation>Marcar elementos importantes</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Pincel</translation>
+    </message>
+    <message>
+        <source>Paint over object you want to select</source>
+        <translation>Pinte sobre o objeto que você deseja selecionar</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Laço</translation>
+    </message>
+    <message>
+        <source>Creates free-hand selection</source>
+        <translation>Cria uma seleção à mão livre</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Laço poligonal</translation>
+    </message>
+    <message>
+        <source>Creates polygonal selection.</source>
+        <translation>Cria uma seleção poligonal.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Exibir</translation>
+    </message>
+    <message>
+        <source>Recent Files</source>
+        <translation>Arquivos recentes</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Marker
+Size</source>
+        <translation>Tamanho
+do pincel</translation>
+    </message>
+    <message>
+        <source>Resizing...</source>
+        <translation>Redimensionando...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+</TS>

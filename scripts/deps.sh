@@ -1,0 +1,26 @@
+# Sourced by run.sh and test.sh: installs the Debian packages Morphane needs,
+# and only when one of them is missing, so that a second run stays fast.
+MORPHANE_PACKAGES="cmake make g++ pkg-config qtbase5-dev libqt5svg5-dev qttools5-dev \
+qttools5-dev-tools qt5-image-formats-plugins liblqr-1-0-dev libglib2.0-dev libexiv2-dev"
+
+morphane_install_deps() {
+    local missing=""
+    for pkg in $MORPHANE_PACKAGES "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" \
+            || missing="$missing $pkg"
+    done
+    [ -z "$missing" ] && return 0
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    echo "Installing:$missing"
+    $sudo apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $missing
+}
+
+morphane_build() {
+    local top build
+    top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+    build="$top/build"
+    cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$build" --parallel "$(nproc)" "$@"
+}

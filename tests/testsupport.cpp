@@ -1,0 +1,21 @@
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+int runMorphaneTest(int argc, char *argv[], QObject *testObject)
+{
+    Q_INIT_RESOURCE(morphane);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath("data").toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", home.filePath("cache").toLocal8Bit());
+
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName("Morphane");
+    QCoreApplication::setOrganizationName("Ombrel");
+    return QTest::qExec(testObject, argc, argv);
+}
