@@ -1,0 +1,20 @@
+#include "application.h"
+
+#include "mainwindow.h"
+
+#include <QFileOpenEvent>
+
+Application::Application(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool Application::event(QEvent *event)
+{
+    if (event->type() == QEvent::FileOpen) {
+        if (mainWindow)
+            mainWindow->loadFile(static_cast<QFileOpenEvent *>(event)->file());
+        return true;
+    }
+    return QApplication::event(event);
+}

@@ -1,0 +1,439 @@
+#include "mainwindow.h"
+
+#include "aboutdlg.h"
+#include "draggablescrollarea.h"
+#include "lassotool.h"
+#include "markertool.h"
+#include "polygonallassotool.h"
+#include "qualitydlg.h"
+#include "resizedlg.h"
+#include "resizethread.h"
+#include "scribblearea.h"
+#include "settingsdlg.h"
+#include "sliderspinbox.h"
+#include "welcomedlg.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QShortcut>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUndoStack>
+
+#include <cmath>
+
+MainWindow::MainWindow()
+{
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    canvas = new ScribbleArea;
+    canvas->setBackgroundRole(QPalette::Base);
+    canvas->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+
+    markerTool = new MarkerTool(canvas);
+    lassoTool = new LassoTool(canvas);
+    polygonalLassoTool = new PolygonalLassoTool(canvas);
+
+    mainWindowInstance = this;
+    carver = nullptr;
+
+    resizeThread = new ResizeThread(this);
+    connect(resizeThread, SIGNAL(finished()), this, SLOT(resizeFinished()));
+    connect(this, SIGNAL(progress(int)), this, SLOT(resizeProgress(int)));
+
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    progressDialog = new QProgressDialog(tr("Resizing..."), tr("Cancel"), 0, 100, this);
+    progressDialog->setWindowFlags(progressDialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // Created hidden: without this the dialog would pop up by itself after
+    // its minimum duration.
+    progressDialog->reset();
+    connect(progressDialog, SIGNAL(canceled()), this, SLOT(resizeCanceled()));
+
+    aboutDlg = new AboutDlg(this);
+    settingsDlg = new SettingsDlg(this);
+    qualityDlg = new QualityDlg(this);
+    resizeDlg = new ResizeDlg(this);
+    welcomeDlg = new WelcomeDlg(this);
+
+    canvas->setTool(markerTool);
+
+    scrollArea = new DraggableScrollArea;
+    scrollArea->setBackgroundRole(QPalette::Dark);
+    scrollArea->setWidget(canvas);
+    scrollArea->setWidgetResizable(true);
+    canvas->installEventFilter(scrollArea);
+
+    setMinimumSize(900, 600);
+    setCentralWidget(scrollArea);
+
+    markerSizeBox = new SliderSpinBox(this);
+    markerSizeBox->label->setText(tr("Marker\nSize"));
+    markerSizeBox->spinBox->setRange(1, 500);
+    markerSizeBox->slider->setRange(1, 500);
+    connect(markerSizeBox, SIGNAL(valueChanged(int)), markerTool, SLOT(setMarkerSize(int)));
+
+    auto *decreaseShortcut = new QShortcut(QKeySequence("["), this);
+    connect(decreaseShortcut, SIGNAL(activated()), this, SLOT(decreaseMarkerSize()));
+    auto *increaseShortcut = new QShortcut(QKeySequence("]"), this);
+    connect(increaseShortcut, SIGNAL(activated()), this, SLOT(increaseMarkerSize()));
+
+    setAcceptDrops(true);
+
+    createActions();
+    createMenus();
+    createToolBars();
+    createStatusBar();
+    readSettings();
+
+    connect(canvas, SIGNAL(zoomFactorChanged(float)), this, SLOT(zoomFactorChanged(float)));
+    connect(canvas, SIGNAL(ensureVisible(QPoint,QPoint)), this, SLOT(ensureVisible(QPoint,QPoint)));
+    connect(canvas, SIGNAL(zoomToFit()), this, SLOT(zoomToFit()));
+
+    setCurrentFile(QString());
+}
+
+MainWindow::~MainWindow()
+{
+    // The thread has no parent; it must not be destroyed while it runs.
+    cancelRequested = true;
+    resizeCanceled();
+    resizeThread->wait();
+    delete resizeThread;
+    delete resultImage;
+    delete markerTool;
+    delete lassoTool;
+    delete polygonalLassoTool;
+    if (mainWindowInstance == this)
+        mainWindowInstance = nullptr;
+}
+
+// The grey glyph is added as a file: the SVG icon engine uses an added
+// pixmap only at that pixmap's exact size and would otherwise derive a
+// washed-out disabled glyph from the white one.
+static QIcon iconWithDisabled(const QString &normal, const QString &disabled)
+{
+    QIcon icon(normal);
+    icon.addFile(disabled, QSize(), QIcon::Disabled, QIcon::Off);
+    return icon;
+}
+
+static QAction *newAction(QObject *parent, const QString &text, const QString &statusTip)
+{
+    auto *action = new QAction(text, parent);
+    action->setStatusTip(statusTip);
+    return action;
+}
+
+static QAction *newCheckableAction(QObject *parent, const QString &text, const QString &statusTip,
+                                   const QString &iconFile)
+{
+    QAction *action = newAction(parent, text, statusTip);
+    action->setIcon(QIcon(iconFile));
+    action->setCheckable(true);
+    return action;
+}
+
+void MainWindow::createActions()
+{
+    openAct = newAction(this, tr("Open..."), tr("Open an existing file"));
+    openAct->setIcon(QIcon(":/img/open.svg"));
+    openAct->setShortcuts(QKeySequence::Open);
+    connect(openAct, SIGNAL(triggered()), this, SLOT(open()));
+
+    saveAct = newAction(this, tr("Save"), tr("Save the image"));
+    saveAct->setShortcuts(QKeySequence::Save);
+    saveAct->setEnabled(false);
+    connect(saveAct, SIGNAL(triggered()), this, SLOT(save()));
+
+    saveAsAct = newAction(this, tr("Save As..."), tr("Save the image under a new name"));
+    saveAsAct->setIcon(iconWithDisabled(":/img/save.svg", ":/img/save-disabled.svg"));
+    saveAsAct->setShortcuts(QKeySequence::SaveAs);
+    saveAsAct->setEnabled(false);
+    connect(saveAsAct, SIGNAL(triggered()), this, SLOT(saveAs()));
+
+    closeAct = newAction(this, tr("Close"), tr("Close this image"));
+    closeAct->setShortcut(QKeySequence::keyBindings(QKeySequence::Close).value(0));
+    closeAct->setEnabled(false);
+    connect(closeAct, SIGNAL(triggered()), this, SLOT(closeImage()));
+
+    exitAct = newAction(this, tr("Exit"), tr("Exit the application"));
+    exitAct->setShortcuts(QKeySequence::Quit);
+    connect(exitAct, SIGNAL(triggered()), qApp, SLOT(closeAllWindows()));
+
+    copyAct = newAction(this, tr("Copy to Clipboard"), tr("Copy image to clipboard"));
+    copyAct->setShortcuts(QKeySequence::Copy);
+    copyAct->setEnabled(false);
+    connect(copyAct, SIGNAL(triggered()), this, SLOT(copyToClipboard()));
+
+    pasteAct = newAction(this, tr("Paste from Clipboard"), tr("Load the image from clipboard"));
+    pasteAct->setShortcuts(QKeySequence::Paste);
+    connect(pasteAct, SIGNAL(triggered()), this, SLOT(openFromClipboard()));
+
+    for (QAction *&action : recentFileActs) {
+        action = new QAction(this);
+        action->setVisible(false);
+        connect(action, SIGNAL(triggered()), this, SLOT(openRecentFile()));
+    }
+
+    clearRecentFilesAct = new QAction(tr("Clear List"), this);
+    connect(clearRecentFilesAct, SIGNAL(triggered()), this, SLOT(clearRecentFilesList()));
+
+    undoAct = canvas->undoStack->createUndoAction(this, tr("Undo"));
+    undoAct->setStatusTip(tr("Undo the last action"));
+    undoAct->setIcon(iconWithDisabled(":/img/undo.svg", ":/img/undo-disabled.svg"));
+    undoAct->setShortcuts(QKeySequence::Undo);
+
+    redoAct = canvas->undoStack->createRedoAction(this, tr("Redo"));
+    redoAct->setStatusTip(tr("Redo the previously undone action"));
+    redoAct->setIcon(iconWithDisabled(":/img/redo.svg", ":/img/redo-disabled.svg"));
+    redoAct->setShortcuts(QKeySequence::Redo);
+
+    preferencesAct = newAction(this, tr("Preferences"), tr("Changes the general program settings"));
+    preferencesAct->setIcon(QIcon(":/img/preferences.png"));
+    preferencesAct->setShortcuts(QKeySequence::Preferences);
+    connect(preferencesAct, SIGNAL(triggered()), this, SLOT(settings()));
+
+    clearSelectionAct = newAction(this, tr("Clear Selection"), tr("Clear Selection"));
+    clearSelectionAct->setIcon(iconWithDisabled(":/img/clear.svg", ":/img/clear-disabled.svg"));
+    clearSelectionAct->setEnabled(false);
+    connect(clearSelectionAct, SIGNAL(triggered()), canvas, SLOT(clearMask()));
+
+    resizeAct = newAction(this, tr("Resize"), tr("Resize"));
+    resizeAct->setIconText(tr("Resize"));
+    resizeAct->setIcon(iconWithDisabled(":/img/run.svg", ":/img/run-disabled.svg"));
+    resizeAct->setEnabled(false);
+    connect(resizeAct, SIGNAL(triggered()), this, SLOT(resize()));
+
+    zoomInAct = newAction(this, tr("Zoom In"), tr("Zoom In"));
+    zoomInAct->setIcon(iconWithDisabled(":/img/zoom-in.svg", ":/img/zoom-in-disabled.svg"));
+    zoomInAct->setShortcuts(QKeySequence::ZoomIn);
+    zoomInAct->setEnabled(false);
+    connect(zoomInAct, SIGNAL(triggered()), this, SLOT(zoomIn()));
+
+    normalSizeAct = newAction(this, tr("Normal View"), tr("Normal View"));
+    normalSizeAct->setIcon(iconWithDisabled(":/img/normal-view.svg", ":/img/normal-view-disabled.svg"));
+    normalSizeAct->setEnabled(false);
+    connect(normalSizeAct, SIGNAL(triggered()), this, SLOT(normalSize()));
+
+    zoomOutAct = newAction(this, tr("Zoom Out"), tr("Zoom Out"));
+    zoomOutAct->setIcon(iconWithDisabled(":/img/zoom-out.svg", ":/img/zoom-out-disabled.svg"));
+    zoomOutAct->setShortcuts(QKeySequence::ZoomOut);
+    zoomOutAct->setEnabled(false);
+    connect(zoomOutAct, SIGNAL(triggered()), this, SLOT(zoomOut()));
+
+    zoomToFitAct = newAction(this, tr("Zoom to Fit"), tr("Zoom to Fit"));
+    zoomToFitAct->setIcon(iconWithDisabled(":/img/zoom-to-fit.svg", ":/img/zoom-to-fit-disabled.svg"));
+    zoomToFitAct->setEnabled(false);
+    connect(zoomToFitAct, SIGNAL(triggered()), this, SLOT(zoomToFit()));
+
+    aboutAct = newAction(this, tr("About"), tr("Show the application's About box"));
+    aboutAct->setIcon(QIcon(":/img/information.svg"));
+    connect(aboutAct, SIGNAL(triggered()), this, SLOT(about()));
+
+    helpAct = newAction(this, tr("Help"), tr("Show the application's Help"));
+    helpAct->setIcon(QIcon(":/img/help.svg"));
+    helpAct->setShortcuts(QKeySequence::HelpContents);
+    connect(helpAct, SIGNAL(triggered()), this, SLOT(help()));
+
+    welcomeAct = newAction(this, tr("Welcome"), tr("Show the application's Welcome "));
+    connect(welcomeAct, SIGNAL(triggered()), this, SLOT(welcome()));
+
+    eraserAct = newCheckableAction(this, tr("Eraser"), tr("Erase markings"), ":/img/eraser.svg");
+    connect(eraserAct, SIGNAL(triggered()), this, SLOT(setEraser()));
+
+    unimportantAct = newCheckableAction(this, tr("UnImportant"), tr("Mark Unimportant features"),
+                                        ":/img/red.svg");
+    connect(unimportantAct, SIGNAL(triggered()), this, SLOT(setUnimportant()));
+
+    importantAct = newCheckableAction(this, tr("Important"), tr("Mark Important features"),
+                                      ":/img/green.svg");
+    importantAct->setChecked(true);
+    connect(importantAct, SIGNAL(triggered()), this, SLOT(setImportant()));
+
+    markerAct = newCheckableAction(this, tr("Marker"), tr("Paint over object you want to select"),
+                                   ":/img/marker.svg");
+    markerAct->setChecked(true);
+    connect(markerAct, SIGNAL(triggered()), this, SLOT(setMarker()));
+
+    lassoAct = newCheckableAction(this, tr("Lasso"), tr("Creates free-hand selection"),
+                                  ":/img/lasso.svg");
+    connect(lassoAct, SIGNAL(triggered()), this, SLOT(setLasso()));
+
+    polygonalLassoAct = newCheckableAction(this, tr("Polygonal Lasso"), tr("Creates polygonal selection."),
+                                           ":/img/polygon.svg");
+    connect(polygonalLassoAct, SIGNAL(triggered()), this, SLOT(setPolygon()));
+
+    maskGroup = new QActionGroup(this);
+    maskGroup->addAction(importantAct);
+    maskGroup->addAction(unimportantAct);
+
+    toolGroup = new QActionGroup(this);
+    toolGroup->addAction(markerAct);
+    toolGroup->addAction(lassoAct);
+    toolGroup->addAction(polygonalLassoAct);
+    toolGroup->addAction(eraserAct);
+
+    connect(canvas, SIGNAL(maskChanged(bool)), clearSelectionAct, SLOT(setEnabled(bool)));
+}
+
+void MainWindow::createMenus()
+{
+    fileMenu = menuBar()->addMenu(tr("File"));
+    fileMenu->addAction(openAct);
+    fileMenu->addAction(saveAct);
+    fileMenu->addAction(saveAsAct);
+    fileMenu->addSeparator();
+    recentFilesMenu = fileMenu->addMenu(tr("Recent Files"));
+    for (QAction *action : recentFileActs)
+        recentFilesMenu->addAction(action);
+    recentFilesMenu->addSeparator();
+    recentFilesMenu->addAction(clearRecentFilesAct);
+    fileMenu->addSeparator();
+    fileMenu->addAction(closeAct);
+    fileMenu->addAction(exitAct);
+    updateRecentFileActions();
+
+    editMenu = menuBar()->addMenu(tr("Edit"));
+    editMenu->addAction(undoAct);
+    editMenu->addAction(redoAct);
+    editMenu->addSeparator();
+    editMenu->addAction(copyAct);
+    editMenu->addAction(pasteAct);
+    editMenu->addSeparator();
+    editMenu->addAction(clearSelectionAct);
+    editMenu->addAction(resizeAct);
+    editMenu->addAction(preferencesAct);
+
+    viewMenu = menuBar()->addMenu(tr("View"));
+    viewMenu->addAction(zoomInAct);
+    viewMenu->addAction(zoomOutAct);
+    viewMenu->addAction(normalSizeAct);
+    viewMenu->addAction(zoomToFitAct);
+
+    menuBar()->addSeparator();
+
+    helpMenu = menuBar()->addMenu(tr("Help"));
+    helpMenu->addAction(aboutAct);
+    helpMenu->addAction(welcomeAct);
+    helpMenu->addAction(helpAct);
+}
+
+static void nameButton(QToolBar *toolBar, QAction *action, const char *objectName)
+{
+    toolBar->widgetForAction(action)->setObjectName(QLatin1String(objectName));
+}
+
+void MainWindow::createToolBars()
+{
+    fileToolBar = addToolBar(tr("File"));
+    // Round the style's default icon size up to a multiple of 8 and add 8,
+    // so the glyphs keep some air inside the buttons.
+    const int defaultWidth = fileToolBar->iconSize().width();
+    const int side = 8 * int(std::ceil(defaultWidth / 8.0)) + 8;
+    const QSize iconSize(side, side);
+
+    editToolBar = addToolBar(tr("Edit"));
+    viewToolBar = addToolBar(tr("View"));
+    resizeToolBar = addToolBar(QStringLiteral("Resize"));
+    helpToolBar = addToolBar(tr("Help"));
+    markerToolBar = addToolBar(QStringLiteral("Marker"));
+
+    toolsToolBar = new QToolBar(this);
+    maskToolBar = new QToolBar(this);
+    addToolBar(Qt::LeftToolBarArea, toolsToolBar);
+    addToolBar(Qt::LeftToolBarArea, maskToolBar);
+
+    for (QToolBar *toolBar : {fileToolBar, editToolBar, viewToolBar, resizeToolBar, helpToolBar,
+                              markerToolBar, toolsToolBar, maskToolBar}) {
+        toolBar->setMovable(false);
+        if (toolBar != markerToolBar)
+            toolBar->setIconSize(iconSize);
+    }
+
+    fileToolBar->addAction(openAct);
+    fileToolBar->addAction(saveAsAct);
+
+    editToolBar->addAction(undoAct);
+    editToolBar->addAction(redoAct);
+
+    viewToolBar->addAction(zoomInAct);
+    viewToolBar->addAction(zoomOutAct);
+    viewToolBar->addAction(normalSizeAct);
+    viewToolBar->addAction(zoomToFitAct);
+
+    resizeToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    resizeToolBar->addAction(resizeAct);
+    nameButton(resizeToolBar, resizeAct, "inpaintBtn");
+
+    helpToolBar->addAction(clearSelectionAct);
+    helpToolBar->addAction(helpAct);
+
+    markerToolBar->addWidget(markerSizeBox);
+    markerToolBar->hide();
+
+    toolsToolBar->addAction(markerAct);
+    toolsToolBar->addAction(lassoAct);
+    toolsToolBar->addAction(polygonalLassoAct);
+    toolsToolBar->addAction(eraserAct);
+    nameButton(toolsToolBar, markerAct, "markerBtn");
+    nameButton(toolsToolBar, lassoAct, "lassoBtn");
+    nameButton(toolsToolBar, polygonalLassoAct, "polygonalLassoBtn");
+    nameButton(toolsToolBar, eraserAct, "eraserBtn");
+    toolsToolBar->hide();
+
+    maskToolBar->addAction(importantAct);
+    maskToolBar->addAction(unimportantAct);
+    nameButton(maskToolBar, importantAct, "maskBtn");
+    nameButton(maskToolBar, unimportantAct, "donorBtn");
+    maskToolBar->hide();
+}
+
+void MainWindow::createStatusBar()
+{
+    spareLabel = new QLabel(this);
+    zoomLabel = new QLabel(this);
+    statusBar()->addPermanentWidget(spareLabel, 0);
+    statusBar()->addPermanentWidget(zoomLabel, 0);
+    statusBar()->showMessage(tr("Ready"));
+}
+
+void MainWindow::updateActions()
+{
+    const bool hasImage = canvas->image() != nullptr;
+    spareLabel->setVisible(hasImage);
+    zoomLabel->setVisible(hasImage);
+    for (QAction *action : {copyAct, closeAct, zoomInAct, zoomOutAct, zoomToFitAct, normalSizeAct,
+                            saveAct, saveAsAct})
+        action->setEnabled(hasImage);
+    clearSelectionAct->setEnabled(false);
+    resizeAct->setEnabled(hasImage);
+    toolsToolBar->setVisible(hasImage);
+    maskToolBar->setVisible(hasImage);
+    markerToolBar->setVisible(hasImage);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty())
+        return;
+    const QString path = urls.first().toLocalFile();
+    if (!path.isEmpty())
+        loadFile(path);
+}

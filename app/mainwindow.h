@@ -1,0 +1,201 @@
+#ifndef MAINWINDOW_H
+#define MAINWINDOW_H
+
+#include <QMainWindow>
+#include <QMutex>
+#include <QPoint>
+
+#include <atomic>
+#include <exiv2/exif.hpp>
+#include <lqr.h>
+
+class AboutDlg;
+class DraggableScrollArea;
+class ImageChangeCommand;
+class LassoTool;
+class MarkerTool;
+class PolygonalLassoTool;
+class QualityDlg;
+class QAction;
+class QActionGroup;
+class QImage;
+class QLabel;
+class QMenu;
+class QProgressDialog;
+class QToolBar;
+class ResizeDlg;
+class ResizeThread;
+class ScribbleArea;
+class SettingsDlg;
+class SliderSpinBox;
+class WelcomeDlg;
+
+// The one top-level window and the hub of the document: it owns the canvas,
+// the tools, the dialogs and the resize thread. Its members are implemented
+// in the folder of the subsystem they belong to (mainwindow_<topic>.cpp).
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    void loadFile(const QString &path);
+    // The worker routine; runs on resizeThread.
+    void resizeImage();
+
+signals:
+    void progress(int value);
+
+public slots:
+    void open();
+    bool save();
+    bool saveAs();
+    void zoomIn();
+    void zoomOut();
+    void zoomToFit();
+    void normalSize();
+    void resize();
+    void about();
+    void help();
+    void settings();
+    void welcome();
+    void zoomFactorChanged(float zoomFactor);
+    void resizeFinished();
+    void resizeProgress(int value);
+    void resizeCanceled();
+    void ensureVisible(QPoint pos, QPoint globalPos);
+    void copyToClipboard();
+    void openFromClipboard();
+    void openRecentFile();
+    void clearRecentFilesList();
+    bool closeImage();
+    void increaseMarkerSize();
+    void decreaseMarkerSize();
+    void setImportant();
+    void setUnimportant();
+    void setMarker();
+    void setLasso();
+    void setPolygon();
+    void setEraser();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    friend class MainWindowTest;
+
+    void createActions();
+    void createMenus();
+    void createToolBars();
+    void createStatusBar();
+    void updateActions();
+    void readSettings();
+    void writeSettings();
+
+    // Document lifecycle and recent files.
+    bool maybeSave();
+    void setCurrentFile(const QString &path);
+    void updateRecentFileActions();
+    static QString strippedName(const QString &fullFileName);
+
+    // Files.
+    void installImage(QImage *image);
+    bool saveFile(const QString &path, int quality);
+    void showMessage(const QString &text);
+
+    void setZoomKeepingView(float zoomFactor);
+
+    ScribbleArea *canvas;
+    DraggableScrollArea *scrollArea;
+    MarkerTool *markerTool;
+    LassoTool *lassoTool;
+    PolygonalLassoTool *polygonalLassoTool;
+    SliderSpinBox *markerSizeBox;
+
+    AboutDlg *aboutDlg;
+    SettingsDlg *settingsDlg;
+    QualityDlg *qualityDlg;
+    ResizeDlg *resizeDlg;
+    WelcomeDlg *welcomeDlg;
+
+    // Resize: the worker's inputs and output, and the engine handle that the
+    // GUI thread may cancel while the worker runs (guarded by carverMutex).
+    ResizeThread *resizeThread;
+    QProgressDialog *progressDialog;
+    ImageChangeCommand *pendingCommand = nullptr;
+    LqrCarver *carver = nullptr;
+    QMutex carverMutex;
+    std::atomic<bool> cancelRequested{false};
+    int targetWidth = 0;
+    int targetHeight = 0;
+    QImage *resultImage = nullptr;
+
+    // Mirrors of the settings.
+    int defaultQuality = 85;
+    bool autoAdjustMarkerSize = true;
+    QString localeName;
+    QString rememberedFolder;
+
+    Exiv2::ExifData storedExif;
+
+    QAction *openAct;
+    QAction *saveAct;
+    QAction *saveAsAct;
+    QAction *closeAct;
+    QAction *exitAct;
+    QAction *copyAct;
+    QAction *pasteAct;
+    enum { MaxRecentFiles = 5 };
+    QAction *recentFileActs[MaxRecentFiles];
+    QAction *clearRecentFilesAct;
+    QAction *undoAct;
+    QAction *redoAct;
+    QAction *preferencesAct;
+    QAction *clearSelectionAct;
+    QAction *resizeAct;
+    QAction *zoomInAct;
+    QAction *normalSizeAct;
+    QAction *zoomOutAct;
+    QAction *zoomToFitAct;
+    QAction *aboutAct;
+    QAction *helpAct;
+    QAction *welcomeAct;
+    QAction *eraserAct;
+    QAction *unimportantAct;
+    QAction *importantAct;
+    QAction *markerAct;
+    QAction *lassoAct;
+    QAction *polygonalLassoAct;
+    QActionGroup *maskGroup;
+    QActionGroup *toolGroup;
+
+    QMenu *fileMenu;
+    QMenu *recentFilesMenu;
+    QMenu *editMenu;
+    QMenu *viewMenu;
+    QMenu *helpMenu;
+
+    QToolBar *fileToolBar;
+    QToolBar *editToolBar;
+    QToolBar *viewToolBar;
+    QToolBar *resizeToolBar;
+    QToolBar *helpToolBar;
+    QToolBar *markerToolBar;
+    QToolBar *toolsToolBar;
+    QToolBar *maskToolBar;
+
+    QLabel *spareLabel;
+    QLabel *zoomLabel;
+};
+
+// The engine's progress callback carries no user data, so it reaches the
+// window through this pointer, set by the window's constructor.
+extern MainWindow *mainWindowInstance;
+LqrRetVal progressCallback(gdouble fraction);
+
+#endif

@@ -1,0 +1,108 @@
+#include "mainwindow.h"
+
+#include "messagedlg.h"
+#include "recentfiles.h"
+#include "scribblearea.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+
+bool MainWindow::maybeSave()
+{
+    if (!isWindowModified())
+        return true;
+
+    MessageDlg prompt(this);
+    prompt.label->setText(tr("The image has been modified.\nDo you want to save your changes?"));
+    prompt.addButton(tr("Yes"), QDialogButtonBox::YesRole);
+    prompt.addButton(tr("No"), QDialogButtonBox::NoRole);
+    prompt.addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+
+    switch (prompt.exec()) {
+    case QDialogButtonBox::YesRole:
+        return saveAs();
+    case QDialogButtonBox::NoRole:
+        return true;
+    default:
+        // Cancel, and a prompt dismissed with Escape or the title bar, keep
+        // the document: "not now" must never throw work away.
+        return false;
+    }
+}
+
+bool MainWindow::closeImage()
+{
+    if (!maybeSave())
+        return false;
+    canvas->setImage(nullptr);
+    storedExif.clear();
+    setCurrentFile(QString());
+    updateActions();
+    canvas->setZoomFactor(1.0f);
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    writeSettings();
+    if (maybeSave())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::setCurrentFile(const QString &path)
+{
+    setWindowModified(false);
+    if (path.isEmpty()) {
+        setWindowFilePath(QString());
+        return;
+    }
+
+    const QFileInfo info(path);
+    setWindowFilePath(info.canonicalFilePath());
+    rememberedFolder = info.absoluteDir().absolutePath();
+
+    RecentFiles::add(path);
+
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<MainWindow *>(widget))
+            window->updateRecentFileActions();
+    }
+}
+
+void MainWindow::updateRecentFileActions()
+{
+    const QStringList files = RecentFiles::list();
+    const int count = qMin(files.size(), int(MaxRecentFiles));
+    for (int i = 0; i < count; ++i) {
+        recentFileActs[i]->setText(QString("%1 %2").arg(i + 1).arg(strippedName(files[i])));
+        recentFileActs[i]->setData(files[i]);
+        recentFileActs[i]->setVisible(true);
+    }
+    for (int i = count; i < MaxRecentFiles; ++i)
+        recentFileActs[i]->setVisible(false);
+    clearRecentFilesAct->setEnabled(count > 0);
+}
+
+QString MainWindow::strippedName(const QString &fullFileName)
+{
+    return QFileInfo(fullFileName).fileName();
+}
+
+void MainWindow::openRecentFile()
+{
+    if (auto *action = qobject_cast<QAction *>(sender()))
+        loadFile(action->data().toString());
+}
+
+void MainWindow::clearRecentFilesList()
+{
+    RecentFiles::clear();
+    updateRecentFileActions();
+}

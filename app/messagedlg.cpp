@@ -1,0 +1,32 @@
+#include "messagedlg.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+MessageDlg::MessageDlg(QWidget *parent)
+    : QDialog(parent)
+{
+    label = new QLabel(this);
+    buttonBox = new QDialogButtonBox(Qt::Horizontal, this);
+    connect(buttonBox, SIGNAL(clicked(QAbstractButton*)), this, SLOT(clicked(QAbstractButton*)));
+
+    auto *layout = new QVBoxLayout;
+    layout->addWidget(label);
+    layout->addSpacing(10);
+    layout->addWidget(buttonBox);
+    setLayout(layout);
+
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+}
+
+QPushButton *MessageDlg::addButton(const QString &text, int role)
+{
+    return buttonBox->addButton(text, QDialogButtonBox::ButtonRole(role));
+}
+
+void MessageDlg::clicked(QAbstractButton *button)
+{
+    done(buttonBox->buttonRole(button));
+}

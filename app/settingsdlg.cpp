@@ -1,0 +1,72 @@
+#include "settingsdlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+SettingsDlg::SettingsDlg(QWidget *parent)
+    : QDialog(parent)
+{
+    languageCombo = new QComboBox(this);
+    autoAdjustCheck = new QCheckBox(this);
+
+    auto *formLayout = new QFormLayout;
+    formLayout->addRow(tr("Application Language"), languageCombo);
+    formLayout->addRow(tr("Auto Adjust Marker Size"), autoAdjustCheck);
+
+    addLanguages();
+
+    // Only the language part of the system locale can match an entry, so a
+    // German system (de_DE) preselects the catalogue "de".
+    QString systemLanguage = QLocale::system().name();
+    systemLanguage.truncate(systemLanguage.lastIndexOf('_'));
+    selectLocale(systemLanguage);
+
+    auto *buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttonBox, SIGNAL(accepted()), this, SLOT(accept()));
+    connect(buttonBox, SIGNAL(rejected()), this, SLOT(reject()));
+    buttonBox->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
+
+    auto *layout = new QVBoxLayout;
+    layout->addLayout(formLayout);
+    layout->addWidget(buttonBox);
+    setLayout(layout);
+
+    setWindowTitle(tr("Preferences"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// English is built in; every other language is an embedded catalogue named
+// "morphane_<code>.qm".
+void SettingsDlg::addLanguages()
+{
+    languageCombo->addItem(QStringLiteral("English"), QStringLiteral("en"));
+
+    const QDir translations(QStringLiteral(":/translations"));
+    const QStringList files = translations.entryList({QStringLiteral("morphane*.qm")});
+    for (QString code : files) {
+        code.truncate(code.lastIndexOf('.'));
+        code.remove(0, code.indexOf('_') + 1);
+        languageCombo->addItem(QLocale::languageToString(QLocale(code).language()), code);
+    }
+}
+
+bool SettingsDlg::selectLocale(const QString &code)
+{
+    const int index = languageCombo->findData(code, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0)
+        return false;
+    languageCombo->setCurrentIndex(index);
+    return true;
+}
+
+QString SettingsDlg::selectedLocale() const
+{
+    return languageCombo->currentData().toString();
+}

@@ -1,0 +1,30 @@
+#ifndef SETTINGSDLG_H
+#define SETTINGSDLG_H
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+
+// Preferences: the interface language, offered for every embedded
+// catalogue, and the automatic marker size. The main window fills it before
+// each showing and takes the values back when the user confirms.
+class SettingsDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit SettingsDlg(QWidget *parent = nullptr);
+
+    // Makes the entry of the language code current; false if there is none.
+    bool selectLocale(const QString &code);
+    QString selectedLocale() const;
+
+    QComboBox *languageCombo;
+    QCheckBox *autoAdjustCheck;
+
+private:
+    void addLanguages();
+};
+
+#endif

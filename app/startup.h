@@ -1,0 +1,23 @@
+#ifndef STARTUP_H
+#define STARTUP_H
+
+#include <QString>
+
+class QTranslator;
+
+// Loads the catalogue for a language code from the embedded translations,
+// shortening the code at its last "_" or "." until a catalogue is found
+// (de_AT finds morphane_de.qm). Returns false when none matches, as for "en".
+bool loadTranslation(QTranslator &translator, const QString &localeName);
+
+// The language the user stored, or the system's when none is stored.
+QString storedLocaleName();
+
+// The first command-line argument as the platform passes file names, or an
+// empty string when there is none.
+QString firstArgument();
+
+// The embedded application style sheet.
+QString styleSheet();
+
+#endif

@@ -1,0 +1,10 @@
+#ifndef WEBSITE_H
+#define WEBSITE_H
+
+#include <QString>
+
+// The maker's web site; the tutorials, the support page and the newsletter
+// request all live under it.
+inline const QString makerSite = QStringLiteral("https://www.ombrel.com");
+
+#endif

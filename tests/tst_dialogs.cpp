@@ -1,0 +1,424 @@
+#include "testsupport.h"
+
+#include "aboutdlg.h"
+#include "mainwindow.h"
+#include "modalanswer.h"
+#include "settingsdlg.h"
+#include "website.h"
+#include "welcomedlg.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSettings>
+#include <QTextDocument>
+
+// Stands in for the browser: keeps every address the program asks the
+// desktop to open.
+class Browser : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void openUrl(const QUrl &url) { urls.append(url); }
+};
+
+static QString platform()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("win");
+#else
+    return QStringLiteral("linux");
+#endif
+}
+
+// The query as the web server reads a form request: pairs split at "&" and
+// at the first "=", "+" taken as a blank, then percent-decoded.
+static QStringList serverQuery(const QUrl &url)
+{
+    QStringList items;
+    const QByteArray query = url.query(QUrl::FullyEncoded).toLatin1();
+    for (QByteArray pair : query.split('&')) {
+        pair.replace('+', ' ');
+        const int equals = pair.indexOf('=');
+        items.append(QString::fromUtf8(QByteArray::fromPercentEncoding(pair.left(equals))) + '='
+                     + QString::fromUtf8(QByteArray::fromPercentEncoding(pair.mid(equals + 1))));
+    }
+    return items;
+}
+
+static QPushButton *buttonWithText(QWidget *parent, const QString &text)
+{
+    for (QPushButton *button : parent->findChildren<QPushButton *>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+static void clickButton(SettingsDlg *dialog, QDialogButtonBox::StandardButton which)
+{
+    QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(which), Qt::LeftButton);
+}
+
+// Where the pointer turns into a hand over the label, as the user finds a
+// link; a null point if there is none.
+static QPoint findLink(QLabel *label)
+{
+    for (int y = 0; y < label->height(); y += 2) {
+        for (int x = 0; x < label->width(); x += 2) {
+            QMouseEvent move(QEvent::MouseMove, QPoint(x, y), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(label, &move);
+            if (label->cursor().shape() == Qt::PointingHandCursor)
+                return QPoint(x, y);
+        }
+    }
+    return QPoint();
+}
+
+// The test class is a friend of MainWindow.
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void languageList();
+    void selectLocale_data();
+    void selectLocale();
+    void preferencesTakeValuesOnOk();
+    void preferencesCancelKeepsValues();
+
+    void welcomeAtShow_data();
+    void welcomeAtShow();
+    void welcomeAction();
+    void subscribeEmpty();
+    void subscribe_data();
+    void subscribe();
+
+    void help();
+    void about();
+    void fixedSize_data();
+    void fixedSize();
+
+private:
+    Browser *browser = nullptr;
+};
+
+void MainWindowTest::initTestCase()
+{
+    browser = new Browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), browser, "openUrl");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), browser, "openUrl");
+}
+
+void MainWindowTest::init()
+{
+    QSettings().clear();
+    browser->urls.clear();
+}
+
+void MainWindowTest::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    delete browser;
+}
+
+void MainWindowTest::languageList()
+{
+    SettingsDlg dialog;
+    QStringList names;
+    QStringList codes;
+    for (int i = 0; i < dialog.languageCombo->count(); ++i) {
+        names.append(dialog.languageCombo->itemText(i));
+        codes.append(dialog.languageCombo->itemData(i, Qt::UserRole).toString());
+    }
+    QCOMPARE(codes, QStringList({"en", "de", "es", "fr", "it", "ja", "nb_NO", "nl", "pl", "pt_BR", "ru"}));
+    QCOMPARE(names, QStringList({"English", "German", "Spanish", "French", "Italian", "Japanese",
+                                 "Norwegian Bokmal", "Dutch", "Polish", "Portuguese", "Russian"}));
+}
+
+void MainWindowTest::selectLocale_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("selected");
+
+    QTest::newRow("catalogue with region") << "pt_BR" << true << "pt_BR";
+    QTest::newRow("built-in English") << "en" << true << "en";
+    QTest::newRow("locale name without entry") << "de_DE" << false << "fr";
+    QTest::newRow("language of a regional catalogue") << "pt" << false << "fr";
+    QTest::newRow("other case") << "PT_br" << false << "fr";
+    QTest::newRow("empty") << "" << false << "fr";
+}
+
+void MainWindowTest::selectLocale()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, found);
+    QFETCH(QString, selected);
+
+    SettingsDlg dialog;
+    QVERIFY(dialog.selectLocale("fr"));
+    QCOMPARE(dialog.selectLocale(code), found);
+    QCOMPARE(dialog.selectedLocale(), selected);
+    QCOMPARE(dialog.languageCombo->currentData().toString(), selected);
+}
+
+void MainWindowTest::preferencesTakeValuesOnOk()
+{
+    MainWindow window;
+    window.localeName = "pt_BR";
+    window.autoAdjustMarkerSize = true;
+
+    QString shownLocale;
+    bool shownAutoAdjust = false;
+    answerModal<SettingsDlg>([&](SettingsDlg *dialog) {
+        shownLocale = dialog->selectedLocale();
+        shownAutoAdjust = dialog->autoAdjustCheck->isChecked();
+        dialog->languageCombo->setFocus();
+        QTest::keyClick(dialog->languageCombo, Qt::Key_Home);
+        QTest::keyClick(dialog->autoAdjustCheck, Qt::Key_Space);
+        clickButton(dialog, QDialogButtonBox::Ok);
+    });
+    window.preferencesAct->trigger();
+
+    QCOMPARE(shownLocale, QString("pt_BR"));
+    QVERIFY(shownAutoAdjust);
+    QCOMPARE(window.localeName, QString("en"));
+    QVERIFY(!window.autoAdjustMarkerSize);
+
+    // Confirming stores nothing; the next writeSettings does.
+    QVERIFY(!QSettings().contains("Settings/Locale"));
+    window.writeSettings();
+    QSettings settings;
+    QCOMPARE(settings.value("Settings/Locale").toString(), QString("en"));
+    QCOMPARE(settings.value("Settings/AutoAdjustMarkerSize").toBool(), false);
+}
+
+void MainWindowTest::preferencesCancelKeepsValues()
+{
+    MainWindow window;
+    window.localeName = "fr";
+    window.autoAdjustMarkerSize = true;
+
+    answerModal<SettingsDlg>([](SettingsDlg *dialog) {
+        dialog->languageCombo->setCurrentIndex(dialog->languageCombo->findData("ja"));
+        QTest::keyClick(dialog->autoAdjustCheck, Qt::Key_Space);
+        clickButton(dialog, QDialogButtonBox::Cancel);
+    });
+    window.preferencesAct->trigger();
+    QCOMPARE(window.localeName, QString("fr"));
+    QVERIFY(window.autoAdjustMarkerSize);
+
+    // A stored code without an entry leaves the last pick in view.
+    window.localeName = "de_DE";
+    QString shownLocale;
+    answerModal<SettingsDlg>([&](SettingsDlg *dialog) {
+        shownLocale = dialog->selectedLocale();
+        clickButton(dialog, QDialogButtonBox::Cancel);
+    });
+    window.preferencesAct->trigger();
+    QCOMPARE(shownLocale, QString("ja"));
+    QCOMPARE(window.localeName, QString("de_DE"));
+}
+
+void MainWindowTest::welcomeAtShow_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("first run") << QVariant() << true;
+    QTest::newRow("on") << QVariant(true) << true;
+    QTest::newRow("off") << QVariant(false) << false;
+}
+
+void MainWindowTest::welcomeAtShow()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(bool, shown);
+
+    if (stored.isValid())
+        QSettings().setValue("Settings/ShowWelcomeScreen", stored);
+    MainWindow window;
+    // Only writeSettings brings this value into the store.
+    window.localeName = "nl";
+
+    window.show();
+    QCOMPARE(window.welcomeDlg->isVisible(), shown);
+    QCOMPARE(window.welcomeDlg->isModal(), shown);
+    QCOMPARE(QSettings().value("Settings/Locale").toString(), shown ? QString("nl") : QString());
+
+    if (shown) {
+        QTest::mouseClick(buttonWithText(window.welcomeDlg, "OK"), Qt::LeftButton);
+        QVERIFY(!window.welcomeDlg->isVisible());
+    }
+
+    // Every show event of the window, not only the first.
+    window.hide();
+    window.show();
+    QCOMPARE(window.welcomeDlg->isVisible(), shown);
+}
+
+void MainWindowTest::welcomeAction()
+{
+    QSettings().setValue("Settings/ShowWelcomeScreen", false);
+    MainWindow window;
+    window.show();
+    QVERIFY(!window.welcomeDlg->isVisible());
+
+    window.localeName = "it";
+    window.welcomeAct->trigger();
+    QVERIFY(window.welcomeDlg->isVisible());
+    QVERIFY(window.welcomeDlg->isModal());
+    QCOMPARE(QSettings().value("Settings/Locale").toString(), QString("it"));
+
+    // The store keeps the box as it was when the dialog opened until the
+    // next writeSettings.
+    QTest::mouseClick(window.welcomeDlg->showOnStartupCheck, Qt::LeftButton);
+    QVERIFY(window.welcomeDlg->showOnStartupCheck->isChecked());
+    QCOMPARE(QSettings().value("Settings/ShowWelcomeScreen").toBool(), false);
+    QTest::keyClick(window.welcomeDlg, Qt::Key_Escape);
+    QVERIFY(!window.welcomeDlg->isVisible());
+    window.welcomeAct->trigger();
+    QCOMPARE(QSettings().value("Settings/ShowWelcomeScreen").toBool(), true);
+}
+
+void MainWindowTest::subscribeEmpty()
+{
+    WelcomeDlg dialog;
+    dialog.show();
+    QString title = "unset";
+    QString text;
+    int buttons = 0;
+    answerModal<QMessageBox>([&](QMessageBox *box) {
+        title = box->windowTitle();
+        text = box->text();
+        buttons = box->buttons().size();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    QTest::mouseClick(buttonWithText(&dialog, "Subscribe"), Qt::LeftButton);
+
+    QCOMPARE(text, QString("Empty email"));
+    QCOMPARE(title, QString());
+    QCOMPARE(buttons, 1);
+    QVERIFY(browser->urls.isEmpty());
+}
+
+void MainWindowTest::subscribe_data()
+{
+    QTest::addColumn<QVariant>("storedLocale");
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("locale");
+
+    QTest::newRow("address") << QVariant("nb_NO") << "me@example.com" << "nb_NO";
+    QTest::newRow("language never chosen") << QVariant() << "me@example.com" << QLocale::system().name();
+    QTest::newRow("blanks are text") << QVariant("de") << "   " << "de";
+    QTest::newRow("further parameters") << QVariant("de") << "a@b.c&product=x&email=y" << "de";
+    QTest::newRow("fragment") << QVariant("de") << "#top@example.com" << "de";
+    QTest::newRow("plus") << QVariant("de") << "first+tag@example.com" << "de";
+    QTest::newRow("percent escape") << QVariant("de") << "%41@example.com" << "de";
+    QTest::newRow("non-ASCII") << QVariant("ja") << QString::fromUtf8("jürgen@例え.jp") << "ja";
+    QTest::newRow("hostile stored language") << QVariant("pt_BR&email=x#y") << "me@example.com" << "pt_BR&email=x#y";
+}
+
+void MainWindowTest::subscribe()
+{
+    QFETCH(QVariant, storedLocale);
+    QFETCH(QString, email);
+    QFETCH(QString, locale);
+
+    if (storedLocale.isValid())
+        QSettings().setValue("Settings/Locale", storedLocale);
+    WelcomeDlg dialog;
+    dialog.show();
+    dialog.emailEdit->setText(email);
+    QTest::mouseClick(buttonWithText(&dialog, "Subscribe"), Qt::LeftButton);
+
+    QCOMPARE(browser->urls.size(), 1);
+    const QUrl url = browser->urls.first();
+    QVERIFY(url.isValid());
+    QVERIFY(!url.hasFragment());
+    QCOMPARE(url.adjusted(QUrl::RemoveQuery), QUrl(makerSite + "/subscribe.php"));
+    QCOMPARE(serverQuery(url), QStringList({"product=morphane", "platform=" + platform(),
+                                            "locale=" + locale, "email=" + email}));
+    QVERIFY(dialog.isVisible());
+}
+
+void MainWindowTest::help()
+{
+    MainWindow window;
+    window.helpAct->trigger();
+    QCOMPARE(browser->urls, QList<QUrl>({QUrl(makerSite + "/tutorials.html")}));
+}
+
+void MainWindowTest::about()
+{
+    MainWindow window;
+    window.aboutAct->trigger();
+    AboutDlg *dialog = window.aboutDlg;
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->isModal());
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+
+    const QString supportPage = makerSite + "/support.html";
+    QTextDocument shown;
+    shown.setHtml(dialog->supportLabel->text());
+    QVERIFY2(shown.toPlainText().endsWith(supportPage), qPrintable(shown.toPlainText()));
+
+    const QPoint link = findLink(dialog->supportLabel);
+    QVERIFY(!link.isNull());
+    QTest::mouseClick(dialog->supportLabel, Qt::LeftButton, Qt::NoModifier, link);
+    QCOMPARE(browser->urls, QList<QUrl>({QUrl(supportPage)}));
+
+    QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+    QVERIFY(!dialog->isVisible());
+}
+
+void MainWindowTest::fixedSize_data()
+{
+    QTest::addColumn<QString>("className");
+    for (const char *name : {"AboutDlg", "SettingsDlg", "WelcomeDlg", "QualityDlg"})
+        QTest::newRow(name) << name;
+}
+
+void MainWindowTest::fixedSize()
+{
+    QFETCH(QString, className);
+
+    MainWindow window;
+    QDialog *dialog = nullptr;
+    for (QDialog *child : window.findChildren<QDialog *>()) {
+        if (className == child->metaObject()->className())
+            dialog = child;
+    }
+    QVERIFY(dialog);
+    QVERIFY(!(dialog->windowFlags() & Qt::WindowContextHelpButtonHint));
+
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const QSize size = dialog->size();
+    QCOMPARE(dialog->minimumSize(), size);
+    QCOMPARE(dialog->maximumSize(), size);
+    dialog->resize(size + QSize(200, 100));
+    QCOMPARE(dialog->size(), size);
+    dialog->hide();
+}
+
+MORPHANE_TEST_MAIN(MainWindowTest)
+#include "tst_dialogs.moc"

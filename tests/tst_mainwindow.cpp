@@ -1,0 +1,382 @@
+#include "testsupport.h"
+
+#include "mainwindow.h"
+#include "scribblearea.h"
+#include "sliderspinbox.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QUndoStack>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "startup.h"
+
+// The main window frame: actions, menus, toolbars, status bar, drops.
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void actionTable_data();
+    void actionTable();
+    void undoRedoFollowStack();
+    void menus();
+    void toolBars();
+    void toolButtonNames_data();
+    void toolButtonNames();
+    void imageStates();
+    void disabledIconIsGrey();
+    void styleSheetPaintsPanels();
+    void drops_data();
+    void drops();
+    void markerSizeControl();
+    void minimumSize();
+
+private:
+    void giveImage(int width, int height);
+    QAction *action(const QString &name) const;
+
+    MainWindow *window = nullptr;
+};
+
+void MainWindowTest::init()
+{
+    window = new MainWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void MainWindowTest::cleanup()
+{
+    delete window;
+    window = nullptr;
+}
+
+void MainWindowTest::giveImage(int width, int height)
+{
+    auto *image = new QImage(width, height, QImage::Format_RGB32);
+    image->fill(Qt::gray);
+    window->canvas->setImage(image);
+    window->canvas->setZoomFactor(1.0f);
+    window->updateActions();
+}
+
+QAction *MainWindowTest::action(const QString &name) const
+{
+    const QMap<QString, QAction *> actions = {
+        {"openAct", window->openAct}, {"saveAct", window->saveAct},
+        {"saveAsAct", window->saveAsAct}, {"closeAct", window->closeAct},
+        {"exitAct", window->exitAct}, {"copyAct", window->copyAct},
+        {"pasteAct", window->pasteAct}, {"clearRecentFilesAct", window->clearRecentFilesAct},
+        {"undoAct", window->undoAct}, {"redoAct", window->redoAct},
+        {"preferencesAct", window->preferencesAct},
+        {"clearSelectionAct", window->clearSelectionAct}, {"resizeAct", window->resizeAct},
+        {"zoomInAct", window->zoomInAct}, {"normalSizeAct", window->normalSizeAct},
+        {"zoomOutAct", window->zoomOutAct}, {"zoomToFitAct", window->zoomToFitAct},
+        {"aboutAct", window->aboutAct}, {"helpAct", window->helpAct},
+        {"welcomeAct", window->welcomeAct}, {"eraserAct", window->eraserAct},
+        {"unimportantAct", window->unimportantAct}, {"importantAct", window->importantAct},
+        {"markerAct", window->markerAct}, {"lassoAct", window->lassoAct},
+        {"polygonalLassoAct", window->polygonalLassoAct}};
+    return actions.value(name);
+}
+
+void MainWindowTest::actionTable_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("statusTip");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("enabledWithImage");
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<bool>("hasIcon");
+
+    auto standard = [](QKeySequence::StandardKey key) {
+        return QKeySequence::keyBindings(key).value(0);
+    };
+    QTest::newRow("open") << "openAct" << "Open..." << "Open an existing file"
+                          << standard(QKeySequence::Open) << true << true << false << true;
+    QTest::newRow("save") << "saveAct" << "Save" << "Save the image"
+                          << standard(QKeySequence::Save) << false << true << false << false;
+    QTest::newRow("saveAs") << "saveAsAct" << "Save As..." << "Save the image under a new name"
+                            << standard(QKeySequence::SaveAs) << false << true << false << true;
+    QTest::newRow("close") << "closeAct" << "Close" << "Close this image"
+                           << standard(QKeySequence::Close) << false << true << false << false;
+    QTest::newRow("exit") << "exitAct" << "Exit" << "Exit the application"
+                          << standard(QKeySequence::Quit) << true << true << false << false;
+    QTest::newRow("copy") << "copyAct" << "Copy to Clipboard" << "Copy image to clipboard"
+                          << standard(QKeySequence::Copy) << false << true << false << false;
+    QTest::newRow("paste") << "pasteAct" << "Paste from Clipboard" << "Load the image from clipboard"
+                           << standard(QKeySequence::Paste) << true << true << false << false;
+    QTest::newRow("undo") << "undoAct" << "Undo" << "Undo the last action"
+                          << standard(QKeySequence::Undo) << false << false << false << true;
+    QTest::newRow("redo") << "redoAct" << "Redo" << "Redo the previously undone action"
+                          << standard(QKeySequence::Redo) << false << false << false << true;
+    QTest::newRow("preferences") << "preferencesAct" << "Preferences"
+                                 << "Changes the general program settings"
+                                 << standard(QKeySequence::Preferences) << true << true << false << true;
+    QTest::newRow("clearSelection") << "clearSelectionAct" << "Clear Selection" << "Clear Selection"
+                                    << QKeySequence() << false << false << false << true;
+    QTest::newRow("resize") << "resizeAct" << "Resize" << "Resize"
+                            << QKeySequence() << false << true << false << true;
+    QTest::newRow("zoomIn") << "zoomInAct" << "Zoom In" << "Zoom In"
+                            << standard(QKeySequence::ZoomIn) << false << true << false << true;
+    QTest::newRow("normalSize") << "normalSizeAct" << "Normal View" << "Normal View"
+                                << QKeySequence() << false << true << false << true;
+    QTest::newRow("zoomOut") << "zoomOutAct" << "Zoom Out" << "Zoom Out"
+                             << standard(QKeySequence::ZoomOut) << false << true << false << true;
+    QTest::newRow("zoomToFit") << "zoomToFitAct" << "Zoom to Fit" << "Zoom to Fit"
+                               << QKeySequence() << false << true << false << true;
+    QTest::newRow("about") << "aboutAct" << "About" << "Show the application's About box"
+                           << QKeySequence() << true << true << false << true;
+    QTest::newRow("help") << "helpAct" << "Help" << "Show the application's Help"
+                          << standard(QKeySequence::HelpContents) << true << true << false << true;
+    QTest::newRow("welcome") << "welcomeAct" << "Welcome" << "Show the application's Welcome "
+                             << QKeySequence() << true << true << false << false;
+    QTest::newRow("eraser") << "eraserAct" << "Eraser" << "Erase markings"
+                            << QKeySequence() << true << true << true << true;
+    QTest::newRow("unimportant") << "unimportantAct" << "UnImportant" << "Mark Unimportant features"
+                                 << QKeySequence() << true << true << true << true;
+    QTest::newRow("important") << "importantAct" << "Important" << "Mark Important features"
+                               << QKeySequence() << true << true << true << true;
+    QTest::newRow("marker") << "markerAct" << "Marker" << "Paint over object you want to select"
+                            << QKeySequence() << true << true << true << true;
+    QTest::newRow("lasso") << "lassoAct" << "Lasso" << "Creates free-hand selection"
+                           << QKeySequence() << true << true << true << true;
+    QTest::newRow("polygon") << "polygonalLassoAct" << "Polygonal Lasso" << "Creates polygonal selection."
+                             << QKeySequence() << true << true << true << true;
+}
+
+void MainWindowTest::actionTable()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, statusTip);
+    QFETCH(QKeySequence, shortcut);
+    QFETCH(bool, enabled);
+    QFETCH(bool, enabledWithImage);
+    QFETCH(bool, checkable);
+    QFETCH(bool, hasIcon);
+
+    QAction *act = action(name);
+    QVERIFY(act);
+    QCOMPARE(act->text(), text);
+    QCOMPARE(act->statusTip(), statusTip);
+    QCOMPARE(act->shortcut(), shortcut);
+    QCOMPARE(act->isEnabled(), enabled);
+    QCOMPARE(act->isCheckable(), checkable);
+    QCOMPARE(!act->icon().isNull(), hasIcon);
+
+    giveImage(200, 100);
+    QCOMPARE(act->isEnabled(), enabledWithImage);
+}
+
+void MainWindowTest::undoRedoFollowStack()
+{
+    QUndoStack *stack = window->canvas->undoStack;
+    stack->push(new QUndoCommand);
+    QVERIFY(window->undoAct->isEnabled());
+    QCOMPARE(window->undoAct->text(), QString("Undo"));
+    stack->undo();
+    QVERIFY(!window->undoAct->isEnabled());
+    QVERIFY(window->redoAct->isEnabled());
+    QCOMPARE(window->redoAct->text(), QString("Redo"));
+}
+
+void MainWindowTest::menus()
+{
+    QStringList titles;
+    for (QAction *entry : window->menuBar()->actions())
+        titles << (entry->isSeparator() ? QString("-") : entry->text());
+    QCOMPARE(titles, QStringList({"File", "Edit", "View", "-", "Help"}));
+
+    auto texts = [](QMenu *menu) {
+        QStringList result;
+        for (QAction *entry : menu->actions()) {
+            if (entry->isSeparator())
+                result << "-";
+            else if (entry->isVisible())
+                result << entry->text();
+        }
+        return result;
+    };
+    QCOMPARE(texts(window->fileMenu),
+             QStringList({"Open...", "Save", "Save As...", "-", "Recent Files", "-", "Close", "Exit"}));
+    QCOMPARE(texts(window->editMenu),
+             QStringList({"Undo", "Redo", "-", "Copy to Clipboard", "Paste from Clipboard", "-",
+                          "Clear Selection", "Resize", "Preferences"}));
+    QCOMPARE(texts(window->viewMenu),
+             QStringList({"Zoom In", "Zoom Out", "Normal View", "Zoom to Fit"}));
+    QCOMPARE(texts(window->helpMenu), QStringList({"About", "Welcome", "Help"}));
+    QCOMPARE(window->recentFilesMenu->actions().size(), 7);
+    QVERIFY(!window->clearRecentFilesAct->isEnabled());
+}
+
+void MainWindowTest::toolBars()
+{
+    const QList<QToolBar *> top = {window->fileToolBar, window->editToolBar, window->viewToolBar,
+                                   window->resizeToolBar, window->helpToolBar, window->markerToolBar};
+    const QStringList titles = {"File", "Edit", "View", "Resize", "Help", "Marker"};
+    const int defaultWidth = QToolBar().iconSize().width();
+    const int side = 8 * ((defaultWidth + 7) / 8) + 8;
+    for (int i = 0; i < top.size(); ++i) {
+        QCOMPARE(top[i]->windowTitle(), titles[i]);
+        QCOMPARE(window->toolBarArea(top[i]), Qt::TopToolBarArea);
+        QVERIFY(!top[i]->isMovable());
+        if (top[i] != window->markerToolBar)
+            QCOMPARE(top[i]->iconSize(), QSize(side, side));
+    }
+    QCOMPARE(window->toolBarArea(window->toolsToolBar), Qt::LeftToolBarArea);
+    QCOMPARE(window->toolBarArea(window->maskToolBar), Qt::LeftToolBarArea);
+    QCOMPARE(window->resizeToolBar->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    QCOMPARE(window->contextMenuPolicy(), Qt::NoContextMenu);
+}
+
+void MainWindowTest::toolButtonNames_data()
+{
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("actionText");
+    QTest::newRow("marker") << "markerBtn" << "Marker";
+    QTest::newRow("lasso") << "lassoBtn" << "Lasso";
+    QTest::newRow("polygon") << "polygonalLassoBtn" << "Polygonal Lasso";
+    QTest::newRow("eraser") << "eraserBtn" << "Eraser";
+    QTest::newRow("important") << "maskBtn" << "Important";
+    QTest::newRow("unimportant") << "donorBtn" << "UnImportant";
+    QTest::newRow("resize") << "inpaintBtn" << "Resize";
+}
+
+void MainWindowTest::toolButtonNames()
+{
+    QFETCH(QString, objectName);
+    QFETCH(QString, actionText);
+    auto *button = window->findChild<QToolButton *>(objectName);
+    QVERIFY(button);
+    QCOMPARE(button->defaultAction()->text(), actionText);
+}
+
+void MainWindowTest::imageStates()
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(!window->toolsToolBar->isVisible());
+    QVERIFY(!window->maskToolBar->isVisible());
+    QVERIFY(!window->markerToolBar->isVisible());
+    QVERIFY(window->zoomLabel->isVisible());
+
+    giveImage(300, 200);
+    QVERIFY(window->toolsToolBar->isVisible());
+    QVERIFY(window->maskToolBar->isVisible());
+    QVERIFY(window->markerToolBar->isVisible());
+    QVERIFY(window->zoomLabel->isVisible());
+    QVERIFY(window->spareLabel->isVisible());
+
+    window->canvas->setImage(nullptr);
+    window->updateActions();
+    QVERIFY(!window->toolsToolBar->isVisible());
+    QVERIFY(!window->zoomLabel->isVisible());
+    QVERIFY(!window->spareLabel->isVisible());
+    QVERIFY(!window->resizeAct->isEnabled());
+    QCOMPARE(window->statusBar()->currentMessage(), QString("Ready"));
+}
+
+static int countColour(const QImage &image, const QColor &colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == colour;
+    }
+    return count;
+}
+
+void MainWindowTest::disabledIconIsGrey()
+{
+    // Read the button as the toolbar draws it, at the toolbar's icon size.
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QWidget *button = window->viewToolBar->widgetForAction(window->zoomInAct);
+    const QColor grey("#969696");
+    const QColor white("#FFFFFF");
+    QVERIFY(!window->zoomInAct->isEnabled());
+    QImage drawn = button->grab().toImage();
+    QVERIFY(countColour(drawn, grey) > 20);
+    QCOMPARE(countColour(drawn, white), 0);
+
+    giveImage(300, 200);
+    QVERIFY(window->zoomInAct->isEnabled());
+    drawn = button->grab().toImage();
+    QVERIFY(countColour(drawn, white) > 20);
+    QCOMPARE(countColour(drawn, grey), 0);
+}
+
+void MainWindowTest::styleSheetPaintsPanels()
+{
+    qApp->setStyleSheet(styleSheet());
+    window->QWidget::resize(900, 600);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QImage grab = window->grab().toImage();
+    const QRect menuBar = window->menuBar()->geometry();
+    // Far right of the menu bar holds no item: only the panel colour.
+    QCOMPARE(QColor(grab.pixel(menuBar.right() - 5, menuBar.center().y())), QColor("#2B2B2B"));
+    const QRect status = window->statusBar()->geometry();
+    QCOMPARE(QColor(grab.pixel(status.center().x(), status.center().y())), QColor("#2B2B2B"));
+    qApp->setStyleSheet(QString());
+}
+
+void MainWindowTest::drops_data()
+{
+    QTest::addColumn<QList<QUrl>>("urls");
+    QTest::addColumn<QString>("expectedTitle");
+
+    QTest::newRow("no urls") << QList<QUrl>() << QString();
+    QTest::newRow("remote url") << QList<QUrl>({QUrl("https://example.com/a.jpg")}) << QString();
+}
+
+void MainWindowTest::drops()
+{
+    QFETCH(QList<QUrl>, urls);
+    QFETCH(QString, expectedTitle);
+
+    auto *data = new QMimeData;
+    if (!urls.isEmpty())
+        data->setUrls(urls);
+    else
+        data->setText("plain text");
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+    QVERIFY(!window->canvas->image());
+    QCOMPARE(window->windowFilePath(), expectedTitle);
+    delete data;
+}
+
+void MainWindowTest::markerSizeControl()
+{
+    SliderSpinBox *box = window->markerSizeBox;
+    QCOMPARE(box->slider->minimum(), 1);
+    QCOMPARE(box->slider->maximum(), 500);
+    QCOMPARE(box->spinBox->minimum(), 1);
+    QCOMPARE(box->spinBox->maximum(), 500);
+    QCOMPARE(box->label->text(), QString("Marker\nSize"));
+}
+
+void MainWindowTest::minimumSize()
+{
+    QCOMPARE(window->minimumSize(), QSize(900, 600));
+}
+
+MORPHANE_TEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
