@@ -1,0 +1,137 @@
+#include "carverbuffers.h"
+
+#include <cstring>
+
+static CarverBuffer allocate(qsizetype bytes)
+{
+    return CarverBuffer(static_cast<guchar *>(g_try_malloc(size_t(bytes))));
+}
+
+// An indexed image whose index is its grey level carves as one channel
+// without losing a colour; any other table needs the four-channel path.
+static bool isGreyRamp(const QVector<QRgb> &table)
+{
+    for (int i = 0; i < table.size(); ++i) {
+        if (table.at(i) != qRgb(i, i, i))
+            return false;
+    }
+    return true;
+}
+
+QImage carvableImage(const QImage &image)
+{
+    switch (image.format()) {
+    case QImage::Format_Grayscale8:
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return image;
+    case QImage::Format_Indexed8:
+        if (isGreyRamp(image.colorTable()))
+            return image;
+        break;
+    default:
+        break;
+    }
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                         : QImage::Format_RGB32);
+}
+
+int carverChannels(const QImage &carvable)
+{
+    return carvable.depth() == 8 ? 1 : 4;
+}
+
+CarverBuffer packImage(const QImage &carvable)
+{
+    const int width = carvable.width();
+    const int height = carvable.height();
+    const int channels = carverChannels(carvable);
+    CarverBuffer buffer = allocate(qsizetype(channels) * width * height);
+    if (!buffer)
+        return buffer;
+
+    guchar *out = buffer.get();
+    for (int y = 0; y < height; ++y) {
+        if (channels == 1) {
+            std::memcpy(out, carvable.constScanLine(y), size_t(width));
+            out += width;
+            continue;
+        }
+        const auto *line = reinterpret_cast<const QRgb *>(carvable.constScanLine(y));
+        for (int x = 0; x < width; ++x, out += 4) {
+            const QRgb pixel = line[x];
+            out[0] = guchar(qRed(pixel));
+            out[1] = guchar(qGreen(pixel));
+            out[2] = guchar(qBlue(pixel));
+            out[3] = guchar(qAlpha(pixel));
+        }
+    }
+    return buffer;
+}
+
+// One 8-bit component of every pixel of an ARGB32 layer, the one at shift.
+static CarverBuffer packComponent(const QImage &layer, int shift)
+{
+    const int width = layer.width();
+    const int height = layer.height();
+    CarverBuffer buffer = allocate(qsizetype(width) * height);
+    if (!buffer)
+        return buffer;
+
+    guchar *out = buffer.get();
+    for (int y = 0; y < height; ++y, out += width) {
+        const auto *line = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            out[x] = guchar(line[x] >> shift);
+    }
+    return buffer;
+}
+
+CarverBuffer packImportantBias(const QImage &importantLayer)
+{
+    return packComponent(importantLayer, 8);
+}
+
+CarverBuffer packUnimportantBias(const QImage &unimportantLayer)
+{
+    return packComponent(unimportantLayer, 16);
+}
+
+static QVector<QRgb> greyRamp()
+{
+    QVector<QRgb> ramp(256);
+    for (int i = 0; i < 256; ++i)
+        ramp[i] = qRgb(i, i, i);
+    return ramp;
+}
+
+QImage unpackImage(LqrCarver *carver, QImage::Format format)
+{
+    const int width = lqr_carver_get_width(carver);
+    const int height = lqr_carver_get_height(carver);
+    QImage result(width, height, format);
+    if (result.isNull())
+        return result;
+    lqr_carver_scan_reset(carver);
+    if (format == QImage::Format_Indexed8)
+        result.setColorTable(greyRamp());
+
+    // Grey levels go into the scan lines as bytes: setPixel would read them
+    // as RGB values on a Grayscale8 image.
+    uchar *bits = result.bits();
+    const qsizetype bytesPerLine = result.bytesPerLine();
+    gint x;
+    gint y;
+    guchar *pixel;
+    if (result.depth() == 8) {
+        while (lqr_carver_scan(carver, &x, &y, &pixel))
+            bits[y * bytesPerLine + x] = pixel[0];
+    } else {
+        while (lqr_carver_scan(carver, &x, &y, &pixel)) {
+            reinterpret_cast<QRgb *>(bits + y * bytesPerLine)[x] =
+                qRgba(pixel[0], pixel[1], pixel[2], pixel[3]);
+        }
+    }
+    return result;
+}

@@ -1,0 +1,41 @@
+#ifndef CARVERBUFFERS_H
+#define CARVERBUFFERS_H
+
+#include <QImage>
+
+#include <lqr.h>
+#include <memory>
+
+// The byte buffers exchanged with the carver, and the conversions between
+// them and images.
+
+// Freed with g_free, as the carver frees the image buffer it was given.
+struct CarverBufferDeleter
+{
+    void operator()(guchar *buffer) const { g_free(buffer); }
+};
+using CarverBuffer = std::unique_ptr<guchar[], CarverBufferDeleter>;
+
+// The image in a layout the carver can take as it is: a true grey image
+// (Grayscale8, or Indexed8 whose colour table is the grey ramp or absent)
+// stays one channel; a 32-bit image of four 8-bit channels stays as it is;
+// anything else becomes RGB32, or ARGB32 when it has alpha, so that no colour
+// is lost. Null when memory is short.
+QImage carvableImage(const QImage &image);
+// The number of bytes a pixel of a carvable image takes in the carver.
+int carverChannels(const QImage &carvable);
+
+// Rows top to bottom, one grey byte a pixel, or red, green, blue, alpha from
+// the 32-bit value 0xAARRGGBB. Null when memory is short.
+CarverBuffer packImage(const QImage &carvable);
+// One byte a pixel of an ARGB32 mask layer: 255 where the important layer
+// holds an important (green) mark, and where the unimportant layer holds an
+// unimportant (red) mark. Null when memory is short.
+CarverBuffer packImportantBias(const QImage &importantLayer);
+CarverBuffer packUnimportantBias(const QImage &unimportantLayer);
+
+// The carver's current image in the given carvable format; a grey indexed
+// image gets the 256-step grey ramp. Null when memory is short.
+QImage unpackImage(LqrCarver *carver, QImage::Format format);
+
+#endif

@@ -1,0 +1,45 @@
+#ifndef LIQUIDRESIZER_H
+#define LIQUIDRESIZER_H
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+
+#include <lqr.h>
+
+class CarverLink;
+
+// Content-aware resizing of an image by seam carving: important marks (green
+// in the important layer) keep their pixels, unimportant marks (red in the
+// unimportant layer) go first. Touches no widget; runs on any one thread.
+class LiquidResizer
+{
+public:
+    // The layers are ARGB32 images of the image's size.
+    LiquidResizer(const QImage &image, const QImage &importantLayer,
+                  const QImage &unimportantLayer, const QRect &importantBounds);
+
+    // Carves to the target size, width first, reporting the completed
+    // fraction of each dimension to progress. A target dimension below 1
+    // leaves the image as it is. Returns a new image in a format that shows
+    // the source's colours, or null after a cancel through link, when memory
+    // is short or when the layers do not fit the image.
+    QImage *resize(const QSize &target, LqrProgressFuncUpdate progress, CarverLink &link) const;
+
+    // The largest enlargement made in one step: the seams inserted in one
+    // step are distinct and avoid the important area, so a step can add at
+    // most the width (or height) outside that area.
+    static float enlargementStep(const QSize &imageSize, const QRect &importantBounds);
+
+private:
+    bool configure(LqrCarver *carver, guchar *importantBias, guchar *unimportantBias) const;
+
+    // Shallow copies: should the owner change an image while the carving
+    // runs, it detaches and the carving keeps what it was given.
+    const QImage image;
+    const QImage importantLayer;
+    const QImage unimportantLayer;
+    const QRect importantBounds;
+};
+
+#endif

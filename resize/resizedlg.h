@@ -1,0 +1,49 @@
+#ifndef RESIZEDLG_H
+#define RESIZEDLG_H
+
+#include <QDialog>
+#include <QList>
+#include <QPair>
+#include <QSize>
+
+class QComboBox;
+class QPushButton;
+class QSpinBox;
+
+// Asks for the new image size, by hand or by an aspect-ratio preset that is
+// either grown (Maximize) or shrunk (Minimize) into. Created once and reused:
+// each use sets minimumTargetSize, then calls setImageSize, setSuggestedSize
+// and exec, and reads the spin boxes after OK.
+class ResizeDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit ResizeDlg(QWidget *parent = nullptr);
+
+    void setImageSize(int width, int height);
+    void setSuggestedSize(int width, int height);
+
+    // Extent of the important marks; the spin boxes never go below it.
+    QSize minimumTargetSize;
+
+    QSpinBox *widthSpin;
+    QSpinBox *heightSpin;
+    QComboBox *presetCombo;
+    QPushButton *maximizeBtn;
+    QPushButton *minimizeBtn;
+
+public slots:
+    void currentIndexChanged(int index);
+    void updateSize();
+
+private:
+    void setSpinValues(const QSize &size);
+
+    QSize imageSize;
+    QSize suggestedSize;
+    // Aspect ratios, larger number first.
+    QList<QPair<int, int>> presets;
+};
+
+#endif
