@@ -1,0 +1,34 @@
+#ifndef CLEARCOMMAND_H
+#define CLEARCOMMAND_H
+
+#include <QRect>
+#include <QUndoCommand>
+
+#include <memory>
+
+class QImage;
+class QTemporaryFile;
+class ScribbleArea;
+
+// Clears both mask layers; the marks inside each layer's bounds are kept in
+// a temporary file so that undo can bring them back.
+class ClearCommand : public QUndoCommand
+{
+public:
+    explicit ClearCommand(ScribbleArea *canvas);
+    ~ClearCommand() override;
+
+    void redo() override;
+    void undo() override;
+
+private:
+    void clearLayer(QImage *layer, const QRect &bounds);
+
+    ScribbleArea *canvas;
+    std::unique_ptr<QTemporaryFile> unimportantFile;
+    std::unique_ptr<QTemporaryFile> importantFile;
+    QRect clearedUnimportantBounds;
+    QRect clearedImportantBounds;
+};
+
+#endif

@@ -1,0 +1,38 @@
+#ifndef IMAGECHANGECOMMAND_H
+#define IMAGECHANGECOMMAND_H
+
+#include <QUndoCommand>
+
+#include <memory>
+
+class QImage;
+class QTemporaryFile;
+class ScribbleArea;
+
+// Replaces the document image by a resize result. Both images are kept in
+// temporary files in the raw image format; each installation gives the canvas
+// fresh empty layers, so a resize pairs this with a ClearCommand in one macro.
+class ImageChangeCommand : public QUndoCommand
+{
+public:
+    // Saves the canvas's current image.
+    explicit ImageChangeCommand(ScribbleArea *canvas);
+    ~ImageChangeCommand() override;
+
+    // Saves and installs image; the canvas takes ownership of it.
+    void setNewImage(QImage *image);
+
+    void redo() override;
+    void undo() override;
+
+private:
+    void install(QTemporaryFile *file);
+
+    ScribbleArea *canvas;
+    // The image is installed by setNewImage already; the push must not do it again.
+    bool skipFirstRedo;
+    std::unique_ptr<QTemporaryFile> oldImageFile;
+    std::unique_ptr<QTemporaryFile> newImageFile;
+};
+
+#endif

@@ -1,0 +1,141 @@
+#include "imageviewer.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QStyleOption>
+
+ImageViewer::ImageViewer(QWidget *parent)
+    : QWidget(parent)
+    , zoom(1.0f)
+    , documentImage(nullptr)
+{
+    setAttribute(Qt::WA_StaticContents);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+ImageViewer::~ImageViewer()
+{
+    delete documentImage;
+}
+
+void ImageViewer::setImage(QImage *image)
+{
+    delete documentImage;
+    documentImage = image;
+    if (!image) {
+        setMinimumSize(0, 0);
+        resize(QSize(0, 0));
+        unsetCursor();
+    }
+    update();
+}
+
+QImage *ImageViewer::image() const
+{
+    return documentImage;
+}
+
+float ImageViewer::zoomFactor() const
+{
+    return zoom;
+}
+
+void ImageViewer::setZoomFactor(float zoomFactor)
+{
+    if (!documentImage)
+        return;
+    // Dropping the minimum first lets the widget shrink back to the viewport.
+    setMinimumSize(0, 0);
+    zoom = qBound(MinimumZoom, zoomFactor, MaximumZoom);
+    if (parentWidget())
+        resize(parentWidget()->size());
+    setMinimumSize(int(documentImage->width() * zoom), int(documentImage->height() * zoom));
+    emit zoomFactorChanged(zoom);
+    update();
+}
+
+QPointF ImageViewer::offset() const
+{
+    const float scaledWidth = float(documentImage->width()) * zoom;
+    const float scaledHeight = float(documentImage->height()) * zoom;
+    const float x = float(width()) > scaledWidth ? (width() - scaledWidth) * 0.5f : 0.0f;
+    const float y = float(height()) > scaledHeight ? (height() - scaledHeight) * 0.5f : 0.0f;
+    return QPointF(x, y);
+}
+
+QPoint ImageViewer::imageOrigin() const
+{
+    const QPointF o = offset();
+    return QPoint(int(o.x()), int(o.y()));
+}
+
+QPoint ImageViewer::mapToImage(const QPoint &pos) const
+{
+    if (!documentImage)
+        return QPoint(0, 0);
+    const QPointF o = offset();
+    const int x = int((pos.x() - float(o.x())) / zoom);
+    const int y = int((pos.y() - float(o.y())) / zoom);
+    return QPoint(qBound(0, x, documentImage->width() - 1),
+                  qBound(0, y, documentImage->height() - 1));
+}
+
+QPoint ImageViewer::mapFromImage(const QPoint &pos) const
+{
+    if (!documentImage)
+        return QPoint(0, 0);
+    const QPointF o = offset();
+    return QPoint(int(pos.x() * zoom + float(o.x())), int(pos.y() * zoom + float(o.y())));
+}
+
+QRect ImageViewer::mapRectFromImage(const QRect &rect) const
+{
+    return QRect(mapFromImage(rect.topLeft()), mapFromImage(rect.bottomRight()));
+}
+
+void ImageViewer::clampToImage(QRect &rect) const
+{
+    rect.setLeft(qMax(rect.left(), 0));
+    rect.setTop(qMax(rect.top(), 0));
+    rect.setRight(qMin(rect.right(), documentImage->width() - 1));
+    rect.setBottom(qMin(rect.bottom(), documentImage->height() - 1));
+}
+
+void ImageViewer::enterEvent(QEvent *event)
+{
+    // Keys (Space to drag, Escape for the polygon) work as soon as the pointer is over the image.
+    setFocus(Qt::OtherFocusReason);
+    QWidget::enterEvent(event);
+}
+
+void ImageViewer::paintEvent(QPaintEvent *)
+{
+    // Lets the style sheet paint the background.
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    if (!documentImage)
+        return;
+
+    const QPointF o = offset();
+    const int dx = imageOrigin().x();
+    const int dy = imageOrigin().y();
+    painter.save();
+    painter.translate(dx, dy);
+    painter.scale(zoom, zoom);
+    painter.drawImage(QPointF(0, 0), *documentImage);
+    painter.restore();
+
+    if (o.x() > 0 || o.y() > 0) {
+        painter.setPen(Qt::black);
+        painter.drawRect(QRect(QPoint(dx - 1, dy - 1),
+                               QPoint(dx - 2 + int(documentImage->width() * zoom + 1),
+                                      dy - 2 + int(documentImage->height() * zoom + 1))));
+    }
+}
+
+void ImageViewer::resizeEvent(QResizeEvent *)
+{
+    update();
+}

@@ -1,0 +1,184 @@
+#include "rawimage.h"
+
+#include <QImage>
+#include <QIODevice>
+#include <QRect>
+
+#include <cstring>
+#include <limits>
+
+namespace {
+
+// A palette image never has more entries than an 8-bit index can address.
+const qint32 MaxColorCount = 256;
+
+bool writeInt(QIODevice *device, qint32 value)
+{
+    return device->write(reinterpret_cast<const char *>(&value), sizeof value) == sizeof value;
+}
+
+bool readInt(QIODevice *device, qint32 *value)
+{
+    return device->read(reinterpret_cast<char *>(value), sizeof *value) == sizeof *value;
+}
+
+bool writeAll(QIODevice *device, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const qint64 written = device->write(data, size);
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+bool readAll(QIODevice *device, char *data, qint64 size)
+{
+    while (size > 0) {
+        const qint64 got = device->read(data, size);
+        if (got <= 0)
+            return false;
+        data += got;
+        size -= got;
+    }
+    return true;
+}
+
+// The bytes QImage will allocate per scan line, or 0 for a format it does not know.
+qint64 scanLineBytes(qint32 width, qint32 format)
+{
+    if (format <= QImage::Format_Invalid || format >= QImage::NImageFormats)
+        return 0;
+    const qint64 depth = QImage::toPixelFormat(QImage::Format(format)).bitsPerPixel();
+    return (qint64(width) * depth + 31) / 32 * 4;
+}
+
+// Refuses sizes a forged or damaged file could carry before anything is allocated.
+bool plausible(QIODevice *device, qint32 width, qint32 height, qint32 format)
+{
+    if (width <= 0 || height <= 0)
+        return false;
+    const qint64 lineBytes = scanLineBytes(width, format);
+    if (lineBytes <= 0 || lineBytes > std::numeric_limits<qint64>::max() / height)
+        return false;
+    return device->isSequential() || lineBytes * height <= device->size() - device->pos();
+}
+
+bool readColorTable(QIODevice *device, QImage *image)
+{
+    qint32 count;
+    if (!readInt(device, &count) || count < 0 || count > MaxColorCount)
+        return false;
+    QVector<QRgb> table(count);
+    if (!readAll(device, reinterpret_cast<char *>(table.data()), qint64(count) * sizeof(QRgb)))
+        return false;
+    if (count > 0) {
+        image->setColorTable(table);
+    } else if (image->format() == QImage::Format_Indexed8) {
+        // Without a table the indices can only be shown as grey levels.
+        for (int i = 0; i < MaxColorCount; ++i)
+            table.append(qRgb(i, i, i));
+        image->setColorTable(table);
+    }
+    return true;
+}
+
+std::unique_ptr<QTemporaryFile> openTemporaryFile()
+{
+    std::unique_ptr<QTemporaryFile> file(new QTemporaryFile);
+    file->setAutoRemove(true);
+    file->open();
+    return file;
+}
+
+} // namespace
+
+bool writeRawImage(const QImage &image, QIODevice *device)
+{
+    if (image.isNull())
+        return false;
+    if (!writeInt(device, image.width()) || !writeInt(device, image.height())
+            || !writeInt(device, image.format()))
+        return false;
+    for (int y = 0; y < image.height(); ++y) {
+        const char *line = reinterpret_cast<const char *>(image.constScanLine(y));
+        if (!writeAll(device, line, image.bytesPerLine()))
+            return false;
+    }
+    const QVector<QRgb> table = image.colorTable();
+    if (table.size() > MaxColorCount || !writeInt(device, table.size()))
+        return false;
+    return writeAll(device, reinterpret_cast<const char *>(table.constData()),
+                    qint64(table.size()) * sizeof(QRgb));
+}
+
+QImage *readRawImage(QIODevice *device)
+{
+    qint32 width, height, format;
+    if (!readInt(device, &width) || !readInt(device, &height) || !readInt(device, &format))
+        return nullptr;
+    if (!plausible(device, width, height, format))
+        return nullptr;
+
+    std::unique_ptr<QImage> image(new QImage(width, height, QImage::Format(format)));
+    if (image->isNull() || image->bytesPerLine() != scanLineBytes(width, format))
+        return nullptr;
+    for (int y = 0; y < height; ++y) {
+        if (!readAll(device, reinterpret_cast<char *>(image->scanLine(y)), image->bytesPerLine()))
+            return nullptr;
+    }
+    if (!readColorTable(device, image.get()))
+        return nullptr;
+    return image.release();
+}
+
+std::unique_ptr<QTemporaryFile> saveRawImage(const QImage &image)
+{
+    std::unique_ptr<QTemporaryFile> file = openTemporaryFile();
+    if (file->isOpen()) {
+        writeRawImage(image, file.get());
+        file->reset();
+    }
+    return file;
+}
+
+QImage *loadRawImage(QIODevice *file)
+{
+    if (!file->isOpen())
+        return nullptr;
+    file->reset();
+    QImage *image = readRawImage(file);
+    file->reset();
+    return image;
+}
+
+std::unique_ptr<QTemporaryFile> savePngPiece(const QImage &layer, const QRect &rect)
+{
+    std::unique_ptr<QTemporaryFile> file = openTemporaryFile();
+    if (file->isOpen()) {
+        layer.copy(rect).save(file.get(), "PNG");
+        file->reset();
+    }
+    return file;
+}
+
+bool restorePngPiece(QIODevice *file, QImage *layer, const QPoint &topLeft)
+{
+    QImage piece;
+    const bool loaded = file->isOpen() && piece.load(file, "PNG");
+    file->reset();
+    if (!loaded)
+        return false;
+    piece = piece.convertToFormat(layer->format());
+
+    const QRect target = QRect(topLeft, piece.size()) & layer->rect();
+    const int bytes = target.width() * layer->depth() / 8;
+    for (int y = target.top(); y <= target.bottom(); ++y) {
+        const uchar *source = piece.constScanLine(y - topLeft.y())
+                + (target.left() - topLeft.x()) * layer->depth() / 8;
+        std::memcpy(layer->scanLine(y) + target.left() * layer->depth() / 8, source, bytes);
+    }
+    return true;
+}

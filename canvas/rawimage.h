@@ -1,0 +1,38 @@
+#ifndef RAWIMAGE_H
+#define RAWIMAGE_H
+
+#include <QTemporaryFile>
+
+#include <memory>
+
+class QImage;
+class QIODevice;
+class QPoint;
+class QRect;
+
+// The undo history keeps whole images in a raw form: width, height and
+// QImage::Format as 32-bit integers in the machine's byte order, the scan
+// lines as the image holds them, then the number of colour-table entries and
+// the entries. Written and read by the same process only.
+bool writeRawImage(const QImage &image, QIODevice *device);
+// Returns a new image, or null when the data is short, unreadable or
+// describes an image that cannot be right.
+QImage *readRawImage(QIODevice *device);
+
+// Writes image into a new temporary file, rewound for reading. The file is
+// returned even when it could not be opened or written; loading it then fails.
+std::unique_ptr<QTemporaryFile> saveRawImage(const QImage &image);
+// Reads an image saved by saveRawImage from the start of the file and rewinds
+// it; null when the file cannot be read.
+QImage *loadRawImage(QIODevice *file);
+
+// Saves the part of a mask layer inside rect as PNG into a new temporary file,
+// rewound for reading. The file is returned even when it could not be opened,
+// so that the caller knows there were pixels to keep.
+std::unique_ptr<QTemporaryFile> savePngPiece(const QImage &layer, const QRect &rect);
+// Copies a piece saved by savePngPiece back into the layer with its top-left
+// corner at topLeft and rewinds the file. Returns false when the piece cannot
+// be read; the layer is then left as it is.
+bool restorePngPiece(QIODevice *file, QImage *layer, const QPoint &topLeft);
+
+#endif

@@ -1,0 +1,255 @@
+#include "scribblearea.h"
+
+#include "abstracttool.h"
+#include "clearcommand.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QUndoStack>
+
+ScribbleArea::ScribbleArea(QWidget *parent)
+    : ImageViewer(parent)
+    , markColor(unimportantColor)
+    , eraserMode(0)
+    , importance(0)
+    , activeTool(nullptr)
+    , undoStack(new QUndoStack(this))
+    , unimportantLayer(nullptr)
+    , importantLayer(nullptr)
+{
+    setAttribute(Qt::WA_StaticContents);
+    setAttribute(Qt::WA_MouseTracking);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+ScribbleArea::~ScribbleArea()
+{
+    // The commands point back at this canvas: let them go while it is whole.
+    delete undoStack;
+    delete unimportantLayer;
+    delete importantLayer;
+}
+
+void ScribbleArea::setTool(AbstractTool *tool)
+{
+    activeTool = tool;
+    updateCursor();
+}
+
+void ScribbleArea::setImportance(int importance)
+{
+    this->importance = importance;
+    if (importance == 0)
+        markColor = unimportantColor;
+    else if (importance == 1)
+        markColor = importantColor;
+    updateCursor();
+}
+
+void ScribbleArea::setEraserMode(int eraserMode)
+{
+    this->eraserMode = eraserMode;
+    updateCursor();
+}
+
+void ScribbleArea::setZoomFactor(float zoomFactor)
+{
+    ImageViewer::setZoomFactor(zoomFactor);
+    updateCursor();
+}
+
+void ScribbleArea::setImage(QImage *image)
+{
+    ImageViewer::setImage(image);
+    undoStack->clear();
+    if (!image)
+        return;
+    createLayers();
+    update();
+}
+
+void ScribbleArea::replaceImage(QImage *image)
+{
+    ImageViewer::setImage(image);
+    if (!image)
+        return;
+    createLayers();
+    emit zoomToFit();
+    update();
+}
+
+void ScribbleArea::createLayers()
+{
+    unimportantBounds = QRect();
+    importantBounds = QRect();
+    delete unimportantLayer;
+    delete importantLayer;
+    unimportantLayer = new QImage(image()->size(), QImage::Format_ARGB32);
+    unimportantLayer->fill(0);
+    importantLayer = new QImage(image()->size(), QImage::Format_ARGB32);
+    importantLayer->fill(0);
+}
+
+void ScribbleArea::updateCursor()
+{
+    if (activeTool)
+        activeTool->updateCursor();
+}
+
+void ScribbleArea::commitUnimportantEdit(const QRect &rect, bool tighten)
+{
+    QRect bounds = unimportantBounds.united(rect);
+    if (tighten)
+        bounds = tightBounds(unimportantLayer, bounds);
+    setUnimportantBounds(bounds);
+    removeOverlap(rect);
+}
+
+void ScribbleArea::commitImportantEdit(const QRect &rect, bool tighten)
+{
+    QRect bounds = importantBounds.united(rect);
+    if (tighten)
+        bounds = tightBounds(importantLayer, bounds);
+    setImportantBounds(bounds);
+    removeOverlap(rect);
+}
+
+QRect ScribbleArea::tightBounds(QImage *layer, const QRect &rect)
+{
+    const QRect area = rect & layer->rect();
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(layer->scanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (line[x] != unimportantColor && line[x] != importantColor) {
+                line[x] = 0;
+                continue;
+            }
+            left = qMin(left, x);
+            right = qMax(right, x);
+            top = qMin(top, y);
+            bottom = qMax(bottom, y);
+        }
+    }
+    if (left > right)
+        return QRect();
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+void ScribbleArea::removeOverlap(const QRect &rect)
+{
+    const QRect area = rect & importantLayer->rect();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb *important = reinterpret_cast<const QRgb *>(importantLayer->constScanLine(y));
+        QRgb *unimportant = reinterpret_cast<QRgb *>(unimportantLayer->scanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (important[x] == importantColor)
+                unimportant[x] = 0;
+        }
+    }
+}
+
+void ScribbleArea::setUnimportantBounds(const QRect &bounds)
+{
+    unimportantBounds = bounds;
+    emitMaskChanged();
+}
+
+void ScribbleArea::setImportantBounds(const QRect &bounds)
+{
+    importantBounds = bounds;
+    emitMaskChanged();
+}
+
+void ScribbleArea::emitMaskChanged()
+{
+    emit maskChanged(unimportantBounds.isValid() || importantBounds.isValid());
+}
+
+void ScribbleArea::updateImageRect(const QRect &rect)
+{
+    // mapRectFromImage ends at the top-left corner of the last pixel, and the
+    // painted offsets are truncated: widen by one pixel and one zoomed pixel.
+    const int margin = int(zoomFactor()) + 1;
+    update(mapRectFromImage(rect).adjusted(-1, -1, margin, margin));
+}
+
+void ScribbleArea::clearMask()
+{
+    undoStack->push(new ClearCommand(this));
+    emit maskChanged(false);
+}
+
+void ScribbleArea::mousePressEvent(QMouseEvent *event)
+{
+    if (!image())
+        return;
+    if (activeTool)
+        activeTool->mousePress(event);
+    // Leaves the event ignored so that the scroll area can drag with the middle button.
+    QWidget::mousePressEvent(event);
+}
+
+void ScribbleArea::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!image())
+        return;
+    if (activeTool)
+        activeTool->mouseMove(event);
+    QWidget::mouseMoveEvent(event);
+}
+
+void ScribbleArea::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!image())
+        return;
+    if (activeTool)
+        activeTool->mouseRelease(event);
+    QWidget::mouseReleaseEvent(event);
+}
+
+void ScribbleArea::keyPressEvent(QKeyEvent *event)
+{
+    if (activeTool)
+        activeTool->keyPress(event);
+    // Left ignored: the scroll area needs to see Space.
+    QWidget::keyPressEvent(event);
+}
+
+void ScribbleArea::wheelEvent(QWheelEvent *event)
+{
+    // Never passed on: the wheel zooms and does not scroll. Qt hands wheel
+    // events over ignored, so they must be accepted here.
+    event->accept();
+    if (!image())
+        return;
+    const QPoint pixel = mapToImage(event->position().toPoint());
+    const QPoint angle = event->angleDelta();
+    const int delta = qAbs(angle.x()) > qAbs(angle.y()) ? angle.x() : angle.y();
+    setZoomFactor(float(zoomFactor() + 0.001 * delta));
+    emit ensureVisible(mapFromImage(pixel), event->globalPosition().toPoint());
+}
+
+void ScribbleArea::paintEvent(QPaintEvent *event)
+{
+    ImageViewer::paintEvent(event);
+    if (!image())
+        return;
+
+    QPainter painter(this);
+    painter.save();
+    painter.translate(imageOrigin());
+    painter.scale(zoomFactor(), zoomFactor());
+    painter.setOpacity(0.6);
+    painter.drawImage(QPoint(0, 0), *unimportantLayer);
+    painter.drawImage(QPoint(0, 0), *importantLayer);
+    if (activeTool)
+        activeTool->paint(painter);
+    painter.restore();
+}
+
+void ScribbleArea::resizeEvent(QResizeEvent *)
+{
+    if (image())
+        update();
+}

@@ -1,0 +1,85 @@
+#ifndef SCRIBBLEAREA_H
+#define SCRIBBLEAREA_H
+
+#include "imageviewer.h"
+
+#include <QRect>
+#include <QRgb>
+
+class AbstractTool;
+class QUndoStack;
+
+// The image viewer with the mask: an important and an unimportant layer of
+// the image's size, each with the bounds of its marks. Mouse and key events
+// go to the active tool; every mask edit is a command on undoStack.
+//
+// Layers are ARGB32; a pixel holds 0 (unmarked), unimportantColor (only in
+// unimportantLayer) or importantColor (only in importantLayer). Bounds are
+// inclusive image rectangles enclosing all marks of their layer, null when
+// the layer is empty.
+class ScribbleArea : public ImageViewer
+{
+    Q_OBJECT
+
+public:
+    static constexpr QRgb unimportantColor = 0xFFFF0000;
+    static constexpr QRgb importantColor = 0xFF00FF00;
+
+    explicit ScribbleArea(QWidget *parent = nullptr);
+    ~ScribbleArea() override;
+
+    void setTool(AbstractTool *tool);
+    void setImportance(int importance);
+    void setEraserMode(int eraserMode);
+    void setZoomFactor(float zoomFactor) override;
+    // A new document: fresh empty layers and an empty history.
+    void setImage(QImage *image) override;
+    // A resize result or its undo/redo: fresh empty layers, history kept.
+    void replaceImage(QImage *image);
+
+    // Bookkeeping after a command has painted its edit into a layer: rect is
+    // the edit rectangle, already clamped to the image; tighten after erasing.
+    void commitUnimportantEdit(const QRect &rect, bool tighten);
+    void commitImportantEdit(const QRect &rect, bool tighten);
+    void setUnimportantBounds(const QRect &bounds);
+    void setImportantBounds(const QRect &bounds);
+    // Repaints the widget area showing an image rectangle, whole pixels included.
+    void updateImageRect(const QRect &rect);
+
+    // Read by the tools, the commands and the resize.
+    QRgb markColor;
+    int eraserMode;
+    int importance;
+    QRect unimportantBounds;
+    QRect importantBounds;
+    AbstractTool *activeTool;
+    QUndoStack *undoStack;
+    QImage *unimportantLayer;
+    QImage *importantLayer;
+
+public slots:
+    void clearMask();
+
+signals:
+    void maskChanged(bool hasMarks);
+    void ensureVisible(QPoint pos, QPoint globalPos);
+    void zoomToFit();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void createLayers();
+    void updateCursor();
+    QRect tightBounds(QImage *layer, const QRect &rect);
+    void removeOverlap(const QRect &rect);
+    void emitMaskChanged();
+};
+
+#endif

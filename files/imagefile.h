@@ -1,0 +1,21 @@
+#ifndef IMAGEFILE_H
+#define IMAGEFILE_H
+
+#include <QImage>
+#include <QString>
+
+// Images larger than this many pixels are refused before they are decoded:
+// a header can claim any size, and the decoder would try to allocate it.
+// 256 megapixels (1 GiB at four bytes a pixel) is well above any camera.
+constexpr qint64 MaxImagePixels = 256LL * 1024 * 1024;
+
+// Decodes the image file at path in its stored orientation. Returns a null
+// image when the file cannot be decoded or is larger than MaxImagePixels.
+QImage readImageFile(const QString &path);
+
+// Writes image to path in the format named by the path's suffix. The pixels
+// go to a temporary file beside the target, which replaces the target only
+// when everything was written, so a failed write never destroys an old file.
+bool writeImageFile(const QImage &image, const QString &path, int quality);
+
+#endif

@@ -1,0 +1,129 @@
+#include "mainwindow.h"
+
+#include "imagefile.h"
+#include "messagedlg.h"
+#include "metadata.h"
+#include "qualitydlg.h"
+#include "savedialog.h"
+#include "savefilters.h"
+#include "scribblearea.h"
+#include "sliderspinbox.h"
+
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QStatusBar>
+
+void MainWindow::open()
+{
+    if (!QDir(rememberedFolder).exists())
+        rememberedFolder = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).value(0);
+
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open Image"), rememberedFolder,
+                                                      "*.jpg *.jpeg *.bmp *.png *.tif *.tiff");
+    if (!path.isEmpty())
+        loadFile(path);
+}
+
+void MainWindow::loadFile(const QString &path)
+{
+    if (!closeImage())
+        return;
+
+    QImage image = readImageFile(path);
+    if (image.isNull()) {
+        showMessage(tr("Cannot read file %1.").arg(path));
+        return;
+    }
+    setCurrentFile(path);
+    captureMetadata(path, image, storedExif);
+    installImage(new QImage(image));
+}
+
+void MainWindow::installImage(QImage *image)
+{
+    if (!image)
+        return;
+
+    canvas->setImage(image);
+    canvas->setZoomFactor(1.0f);
+    updateActions();
+    if (autoAdjustMarkerSize)
+        markerSizeBox->slider->setValue(image->width() / 20);
+    zoomToFit();
+    setMarker();
+    setImportant();
+    statusBar()->showMessage(tr("File loaded"), 2000);
+}
+
+void MainWindow::openFromClipboard()
+{
+    if (!closeImage())
+        return;
+
+    const QImage pasted = QGuiApplication::clipboard()->image(QClipboard::Clipboard);
+    if (pasted.isNull()) {
+        showMessage(tr("Cannot read image from clipboard."));
+        return;
+    }
+    installImage(new QImage(pasted));
+}
+
+bool MainWindow::save()
+{
+    // A pasted image has no file yet: ask for one instead of failing.
+    if (windowFilePath().isEmpty())
+        return saveAs();
+    return saveFile(windowFilePath(), defaultQuality);
+}
+
+bool MainWindow::saveAs()
+{
+    const QString current = windowFilePath();
+    SaveDialog dialog(this, tr("Save As"), current, preselectedFilter(QFileInfo(current).suffix()));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const QString path = dialog.selectedFiles().value(0);
+    if (path.isEmpty())
+        return false;
+
+    QSlider *quality = qualityDlg->qualityBox->slider;
+    if (dialog.selectedNameFilter() == saveFilters().first()) {
+        if (qualityDlg->exec() != QDialog::Accepted)
+            return false;
+        defaultQuality = quality->value();
+    }
+    return saveFile(path, quality->value());
+}
+
+bool MainWindow::saveFile(const QString &path, int quality)
+{
+    const QImage *image = canvas->image();
+    if (!image || !writeImageFile(*image, path, quality)) {
+        showMessage(tr("Cannot write file %1.").arg(path));
+        return false;
+    }
+    writeMetadata(path, storedExif);
+    setCurrentFile(path);
+    statusBar()->showMessage(tr("File saved"), 2000);
+    return true;
+}
+
+void MainWindow::copyToClipboard()
+{
+    if (const QImage *image = canvas->image())
+        QGuiApplication::clipboard()->setImage(*image, QClipboard::Clipboard);
+}
+
+void MainWindow::showMessage(const QString &text)
+{
+    MessageDlg dialog(this);
+    dialog.label->setText(text);
+    dialog.addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    dialog.exec();
+}

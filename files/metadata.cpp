@@ -1,0 +1,95 @@
+#include "metadata.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTransform>
+
+#include <exiv2/exiv2.hpp>
+
+namespace {
+
+// Opens the file for metadata if it is a JPEG or a TIFF, the only formats
+// the program carries metadata through; returns null for any other.
+Exiv2::Image::AutoPtr openCarrier(const QString &path)
+{
+    // Exiv2 warns on stderr about every oddity of a file; the program keeps
+    // metadata problems to itself.
+    static const bool muted = (Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute), true);
+    Q_UNUSED(muted)
+#if defined(Q_OS_WIN) && defined(EXV_UNICODE_PATH)
+    Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(path.toStdWString());
+#else
+    // Exiv2 takes the file system's own encoding of the name.
+    Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+#endif
+    const int type = image->imageType();
+    if (type != Exiv2::ImageType::jpeg && type != Exiv2::ImageType::tiff)
+        image.reset();
+    return image;
+}
+
+// Clockwise rotation that turns stored pixels upright; mirrored
+// orientations are left as they are.
+int uprightRotation(long orientation)
+{
+    switch (orientation) {
+    case 3:
+        return 180;
+    case 6:
+        return 90;
+    case 8:
+        return 270;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+void captureMetadata(const QString &path, QImage &image, Exiv2::ExifData &exif)
+{
+    // Exiv2 throws its own errors and standard ones (out_of_range, bad_alloc)
+    // on damaged files.
+    try {
+        Exiv2::Image::AutoPtr source = openCarrier(path);
+        if (!source.get())
+            return;
+        source->readMetadata();
+        exif = source->exifData();
+        Exiv2::ExifThumb(exif).erase();
+
+        const auto orientation = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
+        if (orientation == exif.end())
+            return;
+        const long value = orientation->getValue()->toLong(0);
+        if (value == 1)
+            return;
+        if (const int degrees = uprightRotation(value)) {
+            const QImage upright = image.transformed(QTransform().rotate(degrees),
+                                                     Qt::FastTransformation);
+            if (upright.isNull())
+                return;
+            image = upright;
+        }
+        orientation->setValue("1");
+    } catch (...) {
+    }
+}
+
+void writeMetadata(const QString &path, const Exiv2::ExifData &exif)
+{
+    try {
+        Exiv2::Image::AutoPtr target = openCarrier(path);
+        if (!target.get())
+            return;
+        Exiv2::IptcData iptc;
+        // ESC % G: the texts are UTF-8.
+        iptc["Iptc.Envelope.CharacterSet"] = std::string("\x1b\x25\x47");
+        iptc["Iptc.Application2.Program"] = std::string("Morphane");
+        target->setIptcData(iptc);
+        if (!exif.empty())
+            target->setExifData(exif);
+        target->writeMetadata();
+    } catch (...) {
+    }
+}

@@ -1,0 +1,146 @@
+#ifndef FILEFIXTURES_H
+#define FILEFIXTURES_H
+
+// Image files made by the tests of loading, saving and metadata: pictures
+// drawn with QPainter, metadata written with Exiv2.
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QtEndian>
+#include <QtTest>
+
+#include <exiv2/exiv2.hpp>
+
+namespace FileFixtures {
+
+// The picture as it should be seen: wider than high, with a red mark in the
+// top-left corner on a blue ground.
+const QSize UprightSize(120, 80);
+
+inline QImage uprightPicture()
+{
+    QImage image(UprightSize, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, 40, 30, Qt::red);
+    return image;
+}
+
+inline QImage rotated(const QImage &image, int degrees)
+{
+    return image.transformed(QTransform().rotate(degrees));
+}
+
+inline bool isMark(QRgb pixel)
+{
+    return qRed(pixel) > 180 && qBlue(pixel) < 80;
+}
+
+inline bool isGround(QRgb pixel)
+{
+    return qBlue(pixel) > 180 && qRed(pixel) < 80;
+}
+
+// True when the image is the upright picture: the mark is at the top left
+// and in no other corner.
+inline bool isUpright(const QImage &image)
+{
+    return image.size() == UprightSize && isMark(image.pixel(10, 10))
+        && isGround(image.pixel(110, 10)) && isGround(image.pixel(10, 70))
+        && isGround(image.pixel(110, 70));
+}
+
+inline QByteArray encoded(const QImage &image, const char *format, int quality = -1)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, quality);
+    return buffer.data();
+}
+
+inline void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+inline QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+inline Exiv2::Image::AutoPtr openMetadata(const QString &path)
+{
+    Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+    image->readMetadata();
+    return image;
+}
+
+// A camera photograph: stored turned left with orientation 6, with a
+// thumbnail, IPTC captions, XMP and a comment beside the EXIF.
+inline void writeCameraJpeg(const QString &path)
+{
+    writeBytes(path, encoded(rotated(uprightPicture(), 270), "JPEG"));
+    Exiv2::Image::AutoPtr image = openMetadata(path);
+    Exiv2::ExifData &exif = image->exifData();
+    exif["Exif.Image.Make"] = "Ombrel Test Camera";
+    exif["Exif.Image.Model"] = "T-1";
+    exif["Exif.Image.Orientation"] = uint16_t(6);
+    exif["Exif.Photo.DateTimeOriginal"] = "2024:05:01 10:00:00";
+    exif["Exif.Photo.PixelXDimension"] = uint32_t(80);
+    exif["Exif.Photo.PixelYDimension"] = uint32_t(120);
+    const QByteArray thumbnail = encoded(QImage(16, 12, QImage::Format_RGB32), "JPEG");
+    Exiv2::ExifThumb(exif).setJpegThumbnail(
+        reinterpret_cast<const Exiv2::byte *>(thumbnail.constData()), thumbnail.size());
+    image->iptcData()["Iptc.Application2.Caption"] = "Source caption";
+    image->iptcData()["Iptc.Application2.Keywords"] = "source";
+    image->iptcData()["Iptc.Application2.Program"] = "Camera firmware";
+    image->xmpData()["Xmp.xmp.CreatorTool"] = "Source tool";
+    image->setComment("Source comment");
+    image->writeMetadata();
+}
+
+inline long orientationOf(const Exiv2::ExifData &exif)
+{
+    const auto datum = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
+    return datum == exif.end() ? 0 : datum->toLong();
+}
+
+inline std::string valueOf(const Exiv2::ExifData &exif, const char *key)
+{
+    const auto datum = exif.findKey(Exiv2::ExifKey(key));
+    return datum == exif.end() ? std::string() : datum->toString();
+}
+
+// The IPTC block every saved JPEG and TIFF carries, and nothing else.
+inline void verifyProgramIptc(const Exiv2::IptcData &iptc)
+{
+    QCOMPARE(iptc.count(), 2L);
+    const auto charset = iptc.findKey(Exiv2::IptcKey("Iptc.Envelope.CharacterSet"));
+    QVERIFY(charset != iptc.end());
+    QCOMPARE(charset->toString(), std::string("\x1b\x25\x47"));
+    const auto program = iptc.findKey(Exiv2::IptcKey("Iptc.Application2.Program"));
+    QVERIFY(program != iptc.end());
+    QCOMPARE(program->toString(), std::string("Morphane"));
+}
+
+// A small real JPEG whose frame header claims the given size: the decoder
+// would allocate it and fill the missing rows.
+inline QByteArray jpegClaiming(quint16 width, quint16 height)
+{
+    QByteArray jpeg = encoded(QImage(16, 16, QImage::Format_RGB32), "JPEG");
+    const int frame = jpeg.indexOf("\xff\xc0");
+    qToBigEndian(height, jpeg.data() + frame + 5);
+    qToBigEndian(width, jpeg.data() + frame + 7);
+    return jpeg;
+}
+
+} // namespace FileFixtures
+
+#endif

@@ -1,0 +1,472 @@
+#include "testsupport.h"
+
+#include "clearcommand.h"
+#include "imagechangecommand.h"
+#include "lassocommand.h"
+#include "markercommand.h"
+#include "scribblearea.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+#include <cstring>
+
+namespace {
+
+bool identical(const QImage &a, const QImage &b)
+{
+    if (a.format() != b.format() || a.size() != b.size() || a.colorTable() != b.colorTable())
+        return false;
+    for (int y = 0; y < a.height(); ++y) {
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), size_t(a.bytesPerLine())) != 0)
+            return false;
+    }
+    return true;
+}
+
+bool isClear(const QImage &layer, const QRect &rect)
+{
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (layer.pixel(x, y))
+                return false;
+        }
+    }
+    return true;
+}
+
+QImage *drawnImage(int width, int height, QImage::Format format)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(qRgba(30, 60, 90, 200));
+    QPainter painter(&image);
+    painter.setBrush(QColor(240, 120, 10));
+    painter.drawEllipse(2, 2, width - 4, height - 4);
+    painter.end();
+    return new QImage(image.convertToFormat(format));
+}
+
+QImage *paletteImage(int width, int height)
+{
+    QImage *image = new QImage(width, height, QImage::Format_Indexed8);
+    image->setColorTable({qRgb(200, 10, 10), qRgb(10, 200, 10), qRgb(10, 10, 200), qRgb(250, 250, 0)});
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            image->setPixel(x, y, uint((x / 3 + y) % 4));
+    }
+    return image;
+}
+
+// A scattered pattern of marks, so that restoring them must be exact.
+void markPattern(ScribbleArea *canvas, const QRect &rect)
+{
+    QImage *layer = canvas->importance ? canvas->importantLayer : canvas->unimportantLayer;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if ((x * 7 + y * 3) % 5 < 2)
+                layer->setPixel(x, y, canvas->markColor);
+        }
+    }
+    if (canvas->importance)
+        canvas->commitImportantEdit(rect, false);
+    else
+        canvas->commitUnimportantEdit(rect, false);
+}
+
+// Does what the marker does: the command is made at the press, the stroke is
+// painted live, and at the release the command gets its points and is pushed.
+void stroke(ScribbleArea *canvas, const QVector<QPoint> &points, int width)
+{
+    MarkerCommand *command = new MarkerCommand(canvas);
+    QImage *layer = canvas->importance ? canvas->importantLayer : canvas->unimportantLayer;
+    QPainter painter(layer);
+    if (canvas->eraserMode)
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.setPen(QPen(QColor::fromRgba(canvas->markColor), width, Qt::SolidLine, Qt::RoundCap,
+                        Qt::RoundJoin));
+    painter.drawPolyline(points.constData(), points.size());
+    painter.end();
+
+    const int margin = width / 2 + 2;
+    command->strokePolyline = points;
+    command->strokeWidth = width;
+    command->setEditRect(QPolygon(points).boundingRect().adjusted(-margin, -margin, margin, margin));
+    canvas->undoStack->push(command);
+}
+
+QRect strokeRect(const QVector<QPoint> &points, int width, const QSize &imageSize)
+{
+    const int margin = width / 2 + 2;
+    return QPolygon(points).boundingRect().adjusted(-margin, -margin, margin, margin)
+            & QRect(QPoint(0, 0), imageSize);
+}
+
+} // namespace
+
+class CommandsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void strokeOverEmptyPartUndoClearsEditRect();
+    void strokeOverMarksUndoRestoresThem_data();
+    void strokeOverMarksUndoRestoresThem();
+    void undoingImportantStrokeKeepsOverlapRemoved();
+    void strokesAreSeparateSteps();
+    void damagedPieceLeavesLayerButRestoresBounds();
+    void clearAndUndoRestoreBothLayers();
+    void clearOfEmptyMaskOnlySignals();
+    void selfCrossingLassoFillsOddEven();
+    void lassoOverUnimportantMarksTurnsImportant();
+    void imageChangeRoundTrip_data();
+    void imageChangeRoundTrip();
+    void damagedImageFileMakesUndoNoOp_data();
+    void damagedImageFileMakesUndoNoOp();
+    void temporaryFilesGoWithTheirCommands();
+
+private:
+    QStringList temporaryFiles() const;
+
+    QTemporaryDir *tempDir = nullptr;
+    QByteArray savedTmpDir;
+    ScribbleArea *canvas = nullptr;
+};
+
+// Every test gets a temporary folder of its own, to watch the commands' files.
+void CommandsTest::init()
+{
+    tempDir = new QTemporaryDir;
+    savedTmpDir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", tempDir->path().toLocal8Bit());
+    canvas = new ScribbleArea;
+    canvas->setImage(drawnImage(100, 80, QImage::Format_RGB32));
+}
+
+void CommandsTest::cleanup()
+{
+    delete canvas;
+    qputenv("TMPDIR", savedTmpDir);
+    delete tempDir;
+}
+
+// The files the commands hold open in the test's temporary folder. Qt creates
+// them unnamed where the system allows, so they are found by their descriptors.
+QStringList CommandsTest::temporaryFiles() const
+{
+    QStringList files;
+    const QDir descriptors("/proc/self/fd");
+    for (const QString &name : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString path = descriptors.filePath(name);
+        if (QFileInfo(path).symLinkTarget().startsWith(tempDir->path() + '/'))
+            files.append(path);
+    }
+    return files;
+}
+
+void CommandsTest::strokeOverEmptyPartUndoClearsEditRect()
+{
+    markPattern(canvas, QRect(70, 55, 20, 20));
+    const QImage before = *canvas->unimportantLayer;
+    const QRect boundsBefore = canvas->unimportantBounds;
+
+    const QVector<QPoint> points{{10, 10}, {30, 20}, {40, 12}};
+    stroke(canvas, points, 6);
+    const QImage after = *canvas->unimportantLayer;
+    QCOMPARE(after.pixel(30, 20), ScribbleArea::unimportantColor);
+    QCOMPARE(canvas->unimportantBounds, boundsBefore.united(strokeRect(points, 6, QSize(100, 80))));
+    QVERIFY(temporaryFiles().isEmpty());
+
+    QSignalSpy spy(canvas, SIGNAL(maskChanged(bool)));
+    canvas->undoStack->undo();
+    QVERIFY(isClear(*canvas->unimportantLayer, strokeRect(points, 6, QSize(100, 80))));
+    QVERIFY(identical(*canvas->unimportantLayer, before));
+    QCOMPARE(canvas->unimportantBounds, boundsBefore);
+    QCOMPARE(spy.count(), 1);
+
+    canvas->undoStack->redo();
+    QVERIFY(identical(*canvas->unimportantLayer, after));
+}
+
+void CommandsTest::strokeOverMarksUndoRestoresThem_data()
+{
+    QTest::addColumn<int>("importance");
+    QTest::addColumn<int>("eraserMode");
+    QTest::newRow("unimportant marker") << 0 << 0;
+    QTest::newRow("important marker") << 1 << 0;
+    QTest::newRow("unimportant eraser") << 0 << 1;
+    QTest::newRow("important eraser") << 1 << 1;
+}
+
+void CommandsTest::strokeOverMarksUndoRestoresThem()
+{
+    QFETCH(int, importance);
+    QFETCH(int, eraserMode);
+    canvas->setImportance(importance);
+    markPattern(canvas, QRect(5, 5, 40, 40));
+    canvas->setEraserMode(eraserMode);
+    QImage *layer = importance ? canvas->importantLayer : canvas->unimportantLayer;
+    QRect &bounds = importance ? canvas->importantBounds : canvas->unimportantBounds;
+    const QImage before = *layer;
+    const QRect boundsBefore = bounds;
+
+    stroke(canvas, {{0, 20}, {60, 26}}, 9);
+    const QImage after = *layer;
+    const QRect boundsAfter = bounds;
+    QVERIFY(!identical(after, before));
+    QCOMPARE(temporaryFiles().size(), 1);
+    if (eraserMode)
+        QVERIFY(isClear(*layer, QRect(10, 21, 30, 3)));
+
+    canvas->undoStack->undo();
+    QVERIFY(identical(*layer, before));
+    QCOMPARE(bounds, boundsBefore);
+    canvas->undoStack->redo();
+    QVERIFY(identical(*layer, after));
+    QCOMPARE(bounds, boundsAfter);
+    canvas->undoStack->undo();
+    QVERIFY(identical(*layer, before));
+}
+
+void CommandsTest::undoingImportantStrokeKeepsOverlapRemoved()
+{
+    markPattern(canvas, QRect(0, 0, 100, 80));
+    canvas->setImportance(1);
+    stroke(canvas, {{20, 40}, {80, 40}}, 10);
+    QCOMPARE(canvas->unimportantLayer->pixel(50, 40), 0u);
+    const QImage unimportant = *canvas->unimportantLayer;
+
+    canvas->undoStack->undo();
+    QVERIFY(isClear(*canvas->importantLayer, canvas->importantLayer->rect()));
+    QVERIFY(canvas->importantBounds.isNull());
+    QVERIFY(identical(*canvas->unimportantLayer, unimportant));
+}
+
+void CommandsTest::strokesAreSeparateSteps()
+{
+    stroke(canvas, {{10, 10}, {10, 10}}, 8);
+    stroke(canvas, {{60, 60}, {70, 65}}, 4);
+    QCOMPARE(canvas->undoStack->count(), 2);
+    canvas->undoStack->undo();
+    QCOMPARE(canvas->unimportantLayer->pixel(10, 10), ScribbleArea::unimportantColor);
+    QCOMPARE(canvas->unimportantLayer->pixel(65, 62), 0u);
+    QCOMPARE(canvas->unimportantBounds, strokeRect({{10, 10}}, 8, QSize(100, 80)));
+}
+
+void CommandsTest::damagedPieceLeavesLayerButRestoresBounds()
+{
+    markPattern(canvas, QRect(5, 5, 30, 30));
+    const QRect boundsBefore = canvas->unimportantBounds;
+    stroke(canvas, {{0, 20}, {50, 20}}, 9);
+    const QImage after = *canvas->unimportantLayer;
+    const QStringList files = temporaryFiles();
+    QCOMPARE(files.size(), 1);
+    QFile piece(files.first());
+    QVERIFY(piece.open(QIODevice::ReadWrite));
+    QVERIFY(piece.resize(10));
+
+    canvas->undoStack->undo();
+    QVERIFY(identical(*canvas->unimportantLayer, after));
+    QCOMPARE(canvas->unimportantBounds, boundsBefore);
+}
+
+void CommandsTest::clearAndUndoRestoreBothLayers()
+{
+    QAction clearSelection(nullptr);
+    clearSelection.setEnabled(false);
+    connect(canvas, SIGNAL(maskChanged(bool)), &clearSelection, SLOT(setEnabled(bool)));
+    markPattern(canvas, QRect(5, 5, 30, 20));
+    canvas->setImportance(1);
+    markPattern(canvas, QRect(60, 40, 25, 35));
+    QVERIFY(clearSelection.isEnabled());
+    const QImage unimportant = *canvas->unimportantLayer;
+    const QImage important = *canvas->importantLayer;
+    const QRect unimportantBounds = canvas->unimportantBounds;
+    const QRect importantBounds = canvas->importantBounds;
+
+    canvas->clearMask();
+    QVERIFY(!clearSelection.isEnabled());
+    QVERIFY(isClear(*canvas->unimportantLayer, canvas->unimportantLayer->rect()));
+    QVERIFY(isClear(*canvas->importantLayer, canvas->importantLayer->rect()));
+    QVERIFY(canvas->unimportantBounds.isNull());
+    QVERIFY(canvas->importantBounds.isNull());
+
+    canvas->undoStack->undo();
+    QVERIFY(clearSelection.isEnabled());
+    QVERIFY(identical(*canvas->unimportantLayer, unimportant));
+    QVERIFY(identical(*canvas->importantLayer, important));
+    QCOMPARE(canvas->unimportantBounds, unimportantBounds);
+    QCOMPARE(canvas->importantBounds, importantBounds);
+
+    canvas->undoStack->redo();
+    QVERIFY(!clearSelection.isEnabled());
+    QVERIFY(isClear(*canvas->importantLayer, canvas->importantLayer->rect()));
+}
+
+void CommandsTest::clearOfEmptyMaskOnlySignals()
+{
+    QSignalSpy spy(canvas, SIGNAL(maskChanged(bool)));
+    canvas->clearMask();
+    QCOMPARE(canvas->undoStack->count(), 1);
+    QVERIFY(!spy.isEmpty());
+    QCOMPARE(spy.last().at(0).toBool(), false);
+    QVERIFY(temporaryFiles().isEmpty());
+
+    spy.clear();
+    canvas->undoStack->undo();
+    QVERIFY(spy.isEmpty());
+    canvas->undoStack->redo();
+    QCOMPARE(spy.last().at(0).toBool(), false);
+    QVERIFY(isClear(*canvas->unimportantLayer, canvas->unimportantLayer->rect()));
+    QVERIFY(canvas->unimportantBounds.isNull());
+}
+
+void CommandsTest::selfCrossingLassoFillsOddEven()
+{
+    // A pentagram: its inner pentagon is enclosed twice.
+    const QPolygon star({{50, 10}, {74, 72}, {12, 34}, {88, 34}, {26, 72}});
+    canvas->undoStack->push(new LassoCommand(canvas, star));
+    const QImage &layer = *canvas->unimportantLayer;
+    QCOMPARE(layer.pixel(50, 45), 0u);
+    QCOMPARE(layer.pixel(50, 20), ScribbleArea::unimportantColor);
+    QCOMPARE(layer.pixel(20, 36), ScribbleArea::unimportantColor);
+    QCOMPARE(layer.pixel(50, 10), ScribbleArea::unimportantColor);
+    QCOMPARE(layer.pixel(5, 5), 0u);
+    QCOMPARE(canvas->unimportantBounds, star.boundingRect());
+
+    canvas->undoStack->undo();
+    QVERIFY(isClear(layer, layer.rect()));
+    QVERIFY(canvas->unimportantBounds.isNull());
+}
+
+void CommandsTest::lassoOverUnimportantMarksTurnsImportant()
+{
+    markPattern(canvas, QRect(0, 0, 100, 80));
+    canvas->setImportance(1);
+    canvas->undoStack->push(new LassoCommand(canvas, QPolygon(QRect(20, 20, 30, 30))));
+    QCOMPARE(canvas->importantLayer->pixel(35, 35), ScribbleArea::importantColor);
+    QVERIFY(isClear(*canvas->unimportantLayer, QRect(20, 20, 30, 30)));
+    QVERIFY(!isClear(*canvas->unimportantLayer, QRect(51, 20, 10, 30)));
+}
+
+void CommandsTest::imageChangeRoundTrip_data()
+{
+    QTest::addColumn<QImage>("oldImage");
+    QTest::addColumn<QImage>("newImage");
+    QTest::newRow("argb32") << *QScopedPointer<QImage>(drawnImage(31, 17, QImage::Format_ARGB32))
+                            << *QScopedPointer<QImage>(drawnImage(20, 17, QImage::Format_ARGB32));
+    QTest::newRow("rgb32") << *QScopedPointer<QImage>(drawnImage(31, 17, QImage::Format_RGB32))
+                           << *QScopedPointer<QImage>(drawnImage(31, 9, QImage::Format_RGB32));
+    QTest::newRow("grayscale8") << *QScopedPointer<QImage>(drawnImage(33, 17, QImage::Format_Grayscale8))
+                                << *QScopedPointer<QImage>(drawnImage(21, 11, QImage::Format_Grayscale8));
+    QTest::newRow("indexed8 with palette") << *QScopedPointer<QImage>(paletteImage(33, 17))
+                                           << *QScopedPointer<QImage>(drawnImage(25, 17, QImage::Format_RGB32));
+}
+
+void CommandsTest::imageChangeRoundTrip()
+{
+    QFETCH(QImage, oldImage);
+    QFETCH(QImage, newImage);
+    canvas->setImage(new QImage(oldImage));
+    markPattern(canvas, QRect(3, 3, 10, 10));
+    const QImage marks = *canvas->unimportantLayer;
+    QSignalSpy fitSpy(canvas, SIGNAL(zoomToFit()));
+
+    // As a resize installs its result: one macro of a clear and the image change.
+    ImageChangeCommand *command = new ImageChangeCommand(canvas);
+    canvas->undoStack->beginMacro(QString());
+    canvas->clearMask();
+    command->setNewImage(new QImage(newImage));
+    canvas->undoStack->push(command);
+    canvas->undoStack->endMacro();
+    QCOMPARE(canvas->undoStack->count(), 1);
+    QVERIFY(identical(*canvas->image(), newImage));
+    QCOMPARE(canvas->unimportantLayer->size(), newImage.size());
+    QCOMPARE(fitSpy.count(), 1);
+
+    canvas->undoStack->undo();
+    QVERIFY(identical(*canvas->image(), oldImage));
+    QVERIFY(identical(*canvas->unimportantLayer, marks));
+    QCOMPARE(canvas->unimportantBounds, QRect(3, 3, 10, 10));
+    QCOMPARE(fitSpy.count(), 2);
+
+    canvas->undoStack->redo();
+    QVERIFY(identical(*canvas->image(), newImage));
+    QCOMPARE(canvas->importantLayer->size(), newImage.size());
+    QVERIFY(isClear(*canvas->unimportantLayer, canvas->unimportantLayer->rect()));
+    QVERIFY(canvas->unimportantBounds.isNull());
+
+    canvas->undoStack->undo();
+    QVERIFY(identical(*canvas->image(), oldImage));
+}
+
+void CommandsTest::damagedImageFileMakesUndoNoOp_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("truncate");
+    qint32 forged[3] = {2000000000, 2000000000, QImage::Format_ARGB32};
+    QTest::newRow("truncated") << QByteArray() << true;
+    QTest::newRow("forged size") << QByteArray(reinterpret_cast<const char *>(forged), sizeof forged) << false;
+    QTest::newRow("emptied") << QByteArray() << false;
+}
+
+void CommandsTest::damagedImageFileMakesUndoNoOp()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, truncate);
+    ImageChangeCommand *command = new ImageChangeCommand(canvas);
+    const QStringList oldFiles = temporaryFiles();
+    QCOMPARE(oldFiles.size(), 1);
+    QScopedPointer<QImage> newImage(drawnImage(40, 30, QImage::Format_ARGB32));
+    command->setNewImage(new QImage(*newImage));
+    canvas->undoStack->push(command);
+
+    QStringList files = temporaryFiles();
+    QCOMPARE(files.size(), 2);
+    const QString newFile = files.at(files.at(0) == oldFiles.at(0) ? 1 : 0);
+    for (const QString &name : {oldFiles.at(0), newFile}) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        if (truncate) {
+            QVERIFY(file.resize(file.size() / 2));
+        } else {
+            QVERIFY(file.resize(0));
+            file.write(content);
+        }
+    }
+
+    canvas->undoStack->undo();
+    QVERIFY(identical(*canvas->image(), *newImage));
+    canvas->undoStack->redo();
+    QVERIFY(identical(*canvas->image(), *newImage));
+    QCOMPARE(canvas->unimportantLayer->size(), newImage->size());
+}
+
+void CommandsTest::temporaryFilesGoWithTheirCommands()
+{
+    markPattern(canvas, QRect(0, 0, 50, 50));
+    stroke(canvas, {{10, 10}, {20, 20}}, 5);
+    canvas->clearMask();
+    ImageChangeCommand *command = new ImageChangeCommand(canvas);
+    command->setNewImage(drawnImage(10, 10, QImage::Format_RGB32));
+    canvas->undoStack->push(command);
+    QCOMPARE(temporaryFiles().size(), 4);
+
+    // Undoing and pushing something new discards the undone commands.
+    canvas->undoStack->undo();
+    canvas->undoStack->undo();
+    canvas->clearMask();
+    QCOMPARE(temporaryFiles().size(), 2);
+
+    canvas->setImage(drawnImage(10, 10, QImage::Format_RGB32));
+    QVERIFY(temporaryFiles().isEmpty());
+}
+
+MORPHANE_TEST_MAIN(CommandsTest)
+#include "tst_commands.moc"

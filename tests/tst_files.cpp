@@ -1,0 +1,482 @@
+#include "testsupport.h"
+
+#include "filefixtures.h"
+#include "mainwindow.h"
+#include "messagedlg.h"
+#include "modalanswer.h"
+#include "qualitydlg.h"
+#include "savefilters.h"
+#include "scribblearea.h"
+#include "sliderspinbox.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QLabel>
+#include <QLayout>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+using namespace FileFixtures;
+
+namespace {
+
+// Rich in detail, so that every JPEG quality gives other pixels.
+QImage detailedPicture()
+{
+    QImage image(160, 120, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 7 + y * 3) % 256, (x * x + y) % 256, (y * 11) % 256));
+    }
+    return image;
+}
+
+// The pixels a JPEG of this quality decodes to.
+QImage asJpeg(const QImage &image, int quality)
+{
+    return QImage::fromData(encoded(image, "JPEG", quality), "JPEG");
+}
+
+} // namespace
+
+// Loading, saving and the clipboard through a real main window.
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void qualityDialog();
+    void loadTurnsUprightAndSelectsMarker();
+    void unreadableFileLeavesWindowEmpty_data();
+    void unreadableFileLeavesWindowEmpty();
+    void writeToMissingFolderFails();
+    void failedOverwriteKeepsOldFile();
+    void saveOverwritesCurrentFile();
+    void filterPreselection_data();
+    void filterPreselection();
+    void nameWithoutSuffixGetsFilterSuffix_data();
+    void nameWithoutSuffixGetsFilterSuffix();
+    void jpegFilterAsksQuality();
+    void pngFilterWithJpgNameWritesJpeg();
+    void saveWithoutFileActsAsSaveAs();
+    void copyPutsDocumentPixels();
+    void pasteWithoutImage();
+    void pasteInstallsImage();
+
+private:
+    void answerMessage();
+    void answerSaveDialog(const QString &path, const QString &filter,
+                          bool confirmReplace = false);
+    void answerQuality(int value, bool accept);
+    void loadPicture(const QImage &picture, const QString &name);
+    QImage documentImage() const;
+
+    QTemporaryDir dir;
+    MainWindow *window = nullptr;
+    QString message;
+    QStringList messageButtons;
+    QString offeredFilter;
+};
+
+void MainWindowTest::initTestCase()
+{
+    // The tests answer Qt's own file dialog; a platform dialog is out of reach.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+}
+
+void MainWindowTest::init()
+{
+    window = new MainWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    message.clear();
+    messageButtons.clear();
+    offeredFilter.clear();
+}
+
+void MainWindowTest::cleanup()
+{
+    delete window;
+    window = nullptr;
+}
+
+// Reads the message dialog's text and buttons, then presses its button.
+void MainWindowTest::answerMessage()
+{
+    answerModal<MessageDlg>([this](MessageDlg *dialog) {
+        message = dialog->label->text();
+        const QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
+        for (QPushButton *button : buttons)
+            messageButtons << button->text();
+        buttons.value(0)->click();
+    });
+}
+
+// Answers Save As as a user would: picks the filter from the list (typing its
+// first letter), then gives the name and presses Save.
+void MainWindowTest::answerSaveDialog(const QString &path, const QString &filter,
+                                      bool confirmReplace)
+{
+    answerModal<QFileDialog>([=](QFileDialog *dialog) {
+        offeredFilter = dialog->selectedNameFilter();
+        if (!filter.isEmpty()) {
+            auto *types = dialog->findChild<QComboBox *>("fileTypeCombo");
+            QTest::keyClick(types, filter.at(0).toLatin1());
+            QCOMPARE(dialog->selectedNameFilter(), filter);
+        }
+        if (confirmReplace) {
+            answerModal<QMessageBox>([](QMessageBox *question) {
+                question->button(QMessageBox::Yes)->click();
+            });
+        }
+        dialog->selectFile(path);
+        auto *buttons = dialog->findChild<QDialogButtonBox *>("buttonBox");
+        buttons->button(QDialogButtonBox::Save)->click();
+    });
+}
+
+void MainWindowTest::answerQuality(int value, bool accept)
+{
+    answerModal<QualityDlg>([value, accept](QualityDlg *dialog) {
+        dialog->qualityBox->spinBox->setValue(value);
+        if (accept)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+}
+
+void MainWindowTest::loadPicture(const QImage &picture, const QString &name)
+{
+    const QString path = dir.filePath(name);
+    QVERIFY(picture.save(path));
+    window->loadFile(path);
+    QVERIFY(window->canvas->image());
+}
+
+QImage MainWindowTest::documentImage() const
+{
+    return window->canvas->image() ? *window->canvas->image() : QImage();
+}
+
+void MainWindowTest::qualityDialog()
+{
+    QualityDlg *dialog = window->qualityDlg;
+    QCOMPARE(dialog->windowTitle(), QString("Quality"));
+    QVERIFY(!(dialog->windowFlags() & Qt::WindowContextHelpButtonHint));
+    QCOMPARE(dialog->layout()->sizeConstraint(), QLayout::SetFixedSize);
+    QCOMPARE(dialog->qualityBox->label->text(), QString("Quality"));
+    QCOMPARE(dialog->qualityBox->slider->minimum(), 10);
+    QCOMPARE(dialog->qualityBox->slider->maximum(), 100);
+    QCOMPARE(dialog->qualityBox->spinBox->minimum(), 10);
+    QCOMPARE(dialog->qualityBox->spinBox->maximum(), 100);
+    QCOMPARE(QualityDlg().qualityBox->slider->value(), 80);
+    // Replaced at start-up by the stored default quality.
+    QCOMPARE(dialog->qualityBox->slider->value(), window->defaultQuality);
+
+    auto *buttons = dialog->findChild<QDialogButtonBox *>();
+    QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QString("Cancel"));
+    QTimer::singleShot(0, buttons->button(QDialogButtonBox::Cancel), SLOT(click()));
+    QCOMPARE(dialog->exec(), int(QDialog::Rejected));
+    QTimer::singleShot(0, buttons->button(QDialogButtonBox::Ok), SLOT(click()));
+    QCOMPARE(dialog->exec(), int(QDialog::Accepted));
+}
+
+void MainWindowTest::loadTurnsUprightAndSelectsMarker()
+{
+    const QString path = dir.filePath("camera.jpg");
+    writeCameraJpeg(path);
+    window->markerAct->setChecked(false);
+    window->importantAct->setChecked(false);
+
+    window->loadFile(path);
+
+    QVERIFY(isUpright(documentImage()));
+    QCOMPARE(orientationOf(window->storedExif), 1L);
+    QCOMPARE(window->windowFilePath(), QFileInfo(path).canonicalFilePath());
+    QVERIFY(!window->isWindowModified());
+    QVERIFY(window->markerAct->isChecked());
+    QVERIFY(window->importantAct->isChecked());
+    QCOMPARE(window->markerSizeBox->slider->value(), UprightSize.width() / 20);
+    QCOMPARE(window->statusBar()->currentMessage(), QString("File loaded"));
+}
+
+void MainWindowTest::unreadableFileLeavesWindowEmpty_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content"); // null: no file at all
+
+    QTest::newRow("missing file") << "missing.png" << QByteArray();
+    QTest::newRow("not an image") << "notes.jpg" << QByteArray("Notes, not a picture.\n");
+    QTest::newRow("claims 17000 x 17000") << "huge.jpg" << jpegClaiming(17000, 17000);
+}
+
+void MainWindowTest::unreadableFileLeavesWindowEmpty()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    loadPicture(uprightPicture(), "shown.png");
+    const QString path = dir.filePath(name);
+    if (!content.isNull())
+        writeBytes(path, content);
+
+    answerMessage();
+    window->loadFile(path);
+
+    QCOMPARE(message, QString("Cannot read file %1.").arg(path));
+    QCOMPARE(messageButtons, QStringList("OK"));
+    QVERIFY(!window->canvas->image());
+    QVERIFY(window->windowFilePath().isEmpty());
+    QVERIFY(window->storedExif.empty());
+}
+
+void MainWindowTest::writeToMissingFolderFails()
+{
+    loadPicture(uprightPicture(), "kept.png");
+    const QString current = window->windowFilePath();
+    window->setWindowModified(true);
+    const QString target = dir.filePath("no such folder/picture.png");
+
+    answerSaveDialog(target, "PNG (*.png)");
+    answerMessage();
+    QVERIFY(!window->saveAs());
+
+    QCOMPARE(message, QString("Cannot write file %1.").arg(target));
+    QCOMPARE(window->windowFilePath(), current);
+    QVERIFY(window->isWindowModified());
+    QVERIFY(!QFile::exists(target));
+}
+
+void MainWindowTest::failedOverwriteKeepsOldFile()
+{
+    loadPicture(uprightPicture(), "document.png");
+    QTemporaryDir folder;
+    // No writer exists for GIF: the old file must survive the failed save.
+    const QString target = folder.filePath("old.gif");
+    const QByteArray old("GIF89a and the rest of an old picture");
+    writeBytes(target, old);
+
+    answerSaveDialog(target, "PNG (*.png)", true);
+    answerMessage();
+    QVERIFY(!window->saveAs());
+
+    QCOMPARE(message, QString("Cannot write file %1.").arg(target));
+    QCOMPARE(readBytes(target), old);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList("old.gif"));
+}
+
+void MainWindowTest::saveOverwritesCurrentFile()
+{
+    const QString path = dir.filePath("overwritten.jpg");
+    writeCameraJpeg(path);
+    window->loadFile(path);
+    window->setWindowModified(true);
+
+    QVERIFY(window->save());
+
+    QVERIFY(!window->isWindowModified());
+    QCOMPARE(window->statusBar()->currentMessage(), QString("File saved"));
+    QVERIFY(isUpright(QImage(path)));
+    Exiv2::Image::AutoPtr saved = openMetadata(path);
+    QCOMPARE(orientationOf(saved->exifData()), 1L);
+    QCOMPARE(valueOf(saved->exifData(), "Exif.Image.Make"), std::string("Ombrel Test Camera"));
+    verifyProgramIptc(saved->iptcData());
+    QCOMPARE(QDir(dir.path()).entryList({"overwritten*"}, QDir::Files), QStringList("overwritten.jpg"));
+}
+
+void MainWindowTest::filterPreselection_data()
+{
+    QTest::addColumn<QString>("name"); // empty: pasted, no current file
+    QTest::addColumn<QString>("filter");
+
+    QTest::newRow("JPG") << "photo.JPG" << "JPEG (*.jpg *.jpeg)";
+    QTest::newRow("jpeg") << "photo.jpeg" << "JPEG (*.jpg *.jpeg)";
+    QTest::newRow("bmp") << "photo.bmp" << "BMP (*.bmp)";
+    QTest::newRow("png") << "photo.png" << "PNG (*.png)";
+    QTest::newRow("tiff") << "photo.tiff" << "TIFF(*.tif *.tiff)";
+    QTest::newRow("gif") << "photo.gif" << "JPEG (*.jpg *.jpeg)";
+    // An empty suffix is part of every filter text, so the last one wins.
+    QTest::newRow("no suffix") << "photo" << "TIFF(*.tif *.tiff)";
+    QTest::newRow("pasted") << "" << "TIFF(*.tif *.tiff)";
+}
+
+void MainWindowTest::filterPreselection()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, filter);
+    QCOMPARE(preselectedFilter(QFileInfo(name).suffix()), filter);
+
+    // The dialog offers it: load a file of that name (PNG content, which the
+    // reader recognises whatever the suffix) and cancel Save As.
+    if (name.isEmpty()) {
+        QGuiApplication::clipboard()->setImage(uprightPicture());
+        window->openFromClipboard();
+    } else {
+        const QString path = dir.filePath(name);
+        writeBytes(path, encoded(uprightPicture(), "PNG"));
+        window->loadFile(path);
+    }
+    QVERIFY(window->canvas->image());
+    answerModal<QFileDialog>([this](QFileDialog *dialog) {
+        offeredFilter = dialog->selectedNameFilter();
+        dialog->reject();
+    });
+    QVERIFY(!window->saveAs());
+    QCOMPARE(offeredFilter, filter);
+}
+
+void MainWindowTest::nameWithoutSuffixGetsFilterSuffix_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("format");
+
+    QTest::newRow("JPEG") << "JPEG (*.jpg *.jpeg)" << "photo.jpg" << QByteArray("jpeg");
+    QTest::newRow("BMP") << "BMP (*.bmp)" << "photo.bmp" << QByteArray("bmp");
+    QTest::newRow("PNG") << "PNG (*.png)" << "photo.png" << QByteArray("png");
+    QTest::newRow("TIFF") << "TIFF(*.tif *.tiff)" << "photo.tif" << QByteArray("tiff");
+}
+
+void MainWindowTest::nameWithoutSuffixGetsFilterSuffix()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, format);
+    loadPicture(uprightPicture(), "source.png");
+    QTemporaryDir folder;
+
+    answerSaveDialog(folder.filePath("photo"), filter);
+    if (filter == saveFilters().first())
+        answerQuality(90, true);
+    answerMessage();
+    QVERIFY(window->saveAs());
+    QCOMPARE(message, QString());
+
+    const QString path = folder.filePath(written);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList(written));
+    QCOMPARE(QImageReader(path).format(), format);
+    QCOMPARE(window->windowFilePath(), QFileInfo(path).canonicalFilePath());
+}
+
+void MainWindowTest::jpegFilterAsksQuality()
+{
+    loadPicture(detailedPicture(), "detailed.png");
+    const QString target = dir.filePath("asked.jpg");
+    const int defaultQuality = window->defaultQuality;
+
+    answerSaveDialog(target, "JPEG (*.jpg *.jpeg)");
+    answerQuality(55, false);
+    QVERIFY(!window->saveAs());
+    QVERIFY(!QFile::exists(target));
+    QCOMPARE(window->defaultQuality, defaultQuality);
+    // The dialog keeps the moved value for the next time.
+    QCOMPARE(window->qualityDlg->qualityBox->slider->value(), 55);
+
+    answerSaveDialog(target, "JPEG (*.jpg *.jpeg)");
+    answerQuality(40, true);
+    QVERIFY(window->saveAs());
+    QCOMPARE(window->defaultQuality, 40);
+    QCOMPARE(QImage(target), asJpeg(detailedPicture(), 40));
+    QVERIFY(QImage(target) != asJpeg(detailedPicture(), 55));
+}
+
+void MainWindowTest::pngFilterWithJpgNameWritesJpeg()
+{
+    loadPicture(detailedPicture(), "detailed.png");
+    window->qualityDlg->qualityBox->slider->setValue(33);
+    const int defaultQuality = window->defaultQuality;
+    const QString target = dir.filePath("named.jpg");
+
+    // Should the quality be asked all the same, the question is refused, and
+    // so is the save.
+    QPointer<QualityDlg> ownDialog(window->qualityDlg);
+    bool asked = false;
+    answerModal<QualityDlg>([ownDialog, &asked](QualityDlg *dialog) {
+        if (dialog == ownDialog) {
+            asked = true;
+            dialog->reject();
+        }
+    });
+    answerSaveDialog(target, "PNG (*.png)");
+    QVERIFY(window->saveAs());
+
+    QVERIFY(!asked);
+    QCOMPARE(QImageReader(target).format(), QByteArray("jpeg"));
+    QCOMPARE(QImage(target), asJpeg(detailedPicture(), 33));
+    QCOMPARE(window->defaultQuality, defaultQuality);
+}
+
+void MainWindowTest::saveWithoutFileActsAsSaveAs()
+{
+    QGuiApplication::clipboard()->setImage(uprightPicture());
+    window->openFromClipboard();
+    QVERIFY(window->windowFilePath().isEmpty());
+    const QString target = dir.filePath("from-paste.png");
+
+    answerSaveDialog(target, "PNG (*.png)");
+    answerMessage();
+    QVERIFY(window->save());
+    QCOMPARE(message, QString());
+
+    QVERIFY(isUpright(QImage(target)));
+    QCOMPARE(window->windowFilePath(), QFileInfo(target).canonicalFilePath());
+}
+
+void MainWindowTest::copyPutsDocumentPixels()
+{
+    loadPicture(uprightPicture(), "copied.png");
+    // Marks live in their own layer and never reach the clipboard.
+    window->canvas->importantLayer->fill(ScribbleArea::importantColor);
+    QGuiApplication::clipboard()->clear();
+
+    window->copyToClipboard();
+
+    const QImage copied = QGuiApplication::clipboard()->image(QClipboard::Clipboard);
+    QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), uprightPicture());
+}
+
+void MainWindowTest::pasteWithoutImage()
+{
+    loadPicture(uprightPicture(), "before-paste.png");
+    QGuiApplication::clipboard()->setText("words, not pixels");
+
+    answerMessage();
+    window->openFromClipboard();
+
+    QCOMPARE(message, QString("Cannot read image from clipboard."));
+    QCOMPARE(messageButtons, QStringList("OK"));
+    QVERIFY(!window->canvas->image());
+}
+
+void MainWindowTest::pasteInstallsImage()
+{
+    const QString camera = dir.filePath("before-paste.jpg");
+    writeCameraJpeg(camera);
+    window->loadFile(camera);
+    QVERIFY(!window->storedExif.empty());
+    QGuiApplication::clipboard()->setImage(detailedPicture());
+
+    window->openFromClipboard();
+
+    QCOMPARE(documentImage().convertToFormat(QImage::Format_RGB32), detailedPicture());
+    QVERIFY(window->windowFilePath().isEmpty());
+    QVERIFY(window->storedExif.empty());
+    QVERIFY(!window->isWindowModified());
+    QCOMPARE(window->statusBar()->currentMessage(), QString("File loaded"));
+}
+
+MORPHANE_TEST_MAIN(MainWindowTest)
+#include "tst_files.moc"

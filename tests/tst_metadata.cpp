@@ -1,0 +1,286 @@
+#include "testsupport.h"
+
+#include "filefixtures.h"
+#include "imagefile.h"
+#include "metadata.h"
+
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+using namespace FileFixtures;
+
+namespace {
+
+void setOrientation(const QString &path, int orientation)
+{
+    Exiv2::Image::AutoPtr image = openMetadata(path);
+    image->exifData()["Exif.Image.Orientation"] = uint16_t(orientation);
+    image->writeMetadata();
+}
+
+bool hasThumbnail(const Exiv2::ExifData &exif)
+{
+    for (const Exiv2::Exifdatum &datum : exif) {
+        if (datum.groupName() == "Thumbnail")
+            return true;
+    }
+    return Exiv2::ExifThumbC(exif).copy().size_ > 0;
+}
+
+// What a load does with a file: decode, then capture and turn upright.
+struct Loaded
+{
+    QImage image;
+    Exiv2::ExifData exif;
+};
+
+Loaded load(const QString &path)
+{
+    Loaded loaded;
+    loaded.image = readImageFile(path);
+    captureMetadata(path, loaded.image, loaded.exif);
+    return loaded;
+}
+
+void save(const Loaded &document, const QString &path)
+{
+    QVERIFY(writeImageFile(document.image, path, 90));
+    writeMetadata(path, document.exif);
+}
+
+quint32 pngCrc(const QByteArray &data)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char byte : data) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A small real PNG whose header claims the given size, with a valid checksum
+// so that the reader believes it.
+QByteArray pngClaiming(quint32 width, quint32 height)
+{
+    QByteArray png = encoded(QImage(4, 4, QImage::Format_RGB32), "PNG");
+    qToBigEndian(width, png.data() + 16);
+    qToBigEndian(height, png.data() + 20);
+    qToBigEndian(pngCrc(png.mid(12, 17)), png.data() + 29);
+    return png;
+}
+
+// Highest resident memory of the process so far, in MiB.
+long peakMemoryMiB()
+{
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+} // namespace
+
+class MetadataTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void orientation_data();
+    void orientation();
+    void carriedIntoJpegAndTiff_data();
+    void carriedIntoJpegAndTiff();
+    void notWrittenIntoPngOrBmp_data();
+    void notWrittenIntoPngOrBmp();
+    void pasteGetsIptcOnly();
+    void damagedExifStillLoads();
+    void unreadableFilesRefused_data();
+    void unreadableFilesRefused();
+    void pathWithSpacesAndAccents();
+
+private:
+    QTemporaryDir dir;
+};
+
+void MetadataTest::orientation_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<int>("orientation"); // 0: no tag
+    QTest::addColumn<int>("storedTurn");  // how the pixels lie in the file
+
+    QTest::newRow("jpeg no tag") << "jpg" << 0 << 0;
+    QTest::newRow("jpeg 1") << "jpg" << 1 << 0;
+    QTest::newRow("jpeg 3") << "jpg" << 3 << 180;
+    QTest::newRow("jpeg 6") << "jpg" << 6 << 270;
+    QTest::newRow("jpeg 8") << "jpg" << 8 << 90;
+    // Mirrored orientations are not undone: the pixels stay as stored.
+    QTest::newRow("jpeg 2") << "jpg" << 2 << 0;
+    QTest::newRow("jpeg 4") << "jpg" << 4 << 0;
+    QTest::newRow("jpeg 5") << "jpg" << 5 << 0;
+    QTest::newRow("jpeg 7") << "jpg" << 7 << 0;
+    QTest::newRow("jpeg 9") << "jpg" << 9 << 0;
+    // The TIFF reader would turn the pixels itself; they must turn once.
+    QTest::newRow("tiff 6") << "tif" << 6 << 270;
+    QTest::newRow("tiff 3") << "tif" << 3 << 180;
+}
+
+void MetadataTest::orientation()
+{
+    QFETCH(QString, suffix);
+    QFETCH(int, orientation);
+    QFETCH(int, storedTurn);
+
+    const QString path = dir.filePath(QString("orientation-%1.%2").arg(QTest::currentDataTag(), suffix));
+    QVERIFY(rotated(uprightPicture(), storedTurn).save(path));
+    if (orientation)
+        setOrientation(path, orientation);
+
+    const Loaded loaded = load(path);
+    QVERIFY(isUpright(loaded.image));
+    QCOMPARE(orientationOf(loaded.exif), orientation ? 1L : 0L);
+}
+
+void MetadataTest::carriedIntoJpegAndTiff_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("jpeg") << "jpg";
+    QTest::newRow("tiff") << "tif";
+}
+
+void MetadataTest::carriedIntoJpegAndTiff()
+{
+    QFETCH(QString, suffix);
+    const QString source = dir.filePath("camera.jpg");
+    writeCameraJpeg(source);
+    QVERIFY(hasThumbnail(openMetadata(source)->exifData()));
+
+    const Loaded document = load(source);
+    QVERIFY(isUpright(document.image));
+    QVERIFY(!hasThumbnail(document.exif));
+
+    const QString target = dir.filePath("carried." + suffix);
+    save(document, target);
+
+    QVERIFY(isUpright(QImage(target)));
+    Exiv2::Image::AutoPtr saved = openMetadata(target);
+    const Exiv2::ExifData &exif = saved->exifData();
+    QCOMPARE(valueOf(exif, "Exif.Image.Make"), std::string("Ombrel Test Camera"));
+    QCOMPARE(valueOf(exif, "Exif.Photo.DateTimeOriginal"), std::string("2024:05:01 10:00:00"));
+    // Written as captured, although the pixels were turned.
+    QCOMPARE(valueOf(exif, "Exif.Photo.PixelXDimension"), std::string("80"));
+    QCOMPARE(orientationOf(exif), 1L);
+    QVERIFY(!hasThumbnail(exif));
+    verifyProgramIptc(saved->iptcData());
+    QVERIFY(saved->xmpData().empty());
+    QVERIFY(saved->comment().empty());
+}
+
+void MetadataTest::notWrittenIntoPngOrBmp_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("png") << "png";
+    QTest::newRow("bmp") << "bmp";
+}
+
+void MetadataTest::notWrittenIntoPngOrBmp()
+{
+    QFETCH(QString, suffix);
+    const QString source = dir.filePath("camera.jpg");
+    writeCameraJpeg(source);
+    const Loaded document = load(source);
+    QVERIFY(!document.exif.empty());
+
+    const QString target = dir.filePath("pixels-only." + suffix);
+    QVERIFY(writeImageFile(document.image, target, 90));
+    const QByteArray pixels = readBytes(target);
+    writeMetadata(target, document.exif);
+    QCOMPARE(readBytes(target), pixels);
+    QVERIFY(isUpright(QImage(target)));
+}
+
+void MetadataTest::pasteGetsIptcOnly()
+{
+    const QString target = dir.filePath("pasted.jpg");
+    save(Loaded{uprightPicture(), Exiv2::ExifData()}, target);
+
+    Exiv2::Image::AutoPtr saved = openMetadata(target);
+    QVERIFY(saved->exifData().empty());
+    verifyProgramIptc(saved->iptcData());
+}
+
+void MetadataTest::damagedExifStillLoads()
+{
+    // An EXIF segment with a byte order that is neither "II" nor "MM":
+    // the JPEG decoder skips it, Exiv2 throws on it.
+    const QByteArray payload("Exif\0\0XX*\0\x08\0\0\0", 14);
+    QByteArray segment("\xff\xe1");
+    segment.append(char(0)).append(char(payload.size() + 2)).append(payload);
+    const QByteArray jpeg = encoded(uprightPicture(), "JPEG");
+    const QString path = dir.filePath("damaged-exif.jpg");
+    writeBytes(path, jpeg.left(2) + segment + jpeg.mid(2));
+    QVERIFY_EXCEPTION_THROWN(openMetadata(path), Exiv2::AnyError);
+
+    const Loaded document = load(path);
+    QVERIFY(isUpright(document.image));
+    QVERIFY(document.exif.empty());
+
+    const QString target = dir.filePath("from-damaged.jpg");
+    save(document, target);
+    Exiv2::Image::AutoPtr saved = openMetadata(target);
+    QVERIFY(saved->exifData().empty());
+    verifyProgramIptc(saved->iptcData());
+}
+
+void MetadataTest::unreadableFilesRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+
+    const QByteArray jpeg = encoded(uprightPicture(), "JPEG");
+    const QByteArray png = encoded(uprightPicture(), "PNG");
+    QTest::newRow("empty file") << "empty.jpg" << QByteArray();
+    QTest::newRow("text file") << "notes.png" << QByteArray("These are notes, not a picture.\n");
+    QTest::newRow("JPEG cut in its header") << "cut.jpg" << jpeg.left(60);
+    QTest::newRow("PNG cut in its data") << "cut.png" << png.left(png.size() / 2);
+    QTest::newRow("PNG claiming 100000 x 100000") << "huge.png" << pngClaiming(100000, 100000);
+    // Small enough for the decoder to allocate and fill, too big for us.
+    QTest::newRow("JPEG claiming 17000 x 17000") << "huge.jpg" << jpegClaiming(17000, 17000);
+}
+
+void MetadataTest::unreadableFilesRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    const QString path = dir.filePath(name);
+    writeBytes(path, content);
+
+    // Refused before anything the size of the claim is allocated.
+    const long peakBefore = peakMemoryMiB();
+    const Loaded loaded = load(path);
+    QVERIFY(loaded.image.isNull());
+    QVERIFY(loaded.exif.empty());
+    QVERIFY2(peakMemoryMiB() - peakBefore < 100, "decoding was not refused up front");
+}
+
+void MetadataTest::pathWithSpacesAndAccents()
+{
+    QDir folder(dir.path());
+    const QString name = QString::fromUtf8("Ferien 2024 – Übersicht");
+    QVERIFY(folder.mkpath(name));
+    QVERIFY(folder.cd(name));
+
+    const QString source = folder.filePath(QString::fromUtf8("Straße am Meer é.jpg"));
+    writeCameraJpeg(source);
+    const Loaded document = load(source);
+    QVERIFY(isUpright(document.image));
+    QCOMPARE(valueOf(document.exif, "Exif.Image.Make"), std::string("Ombrel Test Camera"));
+
+    const QString target = folder.filePath(QString::fromUtf8("Résumé ñ 1.jpg"));
+    save(document, target);
+    Exiv2::Image::AutoPtr saved = openMetadata(target);
+    QCOMPARE(valueOf(saved->exifData(), "Exif.Image.Make"), std::string("Ombrel Test Camera"));
+    verifyProgramIptc(saved->iptcData());
+}
+
+MORPHANE_TEST_MAIN(MetadataTest)
+#include "tst_metadata.moc"

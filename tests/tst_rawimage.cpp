@@ -1,0 +1,270 @@
+#include "testsupport.h"
+
+#include "rawimage.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <climits>
+#include <cstring>
+
+namespace {
+
+QImage drawnImage(int width, int height, QImage::Format format)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(qRgba(10, 20, 30, 128));
+    QPainter painter(&image);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(200, 40, 90));
+    painter.drawEllipse(1, 1, width - 2, height - 2);
+    painter.setBrush(QColor(20, 220, 90, 200));
+    painter.drawRect(width / 3, 0, 2, height);
+    painter.end();
+    return image.convertToFormat(format);
+}
+
+QImage paletteImage()
+{
+    QVector<QRgb> palette;
+    for (int i = 0; i < 7; ++i)
+        palette.append(qRgb(255 - 30 * i, 40 * i, (97 * i) % 256));
+    QImage image(13, 9, QImage::Format_Indexed8);
+    image.setColorTable(palette);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, uint((x + 2 * y) % palette.size()));
+    }
+    return image;
+}
+
+// Equal format, size, colour table and every byte of every scan line.
+bool identical(const QImage &a, const QImage &b)
+{
+    if (a.format() != b.format() || a.size() != b.size() || a.colorTable() != b.colorTable()
+            || a.bytesPerLine() != b.bytesPerLine())
+        return false;
+    for (int y = 0; y < a.height(); ++y) {
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), size_t(a.bytesPerLine())) != 0)
+            return false;
+    }
+    return true;
+}
+
+QByteArray rawBytes(const QImage &image)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    writeRawImage(image, &buffer);
+    return buffer.data();
+}
+
+QImage *readBytes(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readRawImage(&buffer);
+}
+
+QByteArray header(qint32 width, qint32 height, qint32 format)
+{
+    QByteArray bytes;
+    for (qint32 value : {width, height, format})
+        bytes.append(reinterpret_cast<const char *>(&value), sizeof value);
+    return bytes;
+}
+
+} // namespace
+
+class RawImageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void paletteFromPngFileKeepsColours();
+    void indexedImageWithoutTableGetsGreyRamp();
+    void refusesDamagedData_data();
+    void refusesDamagedData();
+    void writeFailureIsReported();
+    void rawFileCanBeReadAgain();
+    void pngPieceRestoresExactMarks();
+    void pngPieceIsClippedToLayer();
+    void damagedPngPieceLeavesLayer();
+};
+
+void RawImageTest::roundTrip_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::newRow("argb32") << drawnImage(17, 11, QImage::Format_ARGB32);
+    QTest::newRow("rgb32") << drawnImage(16, 5, QImage::Format_RGB32);
+    QTest::newRow("rgb888 with row padding") << drawnImage(5, 7, QImage::Format_RGB888);
+    QTest::newRow("grayscale8") << drawnImage(9, 4, QImage::Format_Grayscale8);
+    QTest::newRow("indexed8 with palette") << paletteImage();
+    QImage mono = drawnImage(21, 6, QImage::Format_Mono);
+    mono.setColorTable({qRgb(0, 0, 128), qRgb(255, 255, 0)});
+    QTest::newRow("mono with colours") << mono;
+    QTest::newRow("rgba64") << drawnImage(3, 3, QImage::Format_RGBA64);
+    QTest::newRow("one pixel") << drawnImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+}
+
+void RawImageTest::roundTrip()
+{
+    QFETCH(QImage, image);
+    QScopedPointer<QImage> back(readBytes(rawBytes(image)));
+    QVERIFY(back);
+    QVERIFY(identical(*back, image));
+}
+
+void RawImageTest::paletteFromPngFileKeepsColours()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("palette.png");
+    QVERIFY(paletteImage().save(path, "PNG"));
+    QImage loaded(path);
+    QCOMPARE(loaded.format(), QImage::Format_Indexed8);
+    QVERIFY(loaded.colorCount() > 0);
+
+    QScopedPointer<QImage> back(readBytes(rawBytes(loaded)));
+    QVERIFY(back);
+    QVERIFY(identical(*back, loaded));
+    QCOMPARE(back->pixel(4, 2), loaded.pixel(4, 2));
+    QVERIFY(qRed(back->pixel(1, 0)) != qGreen(back->pixel(1, 0)));
+}
+
+void RawImageTest::indexedImageWithoutTableGetsGreyRamp()
+{
+    QImage image(4, 2, QImage::Format_Indexed8);
+    image.fill(77);
+    QScopedPointer<QImage> back(readBytes(rawBytes(image)));
+    QVERIFY(back);
+    QCOMPARE(back->colorCount(), 256);
+    QCOMPARE(back->pixel(3, 1), qRgb(77, 77, 77));
+    QCOMPARE(back->colorTable().at(255), qRgb(255, 255, 255));
+}
+
+void RawImageTest::refusesDamagedData_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray good = rawBytes(drawnImage(6, 4, QImage::Format_ARGB32));
+    const QByteArray indexed = rawBytes(paletteImage());
+    const QByteArray pixels = good.mid(12);
+
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("half a header") << good.left(6);
+    QTest::newRow("header only") << good.left(12);
+    QTest::newRow("pixels cut short") << good.left(good.size() - 30);
+    QTest::newRow("colour count missing") << good.left(good.size() - 4);
+    QTest::newRow("palette cut short") << indexed.left(indexed.size() - 5);
+    QTest::newRow("zero width") << header(0, 4, QImage::Format_ARGB32) + pixels;
+    QTest::newRow("zero height") << header(6, 0, QImage::Format_ARGB32) + pixels;
+    QTest::newRow("negative width") << header(-6, 4, QImage::Format_ARGB32) + pixels;
+    QTest::newRow("negative height") << header(6, -4, QImage::Format_ARGB32) + pixels;
+    QTest::newRow("invalid format") << header(6, 4, QImage::Format_Invalid) + pixels;
+    QTest::newRow("unknown format") << header(6, 4, QImage::NImageFormats) + pixels;
+    QTest::newRow("negative format") << header(6, 4, -3) + pixels;
+    QTest::newRow("overflowing size") << header(INT_MAX, INT_MAX, QImage::Format_RGBA64) + pixels;
+    QTest::newRow("more than the file holds") << header(100000, 100000, QImage::Format_ARGB32) + pixels;
+    QTest::newRow("one row too many") << header(6, 5, QImage::Format_ARGB32) + pixels;
+
+    QByteArray negativeCount = good;
+    qint32 count = -1;
+    negativeCount.replace(negativeCount.size() - 4, 4, reinterpret_cast<const char *>(&count), 4);
+    QTest::newRow("negative colour count") << negativeCount;
+    QByteArray hugeCount = good;
+    count = 257;
+    hugeCount.replace(hugeCount.size() - 4, 4, reinterpret_cast<const char *>(&count), 4);
+    QTest::newRow("too many colours") << hugeCount + QByteArray(257 * 4, '\x7f');
+}
+
+void RawImageTest::refusesDamagedData()
+{
+    QFETCH(QByteArray, bytes);
+    QScopedPointer<QImage> image(readBytes(bytes));
+    QVERIFY(!image);
+}
+
+void RawImageTest::writeFailureIsReported()
+{
+    QBuffer readOnly;
+    readOnly.open(QIODevice::ReadOnly);
+    QTest::ignoreMessage(QtWarningMsg, "QIODevice::write (QBuffer): ReadOnly device");
+    QVERIFY(!writeRawImage(drawnImage(4, 4, QImage::Format_RGB32), &readOnly));
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(!writeRawImage(QImage(), &buffer));
+    QCOMPARE(buffer.size(), qint64(0));
+}
+
+void RawImageTest::rawFileCanBeReadAgain()
+{
+    const QImage image = drawnImage(8, 8, QImage::Format_ARGB32);
+    std::unique_ptr<QTemporaryFile> file = saveRawImage(image);
+    QVERIFY(file->isOpen());
+    QVERIFY(file->autoRemove());
+    for (int i = 0; i < 2; ++i) {
+        QScopedPointer<QImage> back(loadRawImage(file.get()));
+        QVERIFY(back);
+        QVERIFY(identical(*back, image));
+    }
+    file->close();
+    QVERIFY(!loadRawImage(file.get()));
+}
+
+void RawImageTest::pngPieceRestoresExactMarks()
+{
+    QImage layer(40, 30, QImage::Format_ARGB32);
+    layer.fill(0);
+    QPainter painter(&layer);
+    painter.setPen(QPen(QColor::fromRgba(0xFFFF0000), 5));
+    painter.drawLine(3, 3, 35, 25);
+    painter.end();
+    const QImage before = layer;
+    const QRect rect(10, 5, 20, 18);
+
+    std::unique_ptr<QTemporaryFile> file = savePngPiece(layer, rect);
+    QVERIFY(file->isOpen());
+    layer.fill(0xFF00FF00);
+    QVERIFY(restorePngPiece(file.get(), &layer, rect.topLeft()));
+    QCOMPARE(layer.copy(rect), before.copy(rect));
+    QCOMPARE(layer.pixel(9, 5), 0xFF00FF00);
+    QCOMPARE(layer.pixel(30, 22), 0xFF00FF00);
+
+    // The file is rewound: a second undo finds it again.
+    layer.fill(0);
+    QVERIFY(restorePngPiece(file.get(), &layer, rect.topLeft()));
+    QCOMPARE(layer.copy(rect), before.copy(rect));
+}
+
+void RawImageTest::pngPieceIsClippedToLayer()
+{
+    QImage piece(10, 10, QImage::Format_ARGB32);
+    piece.fill(0xFFFF0000);
+    std::unique_ptr<QTemporaryFile> file = savePngPiece(piece, piece.rect());
+    QImage layer(12, 12, QImage::Format_ARGB32);
+    layer.fill(0);
+    QVERIFY(restorePngPiece(file.get(), &layer, QPoint(7, 8)));
+    QCOMPARE(layer.pixel(7, 8), 0xFFFF0000);
+    QCOMPARE(layer.pixel(11, 11), 0xFFFF0000);
+    QCOMPARE(layer.pixel(6, 11), 0u);
+}
+
+void RawImageTest::damagedPngPieceLeavesLayer()
+{
+    QImage piece(10, 10, QImage::Format_ARGB32);
+    piece.fill(0xFFFF0000);
+    std::unique_ptr<QTemporaryFile> file = savePngPiece(piece, piece.rect());
+    file->resize(20);
+    QImage layer(10, 10, QImage::Format_ARGB32);
+    layer.fill(0);
+    QVERIFY(!restorePngPiece(file.get(), &layer, QPoint(0, 0)));
+    QCOMPARE(layer.pixel(5, 5), 0u);
+}
+
+MORPHANE_TEST_MAIN(RawImageTest)
+#include "tst_rawimage.moc"

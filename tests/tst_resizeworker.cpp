@@ -1,0 +1,268 @@
+#include "testsupport.h"
+
+#include "mainwindow.h"
+#include "resizethread.h"
+#include "scribblearea.h"
+
+#include <QPainter>
+#include <QRandomGenerator>
+
+namespace {
+
+QImage *noise(const QSize &size, quint32 seed)
+{
+    auto *image = new QImage(size, QImage::Format_RGB32);
+    QRandomGenerator random(seed);
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image->scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = 0xFF000000 | random.bounded(0x1000000u);
+    }
+    return image;
+}
+
+} // namespace
+
+// The worker routine run by the window's real thread, without the dialogs
+// around it: the test sets the target, starts the thread and reads the
+// result the window would install.
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void carvesTheCanvas();
+    void keepsImportantMarks();
+    void reportsProgressAsPercent_data();
+    void reportsProgressAsPercent();
+    void progressOfEachDimension_data();
+    void progressOfEachDimension();
+    void cancelWhileCarving();
+    void cancelBeforeTheEngineStarts();
+    void cancelsAtRandomMoments();
+    void closingTheWindowStopsTheRun();
+
+private:
+    void load(QImage *image);
+    void start(const QSize &target);
+
+    MainWindow *window = nullptr;
+};
+
+void MainWindowTest::init()
+{
+    window = new MainWindow;
+    // The result stays where the worker leaves it, for the test to read.
+    QVERIFY(QObject::disconnect(window->resizeThread, SIGNAL(finished()), window,
+                                SLOT(resizeFinished())));
+}
+
+void MainWindowTest::cleanup()
+{
+    delete window;
+    window = nullptr;
+}
+
+void MainWindowTest::load(QImage *image)
+{
+    window->canvas->setImage(image);
+}
+
+void MainWindowTest::start(const QSize &target)
+{
+    delete window->resultImage;
+    window->resultImage = nullptr;
+    window->cancelRequested = false;
+    window->targetWidth = target.width();
+    window->targetHeight = target.height();
+    window->resizeThread->start();
+}
+
+void MainWindowTest::carvesTheCanvas()
+{
+    load(noise(QSize(120, 80), 1));
+    QSignalSpy finished(window->resizeThread, SIGNAL(finished()));
+    start(QSize(90, 70));
+    QTRY_COMPARE(finished.count(), 1);
+
+    QVERIFY(window->resultImage);
+    QCOMPARE(window->resultImage->size(), QSize(90, 70));
+    QVERIFY(!window->carver);
+    // The canvas is only read.
+    QCOMPARE(window->canvas->image()->size(), QSize(120, 80));
+}
+
+void MainWindowTest::keepsImportantMarks()
+{
+    // A flat object in a flat field survives only through its marks.
+    QImage picture(200, 60, QImage::Format_RGB32);
+    picture.fill(qRgb(128, 128, 128));
+    const QRect object(60, 0, 12, 60);
+    QPainter(&picture).fillRect(object, Qt::black);
+    load(new QImage(picture.convertToFormat(QImage::Format_Grayscale8)));
+    QPainter(window->canvas->importantLayer)
+        .fillRect(object, QColor::fromRgba(ScribbleArea::importantColor));
+    window->canvas->setImportantBounds(object);
+
+    QSignalSpy finished(window->resizeThread, SIGNAL(finished()));
+    start(QSize(80, 60));
+    QTRY_COMPARE(finished.count(), 1);
+
+    const QImage *result = window->resultImage;
+    QVERIFY(result);
+    QCOMPARE(result->format(), QImage::Format_Grayscale8);
+    for (int y = 0; y < result->height(); ++y) {
+        int black = 0;
+        for (int x = 0; x < result->width(); ++x) {
+            const QRgb pixel = result->pixel(x, y);
+            QVERIFY(pixel == qRgb(0, 0, 0) || pixel == qRgb(128, 128, 128));
+            black += pixel == qRgb(0, 0, 0);
+        }
+        QCOMPARE(black, object.width());
+    }
+}
+
+void MainWindowTest::reportsProgressAsPercent_data()
+{
+    QTest::addColumn<double>("fraction");
+    QTest::addColumn<int>("percent");
+
+    QTest::newRow("start") << 0.0 << 0;
+    QTest::newRow("a hundredth") << 0.01 << 1;
+    QTest::newRow("just below a step") << 0.4999 << 49;
+    QTest::newRow("last report") << 0.999 << 99;
+}
+
+void MainWindowTest::reportsProgressAsPercent()
+{
+    QFETCH(double, fraction);
+    QFETCH(int, percent);
+
+    QCOMPARE(mainWindowInstance, window);
+    QSignalSpy progress(window, SIGNAL(progress(int)));
+    QCOMPARE(progressCallback(fraction), LQR_OK);
+    QCOMPARE(progress.count(), 1);
+    QCOMPARE(progress.at(0).at(0).toInt(), percent);
+}
+
+void MainWindowTest::progressOfEachDimension_data()
+{
+    QTest::addColumn<QSize>("target");
+    QTest::addColumn<int>("runs");
+
+    QTest::newRow("width") << QSize(150, 100) << 1;
+    QTest::newRow("height") << QSize(300, 60) << 1;
+    QTest::newRow("both") << QSize(250, 150) << 2;
+}
+
+void MainWindowTest::progressOfEachDimension()
+{
+    QFETCH(QSize, target);
+    QFETCH(int, runs);
+
+    load(noise(QSize(300, 100), 2));
+    QSignalSpy progress(window, SIGNAL(progress(int)));
+    QSignalSpy finished(window->resizeThread, SIGNAL(finished()));
+    start(target);
+    QTRY_COMPARE(finished.count(), 1);
+    QVERIFY(window->resultImage);
+
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(progress.first().at(0).toInt(), 0);
+    int starts = 1;
+    int previous = 0;
+    for (const QList<QVariant> &arguments : progress) {
+        const int value = arguments.at(0).toInt();
+        QVERIFY(value >= 0 && value < 100);
+        if (value < previous) {
+            QCOMPARE(value, 0);
+            ++starts;
+        }
+        previous = value;
+    }
+    QCOMPARE(starts, runs);
+    QVERIFY(previous > 90);
+}
+
+void MainWindowTest::cancelWhileCarving()
+{
+    load(noise(QSize(600, 400), 3));
+    QSignalSpy progress(window, SIGNAL(progress(int)));
+    QSignalSpy finished(window->resizeThread, SIGNAL(finished()));
+    start(QSize(300, 200));
+    QTRY_VERIFY(!progress.isEmpty());
+    window->resizeCanceled();
+    QTRY_COMPARE(finished.count(), 1);
+
+    QVERIFY(!window->resultImage);
+    QVERIFY(!window->carver);
+}
+
+void MainWindowTest::cancelBeforeTheEngineStarts()
+{
+    // A cancel while the thread starts finds no carver to stop: it must be
+    // remembered until there is one.
+    load(noise(QSize(60, 40), 4));
+    QSignalSpy progress(window, SIGNAL(progress(int)));
+    QSignalSpy finished(window->resizeThread, SIGNAL(finished()));
+    window->targetWidth = 30;
+    window->targetHeight = 20;
+    window->resizeCanceled();
+    window->resizeThread->start();
+    QTRY_COMPARE(finished.count(), 1);
+
+    QVERIFY(!window->resultImage);
+    QVERIFY(!window->carver);
+    QCOMPARE(progress.count(), 0);
+}
+
+void MainWindowTest::cancelsAtRandomMoments()
+{
+    load(noise(QSize(48, 40), 5));
+    const QSize targets[] = {QSize(30, 25), QSize(70, 55)};
+    QElapsedTimer timer;
+    timer.start();
+    start(targets[0]);
+    QVERIFY(window->resizeThread->wait(30000));
+    const qint64 runTime = timer.nsecsElapsed();
+
+    QRandomGenerator random(6);
+    int cancelled = 0;
+    for (int run = 0; run < 300; ++run) {
+        const qint64 delay = qint64(random.bounded(1.2 * double(runTime)));
+        start(targets[run % 2]);
+        timer.start();
+        while (timer.nsecsElapsed() < delay) {
+        }
+        window->resizeCanceled();
+        QVERIFY(window->resizeThread->wait(30000));
+
+        QVERIFY(!window->carver);
+        if (window->resultImage)
+            QCOMPARE(window->resultImage->size(), targets[run % 2]);
+        else
+            ++cancelled;
+    }
+    qInfo("%d of 300 runs cancelled", cancelled);
+    QVERIFY(cancelled > 0);
+}
+
+void MainWindowTest::closingTheWindowStopsTheRun()
+{
+    load(noise(QSize(600, 400), 7));
+    QSignalSpy progress(window, SIGNAL(progress(int)));
+    start(QSize(300, 200));
+    QTRY_VERIFY(!progress.isEmpty());
+    // The window cancels the run and waits for its thread, which must not
+    // outlive it.
+    const QPointer<ResizeThread> thread = window->resizeThread;
+    delete window;
+    window = nullptr;
+    QVERIFY(!thread);
+}
+
+MORPHANE_TEST_MAIN(MainWindowTest)
+#include "tst_resizeworker.moc"

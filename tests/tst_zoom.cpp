@@ -1,0 +1,294 @@
+#include "testsupport.h"
+
+#include "draggablescrollarea.h"
+#include "mainwindow.h"
+#include "scribblearea.h"
+#include "welcomedlg.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+// The view slots of the main window, driven through a real window. Named
+// after the class the window befriends for its tests.
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void zoomInSteps_data();
+    void zoomInSteps();
+    void zoomOutSteps_data();
+    void zoomOutSteps();
+    void actionsFollowZoom_data();
+    void actionsFollowZoom();
+    void zoomToFit_data();
+    void zoomToFit();
+    void withoutImageNothingChanges();
+    void zoomKeepsVisiblePart();
+    void normalSizeReturnsToOne();
+    void wheelKeepsPixelUnderPointer_data();
+    void wheelKeepsPixelUnderPointer();
+    void ensureVisibleWithFittingImage();
+
+private:
+    void giveImage(int width, int height);
+
+    MainWindow *window = nullptr;
+};
+
+void MainWindowTest::init()
+{
+    window = new MainWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->welcomeDlg->showOnStartupCheck->setChecked(false);
+    // A maximum viewport of exactly 900 x 600.
+    const int frame = 2 * window->scrollArea->frameWidth();
+    window->scrollArea->setFixedSize(900 + frame, 600 + frame);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->scrollArea->maximumViewportSize(), QSize(900, 600));
+}
+
+void MainWindowTest::cleanup()
+{
+    delete window;
+    window = nullptr;
+}
+
+// As a load does: the image, the actions, then zoom 1.
+void MainWindowTest::giveImage(int width, int height)
+{
+    QImage *image = new QImage(width, height, QImage::Format_RGB32);
+    image->fill(Qt::gray);
+    window->canvas->setImage(image);
+    window->updateActions();
+    window->canvas->setZoomFactor(1.0f);
+}
+
+void MainWindowTest::zoomInSteps_data()
+{
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<float>("factor");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("1") << 1 << 1.12f << "112%";
+    QTest::newRow("2") << 2 << 1.24f << "124%";
+    QTest::newRow("3") << 3 << 1.36f << "136%";
+    QTest::newRow("5") << 5 << 1.6f << "160%";
+    QTest::newRow("9") << 9 << 2.08f << "208%";
+    QTest::newRow("10: truncated label") << 10 << 2.1999998f << "219%";
+}
+
+void MainWindowTest::zoomInSteps()
+{
+    QFETCH(int, steps);
+    QFETCH(float, factor);
+    QFETCH(QString, label);
+    giveImage(300, 200);
+    QCOMPARE(window->zoomLabel->text(), QString("100%"));
+    for (int i = 0; i < steps; ++i)
+        window->zoomInAct->trigger();
+    QCOMPARE(window->canvas->zoomFactor(), factor);
+    QCOMPARE(window->zoomLabel->text(), label);
+    QVERIFY(window->normalSizeAct->isEnabled());
+    QVERIFY(window->zoomInAct->isEnabled());
+    QVERIFY(window->zoomOutAct->isEnabled());
+}
+
+void MainWindowTest::zoomOutSteps_data()
+{
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<float>("factor");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("zoomOutEnabled");
+    QTest::newRow("1") << 1 << 0.88f << "88%" << true;
+    QTest::newRow("2") << 2 << 0.76f << "76%" << true;
+    QTest::newRow("5: truncated label") << 5 << 0.39999998f << "39%" << true;
+    QTest::newRow("7") << 7 << 0.16f << "15%" << true;
+    QTest::newRow("8: clamped") << 8 << 0.0625f << "6%" << false;
+    QTest::newRow("9: stays clamped") << 9 << 0.0625f << "6%" << false;
+}
+
+void MainWindowTest::zoomOutSteps()
+{
+    QFETCH(int, steps);
+    QFETCH(float, factor);
+    QFETCH(QString, label);
+    QFETCH(bool, zoomOutEnabled);
+    giveImage(300, 200);
+    // The action stops being available at the clamp; the slot itself still runs.
+    for (int i = 0; i < steps; ++i)
+        window->zoomOut();
+    QCOMPARE(window->canvas->zoomFactor(), factor);
+    QCOMPARE(window->zoomLabel->text(), label);
+    QCOMPARE(window->zoomOutAct->isEnabled(), zoomOutEnabled);
+    QVERIFY(window->zoomInAct->isEnabled());
+}
+
+void MainWindowTest::actionsFollowZoom_data()
+{
+    QTest::addColumn<float>("factor");
+    QTest::addColumn<bool>("normalEnabled");
+    QTest::addColumn<bool>("inEnabled");
+    QTest::addColumn<bool>("outEnabled");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("1") << 1.0f << false << true << true << "100%";
+    QTest::newRow("16") << 16.0f << true << false << true << "1600%";
+    QTest::newRow("above 16") << 23.0f << true << false << true << "1600%";
+    QTest::newRow("0.0625") << 0.0625f << true << true << false << "6%";
+    QTest::newRow("below 0.0625") << 0.01f << true << true << false << "6%";
+    QTest::newRow("2.5") << 2.5f << true << true << true << "250%";
+}
+
+void MainWindowTest::actionsFollowZoom()
+{
+    QFETCH(float, factor);
+    QFETCH(bool, normalEnabled);
+    QFETCH(bool, inEnabled);
+    QFETCH(bool, outEnabled);
+    QFETCH(QString, label);
+    giveImage(64, 48);
+    window->canvas->setZoomFactor(1.5f);
+    window->canvas->setZoomFactor(factor);
+    QCOMPARE(window->normalSizeAct->isEnabled(), normalEnabled);
+    QCOMPARE(window->zoomInAct->isEnabled(), inEnabled);
+    QCOMPARE(window->zoomOutAct->isEnabled(), outEnabled);
+    QCOMPARE(window->zoomLabel->text(), label);
+}
+
+void MainWindowTest::zoomToFit_data()
+{
+    QTest::addColumn<QSize>("imageSize");
+    QTest::addColumn<float>("factor");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("small image: clamped to 16") << QSize(10, 10) << 16.0f << true;
+    QTest::newRow("wide image: width decides") << QSize(4000, 1000) << 0.225f << true;
+    QTest::newRow("tall image: height decides") << QSize(450, 1200) << 0.5f << true;
+    QTest::newRow("huge image: clamped") << QSize(30000, 100) << 0.0625f << false;
+}
+
+void MainWindowTest::zoomToFit()
+{
+    QFETCH(QSize, imageSize);
+    QFETCH(float, factor);
+    QFETCH(bool, fits);
+    giveImage(imageSize.width(), imageSize.height());
+    window->zoomToFitAct->trigger();
+    QCOMPARE(window->canvas->zoomFactor(), factor);
+    QCOMPARE(window->scrollArea->horizontalScrollBar()->maximum() == 0, fits);
+    QCOMPARE(window->scrollArea->verticalScrollBar()->maximum(), 0);
+}
+
+void MainWindowTest::withoutImageNothingChanges()
+{
+    giveImage(300, 200);
+    window->canvas->setZoomFactor(2.0f);
+    window->canvas->setImage(nullptr);
+    window->updateActions();
+    QSignalSpy spy(window->canvas, SIGNAL(zoomFactorChanged(float)));
+    window->zoomIn();
+    window->zoomOut();
+    window->normalSize();
+    window->zoomToFit();
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(window->canvas->zoomFactor(), 2.0f);
+    QCOMPARE(window->zoomLabel->text(), QString("200%"));
+}
+
+void MainWindowTest::zoomKeepsVisiblePart()
+{
+    giveImage(3000, 2000);
+    QScrollBar *h = window->scrollArea->horizontalScrollBar();
+    QScrollBar *v = window->scrollArea->verticalScrollBar();
+    h->setValue(1050);
+    v->setValue(700);
+    const float oldH = float(h->maximum());
+    const float oldV = float(v->maximum());
+    window->zoomInAct->trigger();
+    QCOMPARE(h->value(), int(float(h->maximum()) / oldH * 1050.0f));
+    QCOMPARE(v->value(), int(float(v->maximum()) / oldV * 700.0f));
+    // The same share of the range as before, to within one step.
+    QVERIFY(qAbs(h->value() / float(h->maximum()) - 1050 / oldH) < 1.0f / h->maximum());
+
+    // From a view without scroll bars, zooming in starts at the top left.
+    window->zoomToFit();
+    window->zoomIn();
+    window->zoomIn();
+    window->zoomIn();
+    window->zoomIn();
+    QVERIFY(h->maximum() > 0);
+    QCOMPARE(h->value(), 0);
+    QCOMPARE(v->value(), 0);
+}
+
+void MainWindowTest::normalSizeReturnsToOne()
+{
+    giveImage(300, 200);
+    window->canvas->setZoomFactor(3.0f);
+    QVERIFY(window->normalSizeAct->isEnabled());
+    window->normalSizeAct->trigger();
+    QCOMPARE(window->canvas->zoomFactor(), 1.0f);
+    QCOMPARE(window->zoomLabel->text(), QString("100%"));
+    QVERIFY(!window->normalSizeAct->isEnabled());
+}
+
+void MainWindowTest::wheelKeepsPixelUnderPointer_data()
+{
+    QTest::addColumn<float>("startZoom");
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<float>("endZoom");
+    QTest::newRow("in") << 1.0f << 120 << 1.12f;
+    QTest::newRow("out") << 2.0f << -120 << 1.88f;
+    QTest::newRow("two notches") << 1.5f << 240 << 1.74f;
+    QTest::newRow("at the upper clamp") << 16.0f << 120 << 16.0f;
+}
+
+void MainWindowTest::wheelKeepsPixelUnderPointer()
+{
+    QFETCH(float, startZoom);
+    QFETCH(int, delta);
+    QFETCH(float, endZoom);
+    giveImage(3000, 2000);
+    ScribbleArea *canvas = window->canvas;
+    canvas->setZoomFactor(startZoom);
+    window->scrollArea->horizontalScrollBar()->setValue(1234);
+    window->scrollArea->verticalScrollBar()->setValue(987);
+    const QPoint global = window->scrollArea->viewport()->mapToGlobal(QPoint(411, 253));
+    const QPoint pixel = canvas->mapToImage(canvas->mapFromGlobal(global));
+
+    // Spontaneous, as from the mouse: an ignored wheel event would go on to the
+    // scroll area and scroll the view as well.
+    const QPoint local = canvas->mapFromGlobal(global);
+    QWheelEvent wheel(local, global, QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(canvas, &wheel);
+
+    QCOMPARE(canvas->zoomFactor(), endZoom);
+    // The pixel's top-left corner is now under the pointer.
+    QCOMPARE(canvas->mapFromGlobal(global), canvas->mapFromImage(pixel));
+    QCOMPARE(canvas->mapToImage(canvas->mapFromGlobal(global) + QPoint(1, 1)), pixel);
+}
+
+void MainWindowTest::ensureVisibleWithFittingImage()
+{
+    giveImage(200, 100);
+    ScribbleArea *canvas = window->canvas;
+    const QPoint global = window->scrollArea->viewport()->mapToGlobal(QPoint(450, 300));
+    QWheelEvent wheel(canvas->mapFromGlobal(global), global, QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(canvas, &wheel);
+    QCOMPARE(canvas->zoomFactor(), 1.12f);
+    QCOMPARE(window->scrollArea->horizontalScrollBar()->value(), 0);
+    QCOMPARE(window->scrollArea->verticalScrollBar()->value(), 0);
+}
+
+MORPHANE_TEST_MAIN(MainWindowTest)
+#include "tst_zoom.moc"
