@@ -119,15 +119,17 @@ void ImageViewer::paintEvent(QPaintEvent *)
         return;
 
     const QPointF o = offset();
-    const int dx = imageOrigin().x();
-    const int dy = imageOrigin().y();
+    const bool centred = o.x() > 0 || o.y() > 0;
+    const int dx = int(o.x());
+    const int dy = int(o.y());
     painter.save();
     painter.translate(dx, dy);
     painter.scale(zoom, zoom);
     painter.drawImage(QPointF(0, 0), *documentImage);
     painter.restore();
 
-    if (o.x() > 0 || o.y() > 0) {
+    // The frame, one pixel outside the image, only where there is room around it.
+    if (centred) {
         painter.setPen(Qt::black);
         painter.drawRect(QRect(QPoint(dx - 1, dy - 1),
                                QPoint(dx - 2 + int(documentImage->width() * zoom + 1),

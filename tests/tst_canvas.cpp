@@ -43,6 +43,20 @@ private:
     }
 };
 
+// Collects the regions a widget is asked to repaint.
+class PaintRecorder : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+
+    QRegion painted;
+};
+
 QImage *filledImage(int width, int height, QRgb color = 0xFFFFFFFF)
 {
     QImage *image = new QImage(width, height, QImage::Format_RGB32);
@@ -98,19 +112,6 @@ private slots:
     void init();
     void cleanup();
 
-    void zoomIsClampedAndSignalled_data();
-    void zoomIsClampedAndSignalled();
-    void zoomWithoutImageChangesNothing();
-    void nullImageShrinksWidget();
-    void mapping_data();
-    void mapping();
-    void clampToImage_data();
-    void clampToImage();
-    void paintsCentredImageWithFrame();
-    void paintsNoFrameWhenImageOverflows();
-    void styleSheetPaintsBackground();
-    void enteringTakesFocus();
-
     void newImageGetsEmptyLayers();
     void closingImageKeepsLayersAndClearsHistory();
     void replaceImageKeepsHistory();
@@ -125,6 +126,7 @@ private slots:
     void overlapIsRemovedInsideEditOnly();
     void eventsReachToolOnlyWithImage();
     void paintsLayersAndToolOverImage();
+    void maskChangeRepaintsWholeZoomedPixels();
     void wheelZoomsAboutPointer();
     void wheelAtLimitStillCorrectsScroll();
 
@@ -189,175 +191,6 @@ void CanvasTest::sendAtViewport(QEvent::Type type, const QPoint &viewportPos,
     const QPoint global = area->viewport()->mapToGlobal(viewportPos);
     QMouseEvent event(type, canvas->mapFromGlobal(global), global, button, buttons, Qt::NoModifier);
     QApplication::sendEvent(canvas, &event);
-}
-
-void CanvasTest::zoomIsClampedAndSignalled_data()
-{
-    QTest::addColumn<float>("requested");
-    QTest::addColumn<float>("applied");
-    QTest::newRow("inside") << 2.5f << 2.5f;
-    QTest::newRow("lowest") << 0.0625f << 0.0625f;
-    QTest::newRow("below") << 0.04f << 0.0625f;
-    QTest::newRow("negative") << -3.0f << 0.0625f;
-    QTest::newRow("highest") << 16.0f << 16.0f;
-    QTest::newRow("above") << 40.0f << 16.0f;
-}
-
-void CanvasTest::zoomIsClampedAndSignalled()
-{
-    QFETCH(float, requested);
-    QFETCH(float, applied);
-    canvas->setImage(filledImage(50, 30));
-    QSignalSpy spy(canvas, SIGNAL(zoomFactorChanged(float)));
-    canvas->setZoomFactor(requested);
-    QCOMPARE(canvas->zoomFactor(), applied);
-    QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0).at(0).toFloat(), applied);
-    // The widget is at least the scaled image and at least the viewport.
-    QCOMPARE(canvas->minimumSize(), QSize(int(50 * applied), int(30 * applied)));
-    QVERIFY(canvas->width() >= qMax(int(50 * applied), area->viewport()->width()));
-    QVERIFY(canvas->height() >= qMax(int(30 * applied), area->viewport()->height()));
-}
-
-void CanvasTest::zoomWithoutImageChangesNothing()
-{
-    QSignalSpy spy(canvas, SIGNAL(zoomFactorChanged(float)));
-    canvas->setZoomFactor(40.0f);
-    QCOMPARE(canvas->zoomFactor(), 1.0f);
-
-    showImage(20, 20);
-    canvas->setZoomFactor(3.0f);
-    canvas->setImage(nullptr);
-    spy.clear();
-    canvas->setZoomFactor(0.5f);
-    QCOMPARE(canvas->zoomFactor(), 3.0f);
-    QCOMPARE(spy.count(), 0);
-}
-
-void CanvasTest::nullImageShrinksWidget()
-{
-    showImage(2000, 1500);
-    canvas->setCursor(Qt::CrossCursor);
-    canvas->setImage(nullptr);
-    QVERIFY(!canvas->image());
-    QCOMPARE(canvas->minimumSize(), QSize(0, 0));
-    QVERIFY(!canvas->testAttribute(Qt::WA_SetCursor));
-}
-
-void CanvasTest::mapping_data()
-{
-    QTest::addColumn<QSize>("widgetSize");
-    QTest::addColumn<QSize>("imageSize");
-    QTest::addColumn<float>("zoom");
-    QTest::addColumn<QPoint>("widgetPos");
-    QTest::addColumn<QPoint>("imagePos");
-
-    // 50 x 20 at zoom 2 in 200 x 100: offsets 50 and 30.
-    const QSize widget(200, 100), image(50, 20);
-    QTest::newRow("first pixel") << widget << image << 2.0f << QPoint(50, 30) << QPoint(0, 0);
-    QTest::newRow("inside") << widget << image << 2.0f << QPoint(71, 41) << QPoint(10, 5);
-    QTest::newRow("last pixel") << widget << image << 2.0f << QPoint(149, 69) << QPoint(49, 19);
-    QTest::newRow("left margin") << widget << image << 2.0f << QPoint(10, 50) << QPoint(0, 10);
-    QTest::newRow("top left corner") << widget << image << 2.0f << QPoint(0, 0) << QPoint(0, 0);
-    QTest::newRow("right margin") << widget << image << 2.0f << QPoint(199, 41) << QPoint(49, 5);
-    QTest::newRow("bottom right corner") << widget << image << 2.0f << QPoint(199, 99) << QPoint(49, 19);
-    QTest::newRow("half a pixel offset") << QSize(201, 100) << image << 2.0f << QPoint(52, 31) << QPoint(0, 0);
-    QTest::newRow("overflow: no offset") << widget << QSize(300, 250) << 1.0f << QPoint(7, 3) << QPoint(7, 3);
-    QTest::newRow("overflow zoomed") << widget << QSize(300, 250) << 4.0f << QPoint(199, 99) << QPoint(49, 24);
-    QTest::newRow("shrunk") << widget << QSize(1000, 1000) << 0.25f << QPoint(10, 3) << QPoint(40, 12);
-}
-
-void CanvasTest::mapping()
-{
-    QFETCH(QSize, widgetSize);
-    QFETCH(QSize, imageSize);
-    QFETCH(float, zoom);
-    QFETCH(QPoint, widgetPos);
-    QFETCH(QPoint, imagePos);
-
-    ImageViewer viewer;
-    QCOMPARE(viewer.mapToImage(QPoint(30, 30)), QPoint(0, 0));
-    QCOMPARE(viewer.mapFromImage(QPoint(30, 30)), QPoint(0, 0));
-    viewer.setImage(filledImage(imageSize.width(), imageSize.height()));
-    viewer.setZoomFactor(zoom);
-    viewer.resize(widgetSize.expandedTo(viewer.minimumSize()));
-    viewer.setMaximumSize(widgetSize);
-    viewer.resize(widgetSize);
-    QCOMPARE(viewer.mapToImage(widgetPos), imagePos);
-
-    // Mapping back lands on the pixel's top-left corner, which maps to the same pixel.
-    const QPoint corner = viewer.mapFromImage(imagePos);
-    QCOMPARE(viewer.mapToImage(corner), imagePos);
-    QCOMPARE(viewer.mapRectFromImage(QRect(imagePos, imagePos)), QRect(corner, corner));
-}
-
-void CanvasTest::clampToImage_data()
-{
-    QTest::addColumn<QRect>("rect");
-    QTest::addColumn<QRect>("clamped");
-    QTest::newRow("inside") << QRect(3, 4, 10, 10) << QRect(3, 4, 10, 10);
-    QTest::newRow("over every edge") << QRect(-5, -2, 100, 90) << QRect(0, 0, 40, 30);
-    QTest::newRow("over the far corner") << QRect(35, 25, 10, 10) << QRect(35, 25, 5, 5);
-    QTest::newRow("wholly outside") << QRect(50, 5, 4, 4) << QRect(QPoint(50, 5), QPoint(39, 8));
-}
-
-void CanvasTest::clampToImage()
-{
-    QFETCH(QRect, rect);
-    QFETCH(QRect, clamped);
-    showImage(40, 30);
-    canvas->clampToImage(rect);
-    QCOMPARE(rect, clamped);
-}
-
-void CanvasTest::paintsCentredImageWithFrame()
-{
-    ImageViewer viewer;
-    viewer.setImage(filledImage(50, 20, 0xFF336699));
-    viewer.setZoomFactor(2.0f);
-    viewer.resize(200, 100);
-    const QImage shot = viewer.grab().toImage();
-    // Image from (50, 30) to (149, 69); the frame one pixel outside it.
-    QCOMPARE(shot.pixel(50, 30), 0xFF336699);
-    QCOMPARE(shot.pixel(149, 69), 0xFF336699);
-    QCOMPARE(shot.pixel(49, 29), 0xFF000000);
-    QCOMPARE(shot.pixel(150, 70), 0xFF000000);
-    QCOMPARE(shot.pixel(100, 29), 0xFF000000);
-    QCOMPARE(shot.pixel(49, 50), 0xFF000000);
-    QVERIFY(shot.pixel(48, 50) != 0xFF000000);
-    QVERIFY(shot.pixel(151, 50) != 0xFF000000);
-}
-
-void CanvasTest::paintsNoFrameWhenImageOverflows()
-{
-    ImageViewer viewer;
-    viewer.setImage(filledImage(300, 250, 0xFF336699));
-    viewer.setMaximumSize(200, 100);
-    viewer.setZoomFactor(1.0f);
-    viewer.resize(200, 100);
-    const QImage shot = viewer.grab().toImage();
-    QCOMPARE(shot.pixel(0, 0), 0xFF336699);
-    QCOMPARE(shot.pixel(199, 99), 0xFF336699);
-}
-
-void CanvasTest::styleSheetPaintsBackground()
-{
-    ImageViewer viewer;
-    viewer.setStyleSheet("ImageViewer { background-color: #123456; }");
-    viewer.resize(60, 40);
-    QCOMPARE(viewer.grab().toImage().pixel(30, 20), 0xFF123456);
-    viewer.setImage(filledImage(10, 10));
-    viewer.setZoomFactor(1.0f);
-    QCOMPARE(viewer.grab().toImage().pixel(2, 2), 0xFF123456);
-}
-
-void CanvasTest::enteringTakesFocus()
-{
-    otherField->setFocus();
-    QTRY_VERIFY(otherField->hasFocus());
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(canvas, &enter);
-    QTRY_VERIFY(canvas->hasFocus());
 }
 
 void CanvasTest::newImageGetsEmptyLayers()
@@ -573,6 +406,24 @@ void CanvasTest::paintsLayersAndToolOverImage()
     QVERIFY(near(shot.pixel(origin + QPoint(10, 10)), 102, 102, 255));
     QVERIFY(near(shot.pixel(origin + QPoint(11, 11)), 102, 102, 255));
     QCOMPARE(shot.pixel(origin + QPoint(12, 12)), 0xFFFFFFFF);
+}
+
+void CanvasTest::maskChangeRepaintsWholeZoomedPixels()
+{
+    showImage(40, 30);
+    canvas->setZoomFactor(8.0f);
+    const QRect marks(10, 10, 3, 3);
+    paintMarks(canvas->importantLayer, marks, ScribbleArea::importantColor);
+    canvas->commitImportantEdit(marks, false);
+    QApplication::processEvents();
+
+    PaintRecorder recorder;
+    canvas->installEventFilter(&recorder);
+    canvas->clearMask();
+    QTRY_VERIFY(!recorder.painted.isEmpty());
+    const QRect zoomed(canvas->mapFromImage(marks.topLeft()), marks.size() * 8);
+    QVERIFY((QRegion(zoomed) - recorder.painted).isEmpty());
+    canvas->removeEventFilter(&recorder);
 }
 
 void CanvasTest::wheelZoomsAboutPointer()

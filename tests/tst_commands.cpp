@@ -250,7 +250,13 @@ void CommandsTest::undoingImportantStrokeKeepsOverlapRemoved()
 
 void CommandsTest::strokesAreSeparateSteps()
 {
+    // A click: press and release at one point make a disc of the marker's size.
     stroke(canvas, {{10, 10}, {10, 10}}, 8);
+    QCOMPARE(canvas->undoStack->count(), 1);
+    QCOMPARE(canvas->unimportantLayer->pixel(13, 10), ScribbleArea::unimportantColor);
+    QCOMPARE(canvas->unimportantLayer->pixel(10, 6), ScribbleArea::unimportantColor);
+    QCOMPARE(canvas->unimportantLayer->pixel(15, 10), 0u);
+    QCOMPARE(canvas->unimportantLayer->pixel(13, 13), 0u);
     stroke(canvas, {{60, 60}, {70, 65}}, 4);
     QCOMPARE(canvas->undoStack->count(), 2);
     canvas->undoStack->undo();
