@@ -12,6 +12,37 @@ bool tooLarge(const QSize &size)
     return qint64(size.width()) * size.height() > MaxImagePixels;
 }
 
+// Qt's JPEG reader fills the missing rows of a file cut inside its pixel
+// data with grey and still reports success; libjpeg only says so in a
+// warning. That warning is the one sign that the picture is incomplete.
+class TruncationWatch
+{
+public:
+    TruncationWatch()
+    {
+        sawTruncation = false;
+        previous = qInstallMessageHandler(&TruncationWatch::handle);
+    }
+    ~TruncationWatch() { qInstallMessageHandler(previous); }
+
+    bool truncated() const { return sawTruncation; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        // "Premature end of JPEG file" or "... premature end of data segment";
+        // other libjpeg warnings (extraneous bytes and the like) come from
+        // files that still decode completely.
+        if (message.contains(QLatin1String("premature end"), Qt::CaseInsensitive))
+            sawTruncation = true;
+        else if (previous)
+            previous(type, context, message);
+    }
+
+    static inline QtMessageHandler previous = nullptr;
+    static inline thread_local bool sawTruncation = false;
+};
+
 } // namespace
 
 QImage readImageFile(const QString &path)
@@ -23,8 +54,9 @@ QImage readImageFile(const QString &path)
     // Readers that cannot tell the size before decoding are checked after.
     if (tooLarge(reader.size()))
         return QImage();
+    TruncationWatch watch;
     const QImage image = reader.read();
-    if (tooLarge(image.size()))
+    if (watch.truncated() || tooLarge(image.size()))
         return QImage();
     return image;
 }

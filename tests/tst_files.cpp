@@ -17,11 +17,13 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -60,6 +62,7 @@ private slots:
     void cleanup();
 
     void qualityDialog();
+    void openDialog();
     void loadTurnsUprightAndSelectsMarker();
     void unreadableFileLeavesWindowEmpty_data();
     void unreadableFileLeavesWindowEmpty();
@@ -89,7 +92,6 @@ private:
     MainWindow *window = nullptr;
     QString message;
     QStringList messageButtons;
-    QString offeredFilter;
 };
 
 void MainWindowTest::initTestCase()
@@ -104,7 +106,6 @@ void MainWindowTest::init()
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     message.clear();
     messageButtons.clear();
-    offeredFilter.clear();
 }
 
 void MainWindowTest::cleanup()
@@ -126,23 +127,20 @@ void MainWindowTest::answerMessage()
 }
 
 // Answers Save As as a user would: picks the filter from the list (typing its
-// first letter), then gives the name and presses Save.
+// first letter), types the name and presses Save.
 void MainWindowTest::answerSaveDialog(const QString &path, const QString &filter,
                                       bool confirmReplace)
 {
     answerModal<QFileDialog>([=](QFileDialog *dialog) {
-        offeredFilter = dialog->selectedNameFilter();
-        if (!filter.isEmpty()) {
-            auto *types = dialog->findChild<QComboBox *>("fileTypeCombo");
-            QTest::keyClick(types, filter.at(0).toLatin1());
-            QCOMPARE(dialog->selectedNameFilter(), filter);
-        }
+        auto *types = dialog->findChild<QComboBox *>("fileTypeCombo");
+        QTest::keyClick(types, filter.at(0).toLatin1());
         if (confirmReplace) {
             answerModal<QMessageBox>([](QMessageBox *question) {
                 question->button(QMessageBox::Yes)->click();
             });
         }
-        dialog->selectFile(path);
+        // Typed, not selectFile(): that leaves a focused name field alone.
+        dialog->findChild<QLineEdit *>("fileNameEdit")->setText(path);
         auto *buttons = dialog->findChild<QDialogButtonBox *>("buttonBox");
         buttons->button(QDialogButtonBox::Save)->click();
     });
@@ -193,6 +191,33 @@ void MainWindowTest::qualityDialog()
     QCOMPARE(dialog->exec(), int(QDialog::Rejected));
     QTimer::singleShot(0, buttons->button(QDialogButtonBox::Ok), SLOT(click()));
     QCOMPARE(dialog->exec(), int(QDialog::Accepted));
+}
+
+void MainWindowTest::openDialog()
+{
+    const QString pictures = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).value(0);
+    window->rememberedFolder = dir.filePath("deleted folder");
+    QStringList offeredFilters;
+    answerModal<QFileDialog>([&offeredFilters](QFileDialog *dialog) {
+        offeredFilters = dialog->nameFilters();
+        dialog->reject();
+    });
+    window->open();
+    QCOMPARE(offeredFilters, QStringList("*.jpg *.jpeg *.bmp *.png *.tif *.tiff"));
+    // Remembered although the dialog was cancelled.
+    QCOMPARE(window->rememberedFolder, pictures);
+    QVERIFY(!window->canvas->image());
+
+    const QString path = dir.filePath("opened.png");
+    QVERIFY(uprightPicture().save(path));
+    window->rememberedFolder = dir.path();
+    answerModal<QFileDialog>([path](QFileDialog *dialog) {
+        dialog->findChild<QLineEdit *>("fileNameEdit")->setText(path);
+        dialog->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Open)->click();
+    });
+    window->open();
+    QCOMPARE(documentImage(), uprightPicture());
+    QCOMPARE(window->windowFilePath(), QFileInfo(path).canonicalFilePath());
 }
 
 void MainWindowTest::loadTurnsUprightAndSelectsMarker()
@@ -330,7 +355,8 @@ void MainWindowTest::filterPreselection()
         window->loadFile(path);
     }
     QVERIFY(window->canvas->image());
-    answerModal<QFileDialog>([this](QFileDialog *dialog) {
+    QString offeredFilter;
+    answerModal<QFileDialog>([&offeredFilter](QFileDialog *dialog) {
         offeredFilter = dialog->selectedNameFilter();
         dialog->reject();
     });

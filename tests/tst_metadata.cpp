@@ -241,6 +241,7 @@ void MetadataTest::unreadableFilesRefused_data()
     QTest::newRow("empty file") << "empty.jpg" << QByteArray();
     QTest::newRow("text file") << "notes.png" << QByteArray("These are notes, not a picture.\n");
     QTest::newRow("JPEG cut in its header") << "cut.jpg" << jpeg.left(60);
+    QTest::newRow("JPEG cut in its pixel data") << "cut-data.jpg" << jpeg.left(jpeg.size() * 3 / 4);
     QTest::newRow("PNG cut in its data") << "cut.png" << png.left(png.size() / 2);
     QTest::newRow("PNG claiming 100000 x 100000") << "huge.png" << pngClaiming(100000, 100000);
     // Small enough for the decoder to allocate and fill, too big for us.

@@ -1,0 +1,263 @@
+#include "testsupport.h"
+
+#include "mainwindow.h"
+#include "messagedlg.h"
+#include "modalanswer.h"
+#include "recentfiles.h"
+#include "scribblearea.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+// The document lifecycle: the save prompt, closing, the current file and
+// the recent-file list.
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void savePrompt_data();
+    void savePrompt();
+    void promptYesSavesAs();
+    void settingsWrittenWhenCloseCancelled();
+    void closeImageEmptiesDocument();
+    void sameFileTwiceKeepsOneEntry();
+    void sixFilesKeepFive();
+    void pathsDifferingInCaseAreTwoEntries();
+    void clearListEmptiesAndDisables();
+    void missingRecentFileStaysListed();
+
+private:
+    QString makeImage(const QString &name, const QColor &colour = Qt::darkCyan);
+    void giveModifiedImage();
+    QStringList visibleRecentTexts() const;
+
+    QTemporaryDir folder;
+    MainWindow *window = nullptr;
+};
+
+void MainWindowTest::init()
+{
+    QSettings().clear();
+    window = new MainWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void MainWindowTest::cleanup()
+{
+    delete window;
+    window = nullptr;
+}
+
+QString MainWindowTest::makeImage(const QString &name, const QColor &colour)
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(colour);
+    const QString path = folder.filePath(name);
+    image.save(path);
+    return path;
+}
+
+void MainWindowTest::giveModifiedImage()
+{
+    window->loadFile(makeImage("modified.png"));
+    QVERIFY(window->canvas->image());
+    window->setWindowModified(true);
+}
+
+QStringList MainWindowTest::visibleRecentTexts() const
+{
+    QStringList texts;
+    for (QAction *action : window->recentFileActs) {
+        if (action->isVisible())
+            texts << action->text();
+    }
+    return texts;
+}
+
+void MainWindowTest::savePrompt_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("closes");
+
+    QTest::newRow("No discards") << "No" << true;
+    QTest::newRow("Cancel keeps") << "Cancel" << false;
+    QTest::newRow("Escape keeps") << "Escape" << false;
+}
+
+void MainWindowTest::savePrompt()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, closes);
+
+    giveModifiedImage();
+    QString prompt;
+    answerModal<MessageDlg>([&](MessageDlg *dialog) {
+        prompt = dialog->label->text();
+        if (answer == "Escape") {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
+        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+            if (button->text() == answer)
+                button->click();
+        }
+    });
+
+    QCloseEvent event;
+    QApplication::sendEvent(window, &event);
+    QCOMPARE(prompt, QString("The image has been modified.\nDo you want to save your changes?"));
+    QCOMPARE(event.isAccepted(), closes);
+    QVERIFY(window->canvas->image());
+    QVERIFY(window->isWindowModified());
+
+    // The same prompt guards closing the image.
+    answerModal<MessageDlg>([&](MessageDlg *dialog) {
+        if (answer == "Escape") {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
+        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+            if (button->text() == answer)
+                button->click();
+        }
+    });
+    window->setWindowModified(true);
+    QCOMPARE(window->closeImage(), closes);
+    QCOMPARE(window->canvas->image() == nullptr, closes);
+}
+
+void MainWindowTest::promptYesSavesAs()
+{
+    giveModifiedImage();
+    const QString target = folder.filePath("saved-from-prompt.png");
+
+    answerModal<MessageDlg>([](MessageDlg *dialog) {
+        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+            if (button->text() == "Yes")
+                button->click();
+        }
+    });
+    answerModal<QFileDialog>([target](QFileDialog *dialog) {
+        dialog->selectFile(target);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+
+    QCloseEvent event;
+    QApplication::sendEvent(window, &event);
+    QVERIFY(event.isAccepted());
+    QVERIFY(QFile::exists(target));
+    QVERIFY(!window->isWindowModified());
+}
+
+void MainWindowTest::settingsWrittenWhenCloseCancelled()
+{
+    giveModifiedImage();
+    window->defaultQuality = 33;
+    answerModal<MessageDlg>([](MessageDlg *dialog) { dialog->reject(); });
+
+    QCloseEvent event;
+    QApplication::sendEvent(window, &event);
+    QVERIFY(!event.isAccepted());
+    QCOMPARE(QSettings().value("Settings/DefaultQuality").toInt(), 33);
+}
+
+void MainWindowTest::closeImageEmptiesDocument()
+{
+    window->loadFile(makeImage("close.png"));
+    QVERIFY(!window->windowFilePath().isEmpty());
+    QVERIFY(window->closeAct->isEnabled());
+
+    window->closeAct->trigger();
+    QVERIFY(!window->canvas->image());
+    QVERIFY(window->windowFilePath().isEmpty());
+    QVERIFY(window->storedExif.empty());
+    QVERIFY(!window->closeAct->isEnabled());
+    QCOMPARE(window->canvas->undoStack->count(), 0);
+    // The folder of the last current file is remembered.
+    QCOMPARE(window->rememberedFolder, QDir(folder.path()).absolutePath());
+}
+
+void MainWindowTest::sameFileTwiceKeepsOneEntry()
+{
+    const QString first = makeImage("first.png");
+    const QString second = makeImage("second.png");
+    window->loadFile(first);
+    window->loadFile(second);
+    window->loadFile(first);
+
+    QCOMPARE(RecentFiles::list(), QStringList({first, second}));
+    QCOMPARE(visibleRecentTexts(), QStringList({"1 first.png", "2 second.png"}));
+    QCOMPARE(window->recentFileActs[0]->data().toString(), first);
+    QVERIFY(window->clearRecentFilesAct->isEnabled());
+}
+
+void MainWindowTest::sixFilesKeepFive()
+{
+    QStringList paths;
+    for (int i = 1; i <= 6; ++i) {
+        paths.prepend(makeImage(QString("f%1.png").arg(i)));
+        window->loadFile(paths.first());
+    }
+    paths.removeLast();
+    QCOMPARE(RecentFiles::list(), paths);
+    QCOMPARE(visibleRecentTexts().size(), 5);
+    QCOMPARE(visibleRecentTexts().first(), QString("1 f6.png"));
+
+    QSettings settings;
+    settings.beginGroup("RecentFileList");
+    QCOMPARE(settings.childKeys(), QStringList({"File1", "File2", "File3", "File4", "File5"}));
+}
+
+void MainWindowTest::pathsDifferingInCaseAreTwoEntries()
+{
+    RecentFiles::add("/photos/Beach.jpg");
+    RecentFiles::add("/photos/beach.jpg");
+    QCOMPARE(RecentFiles::list(), QStringList({"/photos/beach.jpg", "/photos/Beach.jpg"}));
+}
+
+void MainWindowTest::clearListEmptiesAndDisables()
+{
+    window->loadFile(makeImage("listed.png"));
+    QCOMPARE(visibleRecentTexts().size(), 1);
+
+    window->clearRecentFilesAct->trigger();
+    QVERIFY(visibleRecentTexts().isEmpty());
+    QVERIFY(!window->clearRecentFilesAct->isEnabled());
+    QVERIFY(RecentFiles::list().isEmpty());
+
+    // A fresh window reads the emptied list.
+    MainWindow other;
+    QVERIFY(!other.clearRecentFilesAct->isEnabled());
+}
+
+void MainWindowTest::missingRecentFileStaysListed()
+{
+    const QString path = makeImage("vanishing.png");
+    window->loadFile(path);
+    QFile::remove(path);
+
+    QString message;
+    answerModal<MessageDlg>([&](MessageDlg *dialog) {
+        message = dialog->label->text();
+        dialog->accept();
+    });
+    window->recentFileActs[0]->trigger();
+    QCOMPARE(message, QString("Cannot read file %1.").arg(path));
+    QVERIFY(!window->canvas->image());
+    QCOMPARE(RecentFiles::list(), QStringList({path}));
+}
+
+MORPHANE_TEST_MAIN(MainWindowTest)
+#include "tst_document.moc"
