@@ -18,7 +18,9 @@
 #
 # Targets:
 #   morphane_update_translations   (manual) runs lupdate over the C++ sources
-#                                  to merge new texts into the .ts files
+#                                  to merge new texts into the .ts files;
+#                                  tests/tst_translations names every text
+#                                  that still needs it or a translation
 
 set(_morphane_res_src "${CMAKE_CURRENT_LIST_DIR}")
 set(_morphane_res_out "${CMAKE_CURRENT_BINARY_DIR}/morphane-resources")
@@ -117,6 +119,12 @@ target_sources(morphane_core PRIVATE "${_morphane_res_cpp}")
 # Manual helper: merge the translatable texts of the C++ sources into the
 # catalogues. Run it when code has the texts, or entries still missing in
 # the code are marked vanished and drop out of the compiled catalogues.
+# A normal build never rewrites the committed .ts files: tst_translations
+# runs lupdate over the same folders into a scratch file and fails, naming
+# the text, while a catalogue lacks a finished translation of a text the
+# code uses or still holds one that the code dropped. New texts come in
+# marked unfinished; a vanished entry whose text returns to the code comes
+# back finished.
 set(_morphane_res_code_dirs)
 foreach(_dir app canvas resize files)
     if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${_dir}")

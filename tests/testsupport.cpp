@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
-#include <QApplication>
+#include "application.h"
+
 #include <QTemporaryDir>
 
 int runMorphaneTest(int argc, char *argv[], QObject *testObject)
@@ -14,7 +15,7 @@ int runMorphaneTest(int argc, char *argv[], QObject *testObject)
     qputenv("XDG_DATA_HOME", home.filePath("data").toLocal8Bit());
     qputenv("XDG_CACHE_HOME", home.filePath("cache").toLocal8Bit());
 
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     QCoreApplication::setApplicationName("Morphane");
     QCoreApplication::setOrganizationName("Ombrel");
     return QTest::qExec(testObject, argc, argv);

@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-// Runs a QtTest class inside a QApplication that uses the offscreen platform,
+// Runs a QtTest class inside the application object that uses the offscreen platform,
 // the embedded resources and a settings store of its own in a temporary
 // folder, so that no test reads or writes the user's real settings.
 int runMorphaneTest(int argc, char *argv[], QObject *testObject);

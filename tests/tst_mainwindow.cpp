@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include "application.h"
 #include "mainwindow.h"
 #include "scribblearea.h"
 #include "sliderspinbox.h"
@@ -8,7 +9,9 @@
 #include <QLabel>
 #include <QUndoStack>
 #include <QMenuBar>
+#include <QFileOpenEvent>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
@@ -39,6 +42,8 @@ private slots:
     void styleSheetPaintsPanels();
     void drops_data();
     void drops();
+    void dropOpensFirstLocalFile();
+    void fileOpenEventLoads();
     void markerSizeControl();
     void minimumSize();
 
@@ -361,6 +366,49 @@ void MainWindowTest::drops()
     QVERIFY(!window->canvas->image());
     QCOMPARE(window->windowFilePath(), expectedTitle);
     delete data;
+}
+
+void MainWindowTest::dropOpensFirstLocalFile()
+{
+    QTemporaryDir folder;
+    QStringList paths;
+    for (const char *name : {"first.png", "second.png"}) {
+        QImage image(paths.isEmpty() ? 30 : 50, 20, QImage::Format_RGB32);
+        image.fill(Qt::darkRed);
+        paths << folder.filePath(name);
+        QVERIFY(image.save(paths.last()));
+    }
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(paths[0]), QUrl::fromLocalFile(paths[1])});
+    // A drop always follows the drag entering the window.
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+
+    QVERIFY(window->canvas->image());
+    QCOMPARE(window->canvas->image()->width(), 30);
+    QCOMPARE(window->windowFilePath(), QFileInfo(paths[0]).canonicalFilePath());
+}
+
+void MainWindowTest::fileOpenEventLoads()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("opened.png");
+    QImage image(24, 12, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QVERIFY(image.save(path));
+
+    auto *application = qobject_cast<Application *>(qApp);
+    QVERIFY(application);
+    application->mainWindow = window;
+    QFileOpenEvent event(path);
+    QVERIFY(QCoreApplication::sendEvent(qApp, &event));
+    application->mainWindow = nullptr;
+
+    QVERIFY(window->canvas->image());
+    QCOMPARE(window->canvas->image()->size(), QSize(24, 12));
 }
 
 void MainWindowTest::markerSizeControl()

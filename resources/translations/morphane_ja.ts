@@ -217,5 +217,147 @@ Size</source>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>The image has been modified.
+Do you want to save your changes?</source>
+        <translation>画像が変更されています。
+変更を保存しますか？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>画像を開く</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1.</source>
+        <translation>ファイル %1 を読み込めません。</translation>
+    </message>
+    <message>
+        <source>File loaded</source>
+        <translation>ファイルを読み込みました</translation>
+    </message>
+    <message>
+        <source>Cannot read image from clipboard.</source>
+        <translation>クリップボードから画像を読み込めません。</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1.</source>
+        <translation>ファイル %1 を書き込めません。</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>ファイルを保存しました</translation>
+    </message>
+    <message>
+        <source>Size not changed.</source>
+        <translation type="vanished">サイズは変更されていません。</translation>
+    </message>
+</context>
+<context>
+    <name>QualityDlg</name>
+    <message>
+        <source>Quality</source>
+        <translation>品質</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>ResizeDlg</name>
+    <message>
+        <source>Maximize</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高さ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Enter new image size</source>
+        <translation>新しい画像サイズを入力</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDlg</name>
+    <message>
+        <source>Application Language</source>
+        <translation>アプリケーションの言語</translation>
+    </message>
+    <message>
+        <source>Auto Adjust Marker Size</source>
+        <translation>マーカーサイズを自動調整</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>環境設定</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeDlg</name>
+    <message>
+        <source>Show this on startup</source>
+        <translation>起動時に表示する</translation>
+    </message>
+    <message>
+        <source>Subscribe</source>
+        <translation>登録</translation>
+    </message>
+    <message>
+        <source>Join our newsletter to stay tuned about news, discounts and freebies.</source>
+        <translation>ニュースレターに登録して、最新情報や割引、無料特典をお受け取りください。</translation>
+    </message>
+    <message>
+        <source>Your Email:</source>
+        <translation>メールアドレス：</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>ようこそ</translation>
+    </message>
+    <message>
+        <source>Empty email</source>
+        <translation>メールアドレスが入力されていません</translation>
+    </message>
 </context>
 </TS>

@@ -217,5 +217,147 @@ størrelse</translation>
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
+    <message>
+        <source>The image has been modified.
+Do you want to save your changes?</source>
+        <translation>Bildet er endret.
+Vil du lagre endringene?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nei</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Åpne bilde</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1.</source>
+        <translation>Kan ikke lese filen %1.</translation>
+    </message>
+    <message>
+        <source>File loaded</source>
+        <translation>Filen er lastet inn</translation>
+    </message>
+    <message>
+        <source>Cannot read image from clipboard.</source>
+        <translation>Kan ikke lese bilde fra utklippstavlen.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Lagre som</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1.</source>
+        <translation>Kan ikke skrive filen %1.</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>Filen er lagret</translation>
+    </message>
+    <message>
+        <source>Size not changed.</source>
+        <translation type="vanished">Størrelsen er ikke endret.</translation>
+    </message>
+</context>
+<context>
+    <name>QualityDlg</name>
+    <message>
+        <source>Quality</source>
+        <translation>Kvalitet</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>ResizeDlg</name>
+    <message>
+        <source>Maximize</source>
+        <translation>Forstørr</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Forminsk</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Forhåndsinnstillinger</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Bredde</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Høyde</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Enter new image size</source>
+        <translation>Angi ny bildestørrelse</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Egendefinert</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDlg</name>
+    <message>
+        <source>Application Language</source>
+        <translation>Programspråk</translation>
+    </message>
+    <message>
+        <source>Auto Adjust Marker Size</source>
+        <translation>Juster penselstørrelsen automatisk</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Innstillinger</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeDlg</name>
+    <message>
+        <source>Show this on startup</source>
+        <translation>Vis ved oppstart</translation>
+    </message>
+    <message>
+        <source>Subscribe</source>
+        <translation>Abonner</translation>
+    </message>
+    <message>
+        <source>Join our newsletter to stay tuned about news, discounts and freebies.</source>
+        <translation>Meld deg på nyhetsbrevet vårt for å få med deg nyheter, rabatter og gratisgoder.</translation>
+    </message>
+    <message>
+        <source>Your Email:</source>
+        <translation>Din e-postadresse:</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Velkommen</translation>
+    </message>
+    <message>
+        <source>Empty email</source>
+        <translation>Ingen e-postadresse oppgitt</translation>
+    </message>
 </context>
 </TS>

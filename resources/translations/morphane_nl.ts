@@ -211,11 +211,153 @@ grootte</translation>
     </message>
     <message>
         <source>Resizing...</source>
-        <translation>Formaat wijzigen...</translation>
+        <translation>Formaat wordt gewijzigd...</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>The image has been modified.
+Do you want to save your changes?</source>
+        <translation>De afbeelding is gewijzigd.
+Wilt u de wijzigingen opslaan?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Afbeelding openen</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1.</source>
+        <translation>Kan bestand %1 niet lezen.</translation>
+    </message>
+    <message>
+        <source>File loaded</source>
+        <translation>Bestand geladen</translation>
+    </message>
+    <message>
+        <source>Cannot read image from clipboard.</source>
+        <translation>Kan geen afbeelding van het klembord lezen.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1.</source>
+        <translation>Kan bestand %1 niet schrijven.</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>Bestand opgeslagen</translation>
+    </message>
+    <message>
+        <source>Size not changed.</source>
+        <translation type="vanished">Het formaat is niet gewijzigd.</translation>
+    </message>
+</context>
+<context>
+    <name>QualityDlg</name>
+    <message>
+        <source>Quality</source>
+        <translation>Kwaliteit</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>ResizeDlg</name>
+    <message>
+        <source>Maximize</source>
+        <translation>Vergroten</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Verkleinen</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Voorinstellingen</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breedte</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hoogte</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Enter new image size</source>
+        <translation>Nieuwe afbeeldingsgrootte invoeren</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Aangepast</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDlg</name>
+    <message>
+        <source>Application Language</source>
+        <translation>Taal van het programma</translation>
+    </message>
+    <message>
+        <source>Auto Adjust Marker Size</source>
+        <translation>Penseelgrootte automatisch aanpassen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Voorkeuren</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeDlg</name>
+    <message>
+        <source>Show this on startup</source>
+        <translation>Weergeven bij opstarten</translation>
+    </message>
+    <message>
+        <source>Subscribe</source>
+        <translation>Abonneren</translation>
+    </message>
+    <message>
+        <source>Join our newsletter to stay tuned about news, discounts and freebies.</source>
+        <translation>Schrijf u in voor onze nieuwsbrief en blijf op de hoogte van nieuws, kortingen en gratis extra&apos;s.</translation>
+    </message>
+    <message>
+        <source>Your Email:</source>
+        <translation>Uw e-mailadres:</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Welkom</translation>
+    </message>
+    <message>
+        <source>Empty email</source>
+        <translation>Geen e-mailadres ingevuld</translation>
     </message>
 </context>
 </TS>

@@ -217,5 +217,147 @@ pędzla</translation>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>The image has been modified.
+Do you want to save your changes?</source>
+        <translation>Obraz został zmodyfikowany.
+Czy chcesz zapisać zmiany?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Otwórz obraz</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1.</source>
+        <translation>Nie można odczytać pliku %1.</translation>
+    </message>
+    <message>
+        <source>File loaded</source>
+        <translation>Plik wczytany</translation>
+    </message>
+    <message>
+        <source>Cannot read image from clipboard.</source>
+        <translation>Nie można odczytać obrazu ze schowka.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1.</source>
+        <translation>Nie można zapisać pliku %1.</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>Plik zapisany</translation>
+    </message>
+    <message>
+        <source>Size not changed.</source>
+        <translation type="vanished">Rozmiar nie został zmieniony.</translation>
+    </message>
+</context>
+<context>
+    <name>QualityDlg</name>
+    <message>
+        <source>Quality</source>
+        <translation>Jakość</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>ResizeDlg</name>
+    <message>
+        <source>Maximize</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Ustawienia predefiniowane</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Szerokość</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Wysokość</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Enter new image size</source>
+        <translation>Podaj nowy rozmiar obrazu</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Niestandardowy</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDlg</name>
+    <message>
+        <source>Application Language</source>
+        <translation>Język programu</translation>
+    </message>
+    <message>
+        <source>Auto Adjust Marker Size</source>
+        <translation>Automatycznie dopasowuj rozmiar pędzla</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencje</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeDlg</name>
+    <message>
+        <source>Show this on startup</source>
+        <translation>Pokazuj przy uruchomieniu</translation>
+    </message>
+    <message>
+        <source>Subscribe</source>
+        <translation>Subskrybuj</translation>
+    </message>
+    <message>
+        <source>Join our newsletter to stay tuned about news, discounts and freebies.</source>
+        <translation>Zapisz się do naszego newslettera, aby otrzymywać informacje o nowościach, rabatach i gratisach.</translation>
+    </message>
+    <message>
+        <source>Your Email:</source>
+        <translation>Twój adres e-mail:</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Witamy</translation>
+    </message>
+    <message>
+        <source>Empty email</source>
+        <translation>Nie podano adresu e-mail</translation>
+    </message>
 </context>
 </TS>

@@ -217,5 +217,147 @@ do pincel</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>The image has been modified.
+Do you want to save your changes?</source>
+        <translation>A imagem foi modificada.
+Deseja salvar as alterações?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Abrir imagem</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1.</source>
+        <translation>Não foi possível ler o arquivo %1.</translation>
+    </message>
+    <message>
+        <source>File loaded</source>
+        <translation>Arquivo carregado</translation>
+    </message>
+    <message>
+        <source>Cannot read image from clipboard.</source>
+        <translation>Não foi possível ler a imagem da área de transferência.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1.</source>
+        <translation>Não foi possível gravar o arquivo %1.</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>Arquivo salvo</translation>
+    </message>
+    <message>
+        <source>Size not changed.</source>
+        <translation type="vanished">O tamanho não foi alterado.</translation>
+    </message>
+</context>
+<context>
+    <name>QualityDlg</name>
+    <message>
+        <source>Quality</source>
+        <translation>Qualidade</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ResizeDlg</name>
+    <message>
+        <source>Maximize</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Predefinições</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largura</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Enter new image size</source>
+        <translation>Digite o novo tamanho da imagem</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDlg</name>
+    <message>
+        <source>Application Language</source>
+        <translation>Idioma do aplicativo</translation>
+    </message>
+    <message>
+        <source>Auto Adjust Marker Size</source>
+        <translation>Ajustar automaticamente o tamanho do pincel</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferências</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeDlg</name>
+    <message>
+        <source>Show this on startup</source>
+        <translation>Mostrar ao iniciar</translation>
+    </message>
+    <message>
+        <source>Subscribe</source>
+        <translation>Inscrever-se</translation>
+    </message>
+    <message>
+        <source>Join our newsletter to stay tuned about news, discounts and freebies.</source>
+        <translation>Assine nossa newsletter para ficar por dentro de novidades, descontos e brindes.</translation>
+    </message>
+    <message>
+        <source>Your Email:</source>
+        <translation>Seu e-mail:</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Boas-vindas</translation>
+    </message>
+    <message>
+        <source>Empty email</source>
+        <translation>E-mail não informado</translation>
+    </message>
 </context>
 </TS>
