@@ -1,9 +1,12 @@
 #ifndef LASSOTOOL_H
 #define LASSOTOOL_H
 
-#include "abstracttool.h"
+#include "abstractlassotool.h"
 
-class LassoTool : public AbstractTool
+// Free-hand selection: the outline follows the pointer while the left button
+// is held and is filled when a button is released, closed by the straight
+// line back to its start.
+class LassoTool : public AbstractLassoTool
 {
     Q_OBJECT
 

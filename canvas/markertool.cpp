@@ -1,27 +1,196 @@
 #include "markertool.h"
 
+#include "markercommand.h"
+#include "scribblearea.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QUndoStack>
+
+#include <climits>
+
+namespace {
+
+const int DefaultMarkerSize = 30;
+// Below this many screen pixels the brush outline would hide the pointer.
+const float SmallestBrushCursor = 8.0f;
+const qreal CursorOpacity = 0.4;
+
+} // namespace
+
 MarkerTool::MarkerTool(ScribbleArea *canvas)
     : AbstractTool(canvas)
+    , strokeCommand(nullptr)
+    , drawing(false)
+    , markerSize(DefaultMarkerSize)
+    , shiftCount(0)
+    , shiftHorizontal(false)
 {
 }
 
-void MarkerTool::mousePress(QMouseEvent *)
+MarkerTool::~MarkerTool()
 {
+    delete strokeCommand;
 }
 
-void MarkerTool::mouseMove(QMouseEvent *)
+void MarkerTool::mousePress(QMouseEvent *event)
 {
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint point = canvas->mapToImage(event->pos());
+
+    strokePoints.clear();
+    strokeBounds.setCoords(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    extendStrokeBounds(point);
+    shiftCount = 0;
+
+    // A stroke whose release never reached the tool (the image was closed
+    // under it) left its command behind.
+    delete strokeCommand;
+    strokeCommand = new MarkerCommand(canvas);
+
+    drawing = true;
+    strokePoints.append(point);
 }
 
-void MarkerTool::mouseRelease(QMouseEvent *)
+void MarkerTool::mouseMove(QMouseEvent *event)
 {
+    if (!drawing)
+        return;
+    // The release went elsewhere (to the scroll area while Space was held,
+    // or to a dialog): the stroke ended where it was last seen.
+    if (!(event->buttons() & Qt::LeftButton)) {
+        endStroke(strokePoints.last());
+        return;
+    }
+    QPoint point = canvas->mapToImage(event->pos());
+    constrainPoint(point, event->modifiers() & Qt::ShiftModifier);
+    extendStrokeBounds(point);
+    paintSegment(strokePoints.last(), point);
+    strokePoints.append(point);
+}
+
+void MarkerTool::mouseRelease(QMouseEvent *event)
+{
+    if (!drawing)
+        return;
+    QPoint point = canvas->mapToImage(event->pos());
+    constrainPoint(point, event->modifiers() & Qt::ShiftModifier);
+    endStroke(point);
+}
+
+void MarkerTool::endStroke(const QPoint &point)
+{
+    paintSegment(strokePoints.last(), point);
+    strokePoints.append(point);
+    drawing = false;
+    extendStrokeBounds(point);
+
+    const int margin = brushMargin();
+    strokeCommand->strokePolyline = strokePoints;
+    strokeCommand->strokeWidth = markerSize;
+    strokeCommand->setEditRect(strokeBounds.normalized().adjusted(-margin, -margin, margin, margin));
+    canvas->undoStack->push(strokeCommand);
+    strokeCommand = nullptr;
+    strokePoints.clear();
 }
 
 void MarkerTool::paint(QPainter &)
 {
 }
 
-void MarkerTool::setMarkerSize(int)
+void MarkerTool::updateCursor()
 {
+    if (!canvas->image()) {
+        canvas->unsetCursor();
+        return;
+    }
+    // The brush's diameter on screen.
+    const float diameter = float(float(markerSize) * canvas->zoomFactor() + 0.5);
+    if (diameter < SmallestBrushCursor) {
+        canvas->unsetCursor();
+        return;
+    }
+
+    const int side = int(diameter);
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(canvas->eraserMode == 1 ? QBrush(Qt::white) : QBrush(QColor::fromRgba(canvas->markColor)));
+    painter.setOpacity(CursorOpacity);
+    painter.setPen(Qt::black);
+    const int last = int(diameter - 1) - 1;
+    painter.drawEllipse(QRect(QPoint(0, 0), QPoint(last, last)));
+    const int quarter = int(diameter * 0.25f);
+    const int half = int(diameter * 0.5f);
+    const int threeQuarters = int(diameter * 0.25f * 3);
+    painter.drawLine(quarter, half, threeQuarters, half);
+    painter.drawLine(half, quarter, half, threeQuarters);
+    painter.end();
+
+    // A hot spot of -1 puts it at the centre of the pixmap.
+    canvas->setCursor(QCursor(pixmap, -1, -1));
 }
 
+void MarkerTool::setMarkerSize(int markerSize)
+{
+    this->markerSize = markerSize;
+    // The size shortcuts work with every tool: a lasso keeps its own cursor.
+    if (canvas->activeTool == this)
+        updateCursor();
+}
+
+void MarkerTool::extendStrokeBounds(const QPoint &point)
+{
+    strokeBounds.setLeft(qMin(strokeBounds.left(), point.x()));
+    strokeBounds.setTop(qMin(strokeBounds.top(), point.y()));
+    strokeBounds.setRight(qMax(strokeBounds.right(), point.x()));
+    strokeBounds.setBottom(qMax(strokeBounds.bottom(), point.y()));
+}
+
+// With Shift held the direction is settled by the second sample and kept
+// while Shift stays down; the first sample follows the last direction.
+void MarkerTool::constrainPoint(QPoint &point, bool shift)
+{
+    if (!shift) {
+        shiftCount = 0;
+        return;
+    }
+    const QPoint &previous = strokePoints.last();
+    if (++shiftCount == 2)
+        shiftHorizontal = qAbs(point.x() - previous.x()) > qAbs(point.y() - previous.y());
+    if (shiftHorizontal)
+        point.setY(previous.y());
+    else
+        point.setX(previous.x());
+}
+
+void MarkerTool::paintSegment(const QPoint &from, const QPoint &to)
+{
+    QImage *layer = canvas->importance ? canvas->importantLayer : canvas->unimportantLayer;
+    QPainter painter(layer);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (canvas->eraserMode == 1)
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.setPen(QPen(QBrush(QColor::fromRgba(canvas->markColor)), markerSize, Qt::SolidLine,
+                        Qt::RoundCap, Qt::RoundJoin));
+    // Qt draws nothing for a line of zero length; a click must still leave a disc.
+    if (from == to)
+        painter.drawPoint(from);
+    else
+        painter.drawLine(from, to);
+    painter.end();
+
+    const int margin = brushMargin();
+    QRect dirty = (QRect(from, from) | QRect(to, to)).adjusted(-margin, -margin, margin, margin);
+    canvas->clampToImage(dirty);
+    canvas->updateImageRect(dirty);
+}
+
+int MarkerTool::brushMargin() const
+{
+    return markerSize / 2 + 2;
+}

@@ -34,6 +34,8 @@ void ScribbleArea::setTool(AbstractTool *tool)
 {
     activeTool = tool;
     updateCursor();
+    // Tools draw over the canvas (an unfinished polygon): show the new one's.
+    update();
 }
 
 void ScribbleArea::setImportance(int importance)
