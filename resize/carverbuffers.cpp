@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-static CarverBuffer allocate(qsizetype bytes)
+CarverBuffer allocateCarverBuffer(qsizetype bytes)
 {
     return CarverBuffer(static_cast<guchar *>(g_try_malloc(size_t(bytes))));
 }
@@ -47,7 +47,7 @@ CarverBuffer packImage(const QImage &carvable)
     const int width = carvable.width();
     const int height = carvable.height();
     const int channels = carverChannels(carvable);
-    CarverBuffer buffer = allocate(qsizetype(channels) * width * height);
+    CarverBuffer buffer = allocateCarverBuffer(qsizetype(channels) * width * height);
     if (!buffer)
         return buffer;
 
@@ -71,31 +71,24 @@ CarverBuffer packImage(const QImage &carvable)
 }
 
 // One 8-bit component of every pixel of an ARGB32 layer, the one at shift.
-static CarverBuffer packComponent(const QImage &layer, int shift)
+static void packComponent(const QImage &layer, int shift, guchar *out)
 {
     const int width = layer.width();
-    const int height = layer.height();
-    CarverBuffer buffer = allocate(qsizetype(width) * height);
-    if (!buffer)
-        return buffer;
-
-    guchar *out = buffer.get();
-    for (int y = 0; y < height; ++y, out += width) {
+    for (int y = 0; y < layer.height(); ++y, out += width) {
         const auto *line = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
         for (int x = 0; x < width; ++x)
             out[x] = guchar(line[x] >> shift);
     }
-    return buffer;
 }
 
-CarverBuffer packImportantBias(const QImage &importantLayer)
+void packImportantBias(const QImage &importantLayer, guchar *bias)
 {
-    return packComponent(importantLayer, 8);
+    packComponent(importantLayer, 8, bias);
 }
 
-CarverBuffer packUnimportantBias(const QImage &unimportantLayer)
+void packUnimportantBias(const QImage &unimportantLayer, guchar *bias)
 {
-    return packComponent(unimportantLayer, 16);
+    packComponent(unimportantLayer, 16, bias);
 }
 
 static QVector<QRgb> greyRamp()

@@ -25,14 +25,17 @@ QImage carvableImage(const QImage &image);
 // The number of bytes a pixel of a carvable image takes in the carver.
 int carverChannels(const QImage &carvable);
 
+// Null when memory is short.
+CarverBuffer allocateCarverBuffer(qsizetype bytes);
+
 // Rows top to bottom, one grey byte a pixel, or red, green, blue, alpha from
 // the 32-bit value 0xAARRGGBB. Null when memory is short.
 CarverBuffer packImage(const QImage &carvable);
-// One byte a pixel of an ARGB32 mask layer: 255 where the important layer
-// holds an important (green) mark, and where the unimportant layer holds an
-// unimportant (red) mark. Null when memory is short.
-CarverBuffer packImportantBias(const QImage &importantLayer);
-CarverBuffer packUnimportantBias(const QImage &unimportantLayer);
+// One byte a pixel of an ARGB32 mask layer into a buffer of width x height
+// bytes: 255 where the important layer holds an important (green) mark, and
+// where the unimportant layer holds an unimportant (red) mark; 0 elsewhere.
+void packImportantBias(const QImage &importantLayer, guchar *bias);
+void packUnimportantBias(const QImage &unimportantLayer, guchar *bias);
 
 // The carver's current image in the given carvable format; a grey indexed
 // image gets the 256-step grey ramp. Null when memory is short.

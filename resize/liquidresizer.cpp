@@ -50,19 +50,21 @@ float LiquidResizer::enlargementStep(const QSize &imageSize, const QRect &import
 QImage *LiquidResizer::resize(const QSize &target, LqrProgressFuncUpdate progress,
                               CarverLink &link) const
 {
-    if (image.isNull() || importantLayer.size() != image.size()
-        || unimportantLayer.size() != image.size())
+    for (const QImage *layer : {&importantLayer, &unimportantLayer}) {
+        if (layer->size() != image.size() || layer->format() != QImage::Format_ARGB32)
+            return nullptr;
+    }
+    if (image.isNull())
         return nullptr;
 
     const QImage carvable = carvableImage(image);
     if (carvable.isNull())
         return nullptr;
     CarverBuffer pixels = packImage(carvable);
-    const CarverBuffer importantBias =
-        packImportantBias(importantLayer.convertToFormat(QImage::Format_ARGB32));
-    const CarverBuffer unimportantBias =
-        packUnimportantBias(unimportantLayer.convertToFormat(QImage::Format_ARGB32));
-    if (!pixels || !importantBias || !unimportantBias)
+    // The carver copies a bias in when it is added, so one buffer serves
+    // both layers in turn.
+    const CarverBuffer bias = allocateCarverBuffer(qsizetype(image.width()) * image.height());
+    if (!pixels || !bias)
         return nullptr;
 
     LqrCarver *carver = lqr_carver_new(pixels.get(), image.width(), image.height(),
@@ -73,7 +75,7 @@ QImage *LiquidResizer::resize(const QSize &target, LqrProgressFuncUpdate progres
     link.publish(carver);
 
     QImage *result = nullptr;
-    if (configure(carver, importantBias.get(), unimportantBias.get()) && !link.cancelRequested()) {
+    if (configure(carver, bias.get()) && !link.cancelRequested()) {
         const Run run{link, progress};
         currentRun = &run;
         const LqrRetVal outcome = lqr_carver_resize(carver, target.width(), target.height());
@@ -91,15 +93,17 @@ QImage *LiquidResizer::resize(const QSize &target, LqrProgressFuncUpdate progres
     return result;
 }
 
-bool LiquidResizer::configure(LqrCarver *carver, guchar *importantBias,
-                              guchar *unimportantBias) const
+bool LiquidResizer::configure(LqrCarver *carver, guchar *bias) const
 {
     if (lqr_carver_init(carver, 1, 0.0f) != LQR_OK)
         return false;
     // Refused for a grey carver, which keeps its grey type.
     lqr_carver_set_image_type(carver, LQR_RGBA_IMAGE);
-    if (lqr_carver_bias_add_rgb(carver, importantBias, 10000, 1) != LQR_OK
-        || lqr_carver_bias_add_rgb(carver, unimportantBias, -10000, 1) != LQR_OK
+    packImportantBias(importantLayer, bias);
+    if (lqr_carver_bias_add_rgb(carver, bias, 10000, 1) != LQR_OK)
+        return false;
+    packUnimportantBias(unimportantLayer, bias);
+    if (lqr_carver_bias_add_rgb(carver, bias, -10000, 1) != LQR_OK
         || lqr_carver_set_energy_function(carver, sobelEnergy, 1, LQR_ER_BRIGHTNESS, nullptr)
                != LQR_OK)
         return false;

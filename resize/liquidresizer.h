@@ -23,7 +23,7 @@ public:
     // fraction of each dimension to progress. A target dimension below 1
     // leaves the image as it is. Returns a new image in a format that shows
     // the source's colours, or null after a cancel through link, when memory
-    // is short or when the layers do not fit the image.
+    // is short or when the layers are not ARGB32 images of the image's size.
     QImage *resize(const QSize &target, LqrProgressFuncUpdate progress, CarverLink &link) const;
 
     // The largest enlargement made in one step: the seams inserted in one
@@ -32,7 +32,7 @@ public:
     static float enlargementStep(const QSize &imageSize, const QRect &importantBounds);
 
 private:
-    bool configure(LqrCarver *carver, guchar *importantBias, guchar *unimportantBias) const;
+    bool configure(LqrCarver *carver, guchar *bias) const;
 
     // Shallow copies: should the owner change an image while the carving
     // runs, it detaches and the carving keeps what it was given.

@@ -1,8 +1,16 @@
 #include "mainwindow.h"
 
 #include "carverlink.h"
+#include "imagechangecommand.h"
 #include "liquidresizer.h"
+#include "resizedlg.h"
+#include "resizethread.h"
 #include "scribblearea.h"
+
+#include <QAction>
+#include <QProgressDialog>
+#include <QSpinBox>
+#include <QUndoStack>
 
 MainWindow *mainWindowInstance = nullptr;
 
@@ -13,15 +21,112 @@ LqrRetVal progressCallback(gdouble fraction)
     return LQR_OK;
 }
 
-void MainWindow::resize() {}
-void MainWindow::resizeProgress(int) {}
+static QSize extent(const QRect &bounds)
+{
+    // A null rectangle has corners (0, 0) and (-1, -1): extent 0 by 0.
+    return QSize(bounds.right() - bounds.left() + 1, bounds.bottom() - bounds.top() + 1);
+}
+
+void MainWindow::resize()
+{
+    if (resizeRunning())
+        return;
+
+    const QSize imageSize = canvas->image()->size();
+    const QSize unimportant = extent(canvas->unimportantBounds);
+
+    resizeDlg->minimumTargetSize = extent(canvas->importantBounds);
+    resizeDlg->setImageSize(imageSize.width(), imageSize.height());
+    if (unimportant.width() > unimportant.height())
+        resizeDlg->setSuggestedSize(imageSize.width(), imageSize.height() - unimportant.height());
+    else
+        resizeDlg->setSuggestedSize(imageSize.width() - unimportant.width(), imageSize.height());
+    if (resizeDlg->exec() != QDialog::Accepted)
+        return;
+
+    targetWidth = resizeDlg->widthSpin->value();
+    targetHeight = resizeDlg->heightSpin->value();
+    if (QSize(targetWidth, targetHeight) == imageSize) {
+        showMessage(tr("Size not changed."));
+        return;
+    }
+
+    pendingCommand = new ImageChangeCommand(canvas);
+    cancelRequested = false;
+    setEditingEnabled(false);
+    progressDialog->setValue(0);
+    progressDialog->setModal(true);
+    progressDialog->show();
+    resizeThread->start();
+}
+
+bool MainWindow::resizeRunning() const
+{
+    return pendingCommand != nullptr;
+}
+
+// While the worker reads the document, nothing may change it. The progress
+// dialog blocks input only until a cancel hides it; the worker may still be
+// winding down then, so the document's actions and the canvas stay off
+// until resizeFinished.
+void MainWindow::setEditingEnabled(bool enabled)
+{
+    canvas->setEnabled(enabled);
+    for (QAction *action : {openAct, exitAct, pasteAct, clearRecentFilesAct, markerAct, lassoAct,
+                            polygonalLassoAct, eraserAct, importantAct, unimportantAct})
+        action->setEnabled(enabled);
+    for (QAction *action : recentFileActs)
+        action->setEnabled(enabled);
+    if (!enabled) {
+        for (QAction *action : {saveAct, saveAsAct, closeAct, copyAct, undoAct, redoAct,
+                                clearSelectionAct, resizeAct})
+            action->setEnabled(false);
+        return;
+    }
+    updateActions();
+    updateRecentFileActions();
+    clearSelectionAct->setEnabled(canvas->importantBounds.isValid()
+                                  || canvas->unimportantBounds.isValid());
+    undoAct->setEnabled(canvas->undoStack->canUndo());
+    redoAct->setEnabled(canvas->undoStack->canRedo());
+}
+
+void MainWindow::resizeProgress(int value)
+{
+    // Reports still queued after a cancel or a finished run would bring the
+    // hidden dialog back.
+    if (resizeRunning() && progressDialog->isVisible())
+        progressDialog->setValue(value);
+}
 
 void MainWindow::resizeCanceled()
 {
     CarverLink(carver, cancelRequested).requestCancel();
 }
 
-void MainWindow::resizeFinished() {}
+void MainWindow::resizeFinished()
+{
+    // A close during the run finishes it at once; the queued signal of the
+    // thread may then still arrive.
+    if (!resizeRunning())
+        return;
+
+    progressDialog->reset();
+    setWindowModified(true);
+    if (resultImage) {
+        canvas->undoStack->beginMacro(QString());
+        canvas->clearMask();
+        pendingCommand->setNewImage(resultImage);
+        canvas->undoStack->push(pendingCommand);
+        canvas->undoStack->endMacro();
+    } else {
+        delete pendingCommand;
+    }
+    pendingCommand = nullptr;
+    resultImage = nullptr;
+    setEditingEnabled(true);
+    zoomToFit();
+}
 
 void MainWindow::resizeImage()
 {

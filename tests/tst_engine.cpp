@@ -11,7 +11,9 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -141,6 +143,15 @@ int countColumnsOf(const QImage &image, int row, QRgb color)
     return count;
 }
 
+// The address space the process uses now, in bytes.
+rlim_t addressSpaceInUse()
+{
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return rlim_t(statm.readAll().split(' ').first().toULongLong()) * rlim_t(sysconf(_SC_PAGESIZE));
+}
+
 bool isMagenta(QRgb pixel)
 {
     return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) > 200;
@@ -180,7 +191,9 @@ private slots:
     void reportsProgressPerDimension();
     void keepsColours_data();
     void keepsColours();
-    void refusesLayersOfAnotherSize();
+    void refusesLayersThatDoNotFit();
+    void shortOfMemoryGivesNoResult_data();
+    void shortOfMemoryGivesNoResult();
 
     void cancelWhileCarving();
     void cancelBeforeTheEngineStarts();
@@ -306,12 +319,11 @@ void EngineTest::packsMarksAsBias()
     marks.setPixel(1, 0, 0xFFFF0000);
     marks.setPixel(2, 0, 0x00000000);
 
-    const CarverBuffer important = packImportantBias(marks);
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(important.get()), 3),
-             QByteArray("\xFF\x00\x00", 3));
-    const CarverBuffer unimportant = packUnimportantBias(marks);
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(unimportant.get()), 3),
-             QByteArray("\x00\xFF\x00", 3));
+    QByteArray bias(3, '?');
+    packImportantBias(marks, reinterpret_cast<guchar *>(bias.data()));
+    QCOMPARE(bias, QByteArray("\xFF\x00\x00", 3));
+    packUnimportantBias(marks, reinterpret_cast<guchar *>(bias.data()));
+    QCOMPARE(bias, QByteArray("\x00\xFF\x00", 3));
 }
 
 void EngineTest::unpacksWhatWasPacked_data()
@@ -594,23 +606,68 @@ void EngineTest::keepsColours()
     }
 }
 
-void EngineTest::refusesLayersOfAnotherSize()
+void EngineTest::refusesLayersThatDoNotFit()
 {
     const QImage image = noise(QSize(40, 30), 16);
-    QVERIFY(!carve(image, QSize(20, 30), layer(QSize(40, 29)), layer(image.size())));
-    QVERIFY(!carve(image, QSize(20, 30), layer(image.size()), QImage()));
+    const QImage fitting = layer(image.size());
+    QVERIFY(!carve(image, QSize(20, 30), layer(QSize(40, 29)), fitting));
+    QVERIFY(!carve(image, QSize(20, 30), fitting, QImage()));
+    QVERIFY(!carve(image, QSize(20, 30), fitting,
+                   fitting.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
     QVERIFY(!carve(QImage(), QSize(20, 30), QImage(), QImage()));
+}
+
+void EngineTest::shortOfMemoryGivesNoResult_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<int>("headroom");
+
+    // A 3 MP image: 3 MB a buffer for grey, 12 MB for colour; the carver's
+    // own maps take several times as much.
+    QImage picture(2000, 1500, QImage::Format_Grayscale8);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.scanLine(y)[x] = uchar((x * 7 + y * 13) % 251);
+    }
+    QTest::newRow("converting to 32 bits") << picture.convertToFormat(QImage::Format_RGB888) << 1;
+    QTest::newRow("the image buffer") << picture << 1;
+    QTest::newRow("the bias buffers") << picture << 5;
+    QTest::newRow("the carver") << picture << 12;
+    QTest::newRow("the carver's maps") << picture << 40;
+    QTest::newRow("carving") << picture << 80;
+}
+
+void EngineTest::shortOfMemoryGivesNoResult()
+{
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("AddressSanitizer needs address space beyond any limit set here");
+#endif
+    QFETCH(QImage, image);
+    QFETCH(int, headroom);
+
+    const QImage empty = layer(image.size());
+    const LiquidResizer resizer(image, empty, empty, QRect());
+    Carving carving;
+    rlimit unlimited;
+    QCOMPARE(getrlimit(RLIMIT_AS, &unlimited), 0);
+    const rlimit tight{addressSpaceInUse() + rlim_t(headroom) * 1024 * 1024, unlimited.rlim_max};
+    QCOMPARE(setrlimit(RLIMIT_AS, &tight), 0);
+    QImage *result = resizer.resize(QSize(1980, 1490), recordProgress, carving.link);
+    QCOMPARE(setrlimit(RLIMIT_AS, &unlimited), 0);
+
+    QVERIFY(!result);
+    QVERIFY(!carving.carver);
 }
 
 void EngineTest::cancelWhileCarving()
 {
-    const QImage image = noise(QSize(400, 300), 17);
+    const QImage image = noise(QSize(600, 400), 17);
     const QImage empty = layer(image.size());
     Carving carving;
     QImage *result = nullptr;
     std::thread worker([&] {
         result = LiquidResizer(image, empty, empty, QRect())
-                     .resize(QSize(200, 150), recordProgress, carving.link);
+                     .resize(QSize(300, 200), recordProgress, carving.link);
     });
     QTRY_VERIFY(progressCalls > 0);
     carving.link.requestCancel();
