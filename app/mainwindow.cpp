@@ -2,6 +2,7 @@
 
 #include "aboutdlg.h"
 #include "draggablescrollarea.h"
+#include "imagechangecommand.h"
 #include "lassotool.h"
 #include "markertool.h"
 #include "polygonallassotool.h"
@@ -106,9 +107,9 @@ MainWindow::MainWindow()
 MainWindow::~MainWindow()
 {
     // The thread has no parent; it must not be destroyed while it runs.
-    cancelRequested = true;
     resizeCanceled();
     resizeThread->wait();
+    delete pendingCommand;
     delete resizeThread;
     delete resultImage;
     delete markerTool;

@@ -2,7 +2,6 @@
 #define MAINWINDOW_H
 
 #include <QMainWindow>
-#include <QMutex>
 #include <QPoint>
 
 #include <atomic>
@@ -110,6 +109,10 @@ private:
 
     void setZoomKeepingView(float zoomFactor);
 
+    // Resize.
+    bool resizeRunning() const;
+    void setEditingEnabled(bool enabled);
+
     ScribbleArea *canvas;
     DraggableScrollArea *scrollArea;
     MarkerTool *markerTool;
@@ -123,13 +126,13 @@ private:
     ResizeDlg *resizeDlg;
     WelcomeDlg *welcomeDlg;
 
-    // Resize: the worker's inputs and output, and the engine handle that the
-    // GUI thread may cancel while the worker runs (guarded by carverMutex).
+    // Resize: the worker's inputs and output. Only the worker touches the
+    // engine handle; a cancel from the GUI thread raises cancelRequested,
+    // which the worker passes on to the engine between two seams.
     ResizeThread *resizeThread;
     QProgressDialog *progressDialog;
     ImageChangeCommand *pendingCommand = nullptr;
     LqrCarver *carver = nullptr;
-    QMutex carverMutex;
     std::atomic<bool> cancelRequested{false};
     int targetWidth = 0;
     int targetHeight = 0;

@@ -2,6 +2,7 @@
 
 #include "messagedlg.h"
 #include "recentfiles.h"
+#include "resizethread.h"
 #include "scribblearea.h"
 
 #include <QAction>
@@ -37,7 +38,8 @@ bool MainWindow::maybeSave()
 
 bool MainWindow::closeImage()
 {
-    if (!maybeSave())
+    // The worker may still be reading the document after a cancel.
+    if (resizeRunning() || !maybeSave())
         return false;
     canvas->setImage(nullptr);
     storedExif.clear();
@@ -49,6 +51,13 @@ bool MainWindow::closeImage()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // Never leave with the worker still running on this window's data.
+    if (resizeRunning()) {
+        resizeCanceled();
+        resizeThread->wait();
+        resizeFinished();
+    }
+
     writeSettings();
     if (maybeSave())
         event->accept();

@@ -265,7 +265,7 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>Size not changed.</source>
-        <translation type="vanished">Die Größe wurde nicht geändert.</translation>
+        <translation>Die Größe wurde nicht geändert.</translation>
     </message>
 </context>
 <context>

@@ -265,7 +265,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Size not changed.</source>
-        <translation type="vanished">El tamaño no ha cambiado.</translation>
+        <translation>El tamaño no ha cambiado.</translation>
     </message>
 </context>
 <context>

@@ -265,7 +265,7 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Size not changed.</source>
-        <translation type="vanished">La taille n&apos;a pas été modifiée.</translation>
+        <translation>La taille n&apos;a pas été modifiée.</translation>
     </message>
 </context>
 <context>

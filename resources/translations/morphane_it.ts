@@ -265,7 +265,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Size not changed.</source>
-        <translation type="vanished">Le dimensioni non sono cambiate.</translation>
+        <translation>Le dimensioni non sono cambiate.</translation>
     </message>
 </context>
 <context>

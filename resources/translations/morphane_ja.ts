@@ -265,7 +265,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Size not changed.</source>
-        <translation type="vanished">サイズは変更されていません。</translation>
+        <translation>サイズは変更されていません。</translation>
     </message>
 </context>
 <context>

@@ -265,7 +265,7 @@ Vil du lagre endringene?</translation>
     </message>
     <message>
         <source>Size not changed.</source>
-        <translation type="vanished">Størrelsen er ikke endret.</translation>
+        <translation>Størrelsen er ikke endret.</translation>
     </message>
 </context>
 <context>

@@ -265,7 +265,7 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>Size not changed.</source>
-        <translation type="vanished">Het formaat is niet gewijzigd.</translation>
+        <translation>Het formaat is niet gewijzigd.</translation>
     </message>
 </context>
 <context>

@@ -265,7 +265,7 @@ Czy chcesz zapisać zmiany?</translation>
     </message>
     <message>
         <source>Size not changed.</source>
-        <translation type="vanished">Rozmiar nie został zmieniony.</translation>
+        <translation>Rozmiar nie został zmieniony.</translation>
     </message>
 </context>
 <context>

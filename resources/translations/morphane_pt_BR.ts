@@ -265,7 +265,7 @@ Deseja salvar as alterações?</translation>
     </message>
     <message>
         <source>Size not changed.</source>
-        <translation type="vanished">O tamanho não foi alterado.</translation>
+        <translation>O tamanho não foi alterado.</translation>
     </message>
 </context>
 <context>

@@ -265,7 +265,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Size not changed.</source>
-        <translation type="vanished">Размер не изменён.</translation>
+        <translation>Размер не изменён.</translation>
     </message>
 </context>
 <context>

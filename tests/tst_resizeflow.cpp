@@ -1,0 +1,336 @@
+#include "testsupport.h"
+
+#include "mainwindow.h"
+#include "messagedlg.h"
+#include "modalanswer.h"
+#include "resizedlg.h"
+#include "resizethread.h"
+#include "scribblearea.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+// A resize from the user's side: the dialog, the progress dialog, cancel,
+// and the one undo step that installs the result.
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void suggestion_data();
+    void suggestion();
+    void unchangedSizeRecordsNothing();
+    void resizeIsOneUndoStep();
+    void progressRunsTwiceForBothDimensions();
+    void cancel_data();
+    void cancel();
+    void documentFrozenUntilFinished();
+    void closingDuringRunWaits();
+
+private:
+    void loadPicture(const QSize &size);
+    void markUnimportant(const QRect &rect);
+    void markImportant(const QRect &rect);
+    void chooseSize(const QSize &size);
+    QImage layerCopy(QImage *layer) const { return layer->copy(); }
+
+    QTemporaryDir folder;
+    MainWindow *window = nullptr;
+};
+
+void MainWindowTest::init()
+{
+    window = new MainWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void MainWindowTest::cleanup()
+{
+    delete window;
+    window = nullptr;
+}
+
+// A picture with structure, so the carver has seams of different energy.
+void MainWindowTest::loadPicture(const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(90, 140, 200));
+    QPainter painter(&image);
+    for (int x = 0; x < size.width(); x += 17)
+        painter.fillRect(x, (x * 7) % size.height(), 9, size.height() / 3, QColor(20 + x % 200, 60, 40));
+    painter.setBrush(Qt::yellow);
+    painter.drawEllipse(QPoint(size.width() / 2, size.height() / 2), size.width() / 8, size.height() / 8);
+    painter.end();
+
+    const QString path = folder.filePath("picture.png");
+    QVERIFY(image.save(path));
+    window->loadFile(path);
+    QVERIFY(window->canvas->image());
+}
+
+void MainWindowTest::markUnimportant(const QRect &rect)
+{
+    window->canvas->unimportantLayer->fill(0);
+    QPainter painter(window->canvas->unimportantLayer);
+    painter.fillRect(rect, QColor::fromRgba(ScribbleArea::unimportantColor));
+    painter.end();
+    window->canvas->setUnimportantBounds(rect);
+}
+
+void MainWindowTest::markImportant(const QRect &rect)
+{
+    QPainter painter(window->canvas->importantLayer);
+    painter.fillRect(rect, QColor::fromRgba(ScribbleArea::importantColor));
+    painter.end();
+    window->canvas->setImportantBounds(rect);
+}
+
+void MainWindowTest::chooseSize(const QSize &size)
+{
+    answerModal<ResizeDlg>([size](ResizeDlg *dialog) {
+        dialog->widthSpin->setValue(size.width());
+        dialog->heightSpin->setValue(size.height());
+        dialog->accept();
+    });
+}
+
+void MainWindowTest::suggestion_data()
+{
+    QTest::addColumn<QRect>("unimportant");
+    QTest::addColumn<QSize>("suggested");
+
+    QTest::newRow("wide marks take height") << QRect(100, 100, 300, 100) << QSize(1000, 700);
+    QTest::newRow("tall marks take width") << QRect(100, 100, 100, 300) << QSize(900, 800);
+    QTest::newRow("square marks take width") << QRect(10, 10, 50, 50) << QSize(950, 800);
+    QTest::newRow("no marks") << QRect() << QSize(1000, 800);
+}
+
+void MainWindowTest::suggestion()
+{
+    QFETCH(QRect, unimportant);
+    QFETCH(QSize, suggested);
+
+    loadPicture(QSize(1000, 800));
+    if (unimportant.isValid())
+        markUnimportant(unimportant);
+    markImportant(QRect(500, 500, 40, 30));
+
+    QSize offered;
+    QSize minimum;
+    answerModal<ResizeDlg>([&](ResizeDlg *dialog) {
+        offered = QSize(dialog->widthSpin->value(), dialog->heightSpin->value());
+        minimum = QSize(dialog->widthSpin->minimum(), dialog->heightSpin->minimum());
+        dialog->reject();
+    });
+    window->resizeAct->trigger();
+    QCOMPARE(offered, suggested);
+    QCOMPARE(minimum, QSize(40, 30));
+    QVERIFY(!window->resizeThread->isRunning());
+    QCOMPARE(window->canvas->undoStack->count(), 0);
+}
+
+void MainWindowTest::unchangedSizeRecordsNothing()
+{
+    loadPicture(QSize(300, 200));
+    chooseSize(QSize(300, 200));
+    QString message;
+    answerModal<MessageDlg>([&](MessageDlg *dialog) {
+        message = dialog->label->text();
+        dialog->accept();
+    });
+    window->resizeAct->trigger();
+    QCOMPARE(message, QString("Size not changed."));
+    QVERIFY(!window->resizeThread->isRunning());
+    QCOMPARE(window->canvas->undoStack->count(), 0);
+    QVERIFY(!window->isWindowModified());
+}
+
+void MainWindowTest::resizeIsOneUndoStep()
+{
+    loadPicture(QSize(240, 160));
+    markImportant(QRect(100, 60, 40, 40));
+    markUnimportant(QRect(10, 10, 30, 140));
+    const QImage before = *window->canvas->image();
+    const QImage importantBefore = layerCopy(window->canvas->importantLayer);
+    const QImage unimportantBefore = layerCopy(window->canvas->unimportantLayer);
+
+    QSignalSpy finished(window->resizeThread, SIGNAL(finished()));
+    chooseSize(QSize(180, 160));
+    window->resizeAct->trigger();
+    QVERIFY(window->progressDialog->isVisible());
+    QVERIFY(window->progressDialog->isModal());
+    QVERIFY(finished.wait(20000));
+    QTRY_VERIFY(!window->progressDialog->isVisible());
+
+    QCOMPARE(window->canvas->image()->size(), QSize(180, 160));
+    QVERIFY(window->isWindowModified());
+    QVERIFY(window->windowTitle().contains("*"));
+    QCOMPARE(window->canvas->undoStack->count(), 1);
+    QVERIFY(!window->canvas->importantBounds.isValid());
+    QVERIFY(!window->clearSelectionAct->isEnabled());
+    // The view fits the new image into the window.
+    QCOMPARE(window->zoomLabel->text(),
+             QString("%1%").arg(int(window->canvas->zoomFactor() * 100)));
+    const QImage after = *window->canvas->image();
+
+    window->undoAct->trigger();
+    QCOMPARE(*window->canvas->image(), before);
+    QCOMPARE(*window->canvas->importantLayer, importantBefore);
+    QCOMPARE(*window->canvas->unimportantLayer, unimportantBefore);
+    QCOMPARE(window->canvas->importantBounds, QRect(100, 60, 40, 40));
+    QVERIFY(window->clearSelectionAct->isEnabled());
+    QVERIFY(window->isWindowModified());
+
+    window->redoAct->trigger();
+    QCOMPARE(*window->canvas->image(), after);
+    QVERIFY(!window->canvas->importantBounds.isValid());
+    QVERIFY(!window->canvas->unimportantBounds.isValid());
+    QCOMPARE(window->canvas->importantLayer->size(), QSize(180, 160));
+}
+
+void MainWindowTest::progressRunsTwiceForBothDimensions()
+{
+    loadPicture(QSize(200, 150));
+    QList<int> values;
+    connect(window, &MainWindow::progress, this, [&](int value) { values << value; });
+    QSignalSpy finished(window->resizeThread, SIGNAL(finished()));
+    chooseSize(QSize(150, 120));
+    window->resizeAct->trigger();
+    QVERIFY(finished.wait(20000));
+    QTRY_VERIFY(!window->progressDialog->isVisible());
+
+    int restarts = 0;
+    for (int i = 1; i < values.size(); ++i)
+        restarts += values[i] < values[i - 1];
+    QCOMPARE(restarts, 1);
+    QCOMPARE(values.first(), 0);
+    QVERIFY(std::all_of(values.begin(), values.end(), [](int v) { return v >= 0 && v < 100; }));
+    QCOMPARE(window->canvas->image()->size(), QSize(150, 120));
+}
+
+void MainWindowTest::cancel_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("button") << "button";
+    QTest::newRow("escape") << "escape";
+    QTest::newRow("close") << "close";
+}
+
+void MainWindowTest::cancel()
+{
+    QFETCH(QString, how);
+
+    loadPicture(QSize(900, 600));
+    markImportant(QRect(400, 250, 60, 60));
+    const QImage before = *window->canvas->image();
+    const QImage importantBefore = layerCopy(window->canvas->importantLayer);
+
+    QSignalSpy finished(window->resizeThread, SIGNAL(finished()));
+    QSignalSpy progress(window, SIGNAL(progress(int)));
+    chooseSize(QSize(500, 300));
+    window->resizeAct->trigger();
+    QVERIFY(progress.wait(20000));
+
+    QProgressDialog *dialog = window->progressDialog;
+    if (how == "button")
+        dialog->findChild<QPushButton *>()->click();
+    else if (how == "escape")
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    else
+        dialog->close();
+    QVERIFY(!dialog->isVisible());
+
+    QVERIFY(finished.count() || finished.wait(20000));
+    QTRY_VERIFY(!window->resizeThread->isRunning());
+    QCoreApplication::processEvents();
+
+    QCOMPARE(*window->canvas->image(), before);
+    QCOMPARE(*window->canvas->importantLayer, importantBefore);
+    QCOMPARE(window->canvas->undoStack->count(), 0);
+    QVERIFY(window->isWindowModified());
+    QVERIFY(window->resizeAct->isEnabled());
+    QVERIFY(window->clearSelectionAct->isEnabled());
+}
+
+void MainWindowTest::documentFrozenUntilFinished()
+{
+    loadPicture(QSize(900, 600));
+    markImportant(QRect(400, 250, 60, 60));
+    const QString path = window->windowFilePath();
+    const QImage before = *window->canvas->image();
+    QGuiApplication::clipboard()->setImage(QImage(10, 10, QImage::Format_RGB32));
+
+    QSignalSpy finished(window->resizeThread, SIGNAL(finished()));
+    QSignalSpy progress(window, SIGNAL(progress(int)));
+    chooseSize(QSize(500, 300));
+    window->resizeAct->trigger();
+    QVERIFY(progress.wait(20000));
+    window->progressDialog->findChild<QPushButton *>()->click();
+
+    // The thread's finished() reaches the window through the event loop, so
+    // until the test returns to it the window is between the cancel and the
+    // end of the run: nothing may touch the document the worker reads.
+    for (QAction *action : {window->closeAct, window->pasteAct, window->resizeAct,
+                            window->clearSelectionAct, window->openAct, window->exitAct})
+        QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+    QVERIFY(!window->closeImage());
+    window->openFromClipboard();
+    window->loadFile(path);
+    window->resize();
+    QVERIFY(!window->canvas->isEnabled());
+    QCOMPARE(*window->canvas->image(), before);
+    QVERIFY(window->canvas->importantBounds.isValid());
+
+    QVERIFY(finished.count() || finished.wait(20000));
+    QTRY_VERIFY(window->canvas->isEnabled());
+    QCOMPARE(*window->canvas->image(), before);
+    QVERIFY(window->canvas->importantBounds.isValid());
+    QCOMPARE(window->canvas->undoStack->count(), 0);
+    for (QAction *action : {window->closeAct, window->pasteAct, window->resizeAct,
+                            window->clearSelectionAct, window->openAct, window->exitAct,
+                            window->markerAct, window->saveAsAct})
+        QVERIFY2(action->isEnabled(), qPrintable(action->text()));
+    QVERIFY(!window->undoAct->isEnabled());
+}
+
+void MainWindowTest::closingDuringRunWaits()
+{
+    loadPicture(QSize(900, 600));
+    QSignalSpy progress(window, SIGNAL(progress(int)));
+    chooseSize(QSize(400, 500));
+    window->resizeAct->trigger();
+    QVERIFY(progress.wait(20000));
+
+    // Discard the changes when asked; the worker must be done before the
+    // window may go.
+    answerModal<MessageDlg>([](MessageDlg *dialog) {
+        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+            if (button->text() == "No")
+                button->click();
+        }
+    });
+    QCloseEvent event;
+    QApplication::sendEvent(window, &event);
+    QVERIFY(event.isAccepted());
+    QVERIFY(!window->resizeThread->isRunning());
+    delete window;
+    window = nullptr;
+    QCoreApplication::processEvents();
+}
+
+MORPHANE_TEST_MAIN(MainWindowTest)
+#include "tst_resizeflow.moc"
