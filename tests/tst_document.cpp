@@ -47,6 +47,23 @@ private:
     MainWindow *window = nullptr;
 };
 
+// Answers the next save prompt with the button of that text, or Escape.
+static void answerPrompt(const QString &answer, QString *promptText = nullptr)
+{
+    answerModal<MessageDlg>([answer, promptText](MessageDlg *dialog) {
+        if (promptText)
+            *promptText = dialog->label->text();
+        if (answer == "Escape") {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
+        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+            if (button->text() == answer)
+                button->click();
+        }
+    });
+}
+
 void MainWindowTest::init()
 {
     QSettings().clear();
@@ -103,17 +120,7 @@ void MainWindowTest::savePrompt()
 
     giveModifiedImage();
     QString prompt;
-    answerModal<MessageDlg>([&](MessageDlg *dialog) {
-        prompt = dialog->label->text();
-        if (answer == "Escape") {
-            QTest::keyClick(dialog, Qt::Key_Escape);
-            return;
-        }
-        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
-            if (button->text() == answer)
-                button->click();
-        }
-    });
+    answerPrompt(answer, &prompt);
 
     QCloseEvent event;
     QApplication::sendEvent(window, &event);
@@ -123,16 +130,7 @@ void MainWindowTest::savePrompt()
     QVERIFY(window->isWindowModified());
 
     // The same prompt guards closing the image.
-    answerModal<MessageDlg>([&](MessageDlg *dialog) {
-        if (answer == "Escape") {
-            QTest::keyClick(dialog, Qt::Key_Escape);
-            return;
-        }
-        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
-            if (button->text() == answer)
-                button->click();
-        }
-    });
+    answerPrompt(answer);
     window->setWindowModified(true);
     QCOMPARE(window->closeImage(), closes);
     QCOMPARE(window->canvas->image() == nullptr, closes);
@@ -143,12 +141,7 @@ void MainWindowTest::promptYesSavesAs()
     giveModifiedImage();
     const QString target = folder.filePath("saved-from-prompt.png");
 
-    answerModal<MessageDlg>([](MessageDlg *dialog) {
-        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
-            if (button->text() == "Yes")
-                button->click();
-        }
-    });
+    answerPrompt("Yes");
     answerModal<QFileDialog>([target](QFileDialog *dialog) {
         dialog->selectFile(target);
         QMetaObject::invokeMethod(dialog, "accept");
