@@ -5,6 +5,7 @@
 #include "modalanswer.h"
 #include "recentfiles.h"
 #include "scribblearea.h"
+#include "sliderspinbox.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSlider>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -32,6 +35,8 @@ private slots:
     void promptYesSavesAs();
     void settingsWrittenWhenCloseCancelled();
     void closeImageEmptiesDocument();
+    void automaticMarkerSize_data();
+    void automaticMarkerSize();
     void sameFileTwiceKeepsOneEntry();
     void sixFilesKeepFive();
     void pathsDifferingInCaseAreTwoEntries();
@@ -180,6 +185,37 @@ void MainWindowTest::closeImageEmptiesDocument()
     QCOMPARE(window->canvas->undoStack->count(), 0);
     // The folder of the last current file is remembered.
     QCOMPARE(window->rememberedFolder, QDir(folder.path()).absolutePath());
+}
+
+void MainWindowTest::automaticMarkerSize_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<int>("markerSize");
+
+    QTest::newRow("1000 wide") << 1000 << true << 50;
+    QTest::newRow("15 wide shows the lowest size") << 15 << true << 1;
+    QTest::newRow("20000 wide shows the highest size") << 20000 << true << 500;
+    QTest::newRow("setting off") << 1000 << false << 77;
+}
+
+void MainWindowTest::automaticMarkerSize()
+{
+    QFETCH(int, width);
+    QFETCH(bool, automatic);
+    QFETCH(int, markerSize);
+
+    window->autoAdjustMarkerSize = automatic;
+    window->markerSizeBox->slider->setValue(77);
+    QImage image(width, 10, QImage::Format_Grayscale8);
+    image.fill(128);
+    const QString path = folder.filePath(QString("wide%1.png").arg(width));
+    QVERIFY(image.save(path));
+
+    window->loadFile(path);
+    QVERIFY(window->canvas->image());
+    QCOMPARE(window->markerSizeBox->slider->value(), markerSize);
+    QCOMPARE(window->markerSizeBox->spinBox->value(), markerSize);
 }
 
 void MainWindowTest::sameFileTwiceKeepsOneEntry()
