@@ -2,6 +2,7 @@
 #define APPLICATION_H
 
 #include <QApplication>
+#include <QPointer>
 
 class MainWindow;
 
@@ -13,7 +14,9 @@ class Application : public QApplication
 public:
     Application(int &argc, char **argv);
 
-    MainWindow *mainWindow = nullptr;
+    // Guarded: the window deletes itself when closed, and the platform may
+    // still deliver a file-open event after that.
+    QPointer<MainWindow> mainWindow;
 
 protected:
     bool event(QEvent *event) override;

@@ -11,7 +11,10 @@ MaskChangeCommand::MaskChangeCommand(ScribbleArea *canvas)
     : canvas(canvas)
     , importance(canvas->importance)
     , eraserMode(canvas->eraserMode)
-    , snapshot(layer()->copy())
+    // Shared, not copied: painting the layer detaches it, so the snapshot
+    // keeps the old pixels, and a lasso, which never paints before
+    // setEditRect, copies nothing at all.
+    , snapshot(*layer())
 {
 }
 
@@ -34,6 +37,10 @@ void MaskChangeCommand::setEditRect(const QRect &rect)
 {
     editRect = rect;
     canvas->clampToImage(editRect);
+    // An outline left over from a larger image can lie wholly outside this
+    // one; its inverted rectangle would stretch the bounds past the image.
+    if (!editRect.isValid())
+        editRect = QRect();
     previousBounds = importance ? canvas->importantBounds : canvas->unimportantBounds;
     // The bounds enclose every mark, so only their overlap can hold any.
     if (editRect.intersects(previousBounds) && hasMarks(editRect & previousBounds))

@@ -125,6 +125,7 @@ private slots:
     void clearOfEmptyMaskOnlySignals();
     void selfCrossingLassoFillsOddEven();
     void lassoOverUnimportantMarksTurnsImportant();
+    void lassoOutsideImageLeavesBoundsInside();
     void imageChangeRoundTrip_data();
     void imageChangeRoundTrip();
     void damagedImageFileMakesUndoNoOp_data();
@@ -359,6 +360,24 @@ void CommandsTest::lassoOverUnimportantMarksTurnsImportant()
     QCOMPARE(canvas->importantLayer->pixel(35, 35), ScribbleArea::importantColor);
     QVERIFY(isClear(*canvas->unimportantLayer, QRect(20, 20, 30, 30)));
     QVERIFY(!isClear(*canvas->unimportantLayer, QRect(51, 20, 10, 30)));
+}
+
+// An unfinished polygon survives a change to a smaller image; closed there,
+// it may lie wholly outside the image and must change nothing.
+void CommandsTest::lassoOutsideImageLeavesBoundsInside()
+{
+    canvas->setImportance(1);
+    canvas->undoStack->push(new LassoCommand(canvas, QPolygon({{105, 10}, {150, 10}, {150, 40}})));
+    QVERIFY(canvas->importantBounds.isNull());
+    QVERIFY(isClear(*canvas->importantLayer, canvas->importantLayer->rect()));
+
+    const QPolygon inside({{10, 10}, {30, 10}, {30, 30}});
+    canvas->undoStack->push(new LassoCommand(canvas, inside));
+    QCOMPARE(canvas->importantBounds, inside.boundingRect());
+
+    canvas->undoStack->undo();
+    canvas->undoStack->undo();
+    QVERIFY(canvas->importantBounds.isNull());
 }
 
 void CommandsTest::imageChangeRoundTrip_data()

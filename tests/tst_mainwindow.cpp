@@ -409,6 +409,14 @@ void MainWindowTest::fileOpenEventLoads()
 
     QVERIFY(window->canvas->image());
     QCOMPARE(window->canvas->image()->size(), QSize(24, 12));
+
+    // A file-open event after the window has gone is dropped, not delivered
+    // to a deleted window.
+    auto *closed = new MainWindow;
+    application->mainWindow = closed;
+    delete closed;
+    QFileOpenEvent late(path);
+    QVERIFY(QCoreApplication::sendEvent(qApp, &late));
 }
 
 void MainWindowTest::markerSizeControl()

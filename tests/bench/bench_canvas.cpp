@@ -1,14 +1,16 @@
 #include "testsupport.h"
 
+#include "lassocommand.h"
 #include "markercommand.h"
 #include "scribblearea.h"
 
 #include <QPainter>
 #include <QUndoStack>
 
-// The cost of one small marker stroke on a small and a large image. Only the
-// layer snapshot a command takes at the press may grow with the image; the
-// bookkeeping of the edit (bounds, overlap, saved pixels, undo and redo) must not.
+// The cost of one small marker stroke and one lasso on a small and a large
+// image. Only the layer copy the marker's live painting makes may grow with
+// the image; the bookkeeping of the edit (bounds, overlap, saved pixels, undo
+// and redo) must not.
 class CanvasBench : public QObject
 {
     Q_OBJECT
@@ -20,6 +22,8 @@ private slots:
     void strokeWithSnapshot();
     void strokeBookkeeping_data();
     void strokeBookkeeping();
+    void lassoFill_data();
+    void lassoFill();
 
 private:
     void sizes();
@@ -91,6 +95,22 @@ void CanvasBench::strokeBookkeeping()
     QBENCHMARK {
         canvas->undoStack->undo();
         canvas->undoStack->redo();
+    }
+}
+
+void CanvasBench::lassoFill_data()
+{
+    sizes();
+}
+
+// A lasso is captured and filled at once: its cost should follow the
+// outline, not the size of the layer.
+void CanvasBench::lassoFill()
+{
+    const QPolygon outline({{100, 100}, {300, 120}, {220, 260}});
+    QBENCHMARK {
+        canvas->undoStack->push(new LassoCommand(canvas, outline));
+        canvas->undoStack->undo();
     }
 }
 
