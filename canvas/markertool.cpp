@@ -16,6 +16,10 @@ namespace {
 const int DefaultMarkerSize = 30;
 // Below this many screen pixels the brush outline would hide the pointer.
 const float SmallestBrushCursor = 8.0f;
+// A brush outline wider than a screen shows nothing useful, and its pixmap
+// (up to 8000 x 8000 at size 500 and zoom 16) would be rebuilt on every
+// zoom step.
+const float LargestBrushCursor = 1024.0f;
 const qreal CursorOpacity = 0.4;
 
 } // namespace
@@ -111,6 +115,10 @@ void MarkerTool::updateCursor()
     const float diameter = float(float(markerSize) * canvas->zoomFactor() + 0.5);
     if (diameter < SmallestBrushCursor) {
         canvas->unsetCursor();
+        return;
+    }
+    if (diameter > LargestBrushCursor) {
+        canvas->setCursor(Qt::CrossCursor);
         return;
     }
 

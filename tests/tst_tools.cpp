@@ -332,6 +332,8 @@ void ToolsTest::cursorSize_data()
     QTest::newRow("zoom 0.25, size 20: too small") << 0.25f << 20 << 0;
     QTest::newRow("zoom 1, size 8") << 1.0f << 8 << 8;
     QTest::newRow("zoom 1, size 7: too small") << 1.0f << 7 << 0;
+    QTest::newRow("zoom 2, size 500: 1000 wide") << 2.0f << 500 << 1000;
+    QTest::newRow("zoom 16, size 500: wider than a screen") << 16.0f << 500 << -1;
 }
 
 void ToolsTest::cursorSize()
@@ -346,6 +348,10 @@ void ToolsTest::cursorSize()
     if (side == 0) {
         QVERIFY(!canvas->testAttribute(Qt::WA_SetCursor));
         QCOMPARE(cursor.shape(), Qt::ArrowCursor);
+        return;
+    }
+    if (side < 0) {
+        QCOMPARE(cursor.shape(), Qt::CrossCursor);
         return;
     }
     QCOMPARE(cursor.shape(), Qt::BitmapCursor);
