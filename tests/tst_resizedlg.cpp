@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include "modalanswer.h"
 #include "presetfit.h"
 #include "resizedlg.h"
 
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
 
 namespace {
 
@@ -423,15 +423,15 @@ void TestResizeDlg::okAndCancel()
     dlg->presetCombo->setCurrentIndex(presetIndex("16:9"));
 
     QWidget *modal = nullptr;
-    QTimer::singleShot(0, dlg, [&] {
-        modal = QApplication::activeModalWidget();
-        auto *buttons = modal ? modal->findChild<QDialogButtonBox *>() : nullptr;
+    answerModal<QDialog>([&](QDialog *shown) {
+        modal = shown;
+        auto *buttons = shown->findChild<QDialogButtonBox *>();
         if (buttons)
             QTest::mouseClick(buttons->button(ok ? QDialogButtonBox::Ok
                                                  : QDialogButtonBox::Cancel),
                               Qt::LeftButton);
         else
-            dlg->done(-1);
+            shown->done(-1);
     });
     QCOMPARE(dlg->exec(), result);
     QCOMPARE(modal, static_cast<QWidget *>(dlg));
