@@ -137,6 +137,9 @@ private:
     int targetWidth = 0;
     int targetHeight = 0;
     QImage *resultImage = nullptr;
+    // What the worker made of its run; only Resized leaves a resultImage.
+    enum class ResizeOutcome { Resized, Canceled, Failed };
+    ResizeOutcome resizeOutcome = ResizeOutcome::Failed;
 
     // Mirrors of the settings.
     int defaultQuality = 85;
