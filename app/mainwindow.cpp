@@ -421,7 +421,8 @@ void MainWindow::updateActions()
     resizeAct->setEnabled(hasImage);
     toolsToolBar->setVisible(hasImage);
     maskToolBar->setVisible(hasImage);
-    markerToolBar->setVisible(hasImage);
+    // The marker size serves the marker and the eraser, not the lassos.
+    markerToolBar->setVisible(hasImage && canvas->activeTool == markerTool);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)

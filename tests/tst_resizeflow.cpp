@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QUndoStack>
 
 // A resize from the user's side: the dialog, the progress dialog, cancel,
@@ -40,6 +41,8 @@ private slots:
     void cancel();
     void engineFailureChangesNothing_data();
     void engineFailureChangesNothing();
+    void toolBarsFollowTheTool_data();
+    void toolBarsFollowTheTool();
     void documentFrozenUntilFinished();
     void closingDuringRunWaits();
 
@@ -345,6 +348,44 @@ void MainWindowTest::engineFailureChangesNothing()
     QVERIFY(window->clearSelectionAct->isEnabled());
     QVERIFY(window->resizeAct->isEnabled());
     QVERIFY(!window->progressDialog->isVisible());
+}
+
+void MainWindowTest::toolBarsFollowTheTool_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<bool>("markerSize");
+
+    for (const char *outcome : {"resized", "canceled", "failed"}) {
+        QTest::addRow("marker, %s", outcome) << "marker" << outcome << true;
+        QTest::addRow("eraser, %s", outcome) << "eraser" << outcome << true;
+        QTest::addRow("lasso, %s", outcome) << "lasso" << outcome << false;
+        QTest::addRow("polygonal lasso, %s", outcome) << "polygonal lasso" << outcome << false;
+    }
+}
+
+void MainWindowTest::toolBarsFollowTheTool()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, outcome);
+    QFETCH(bool, markerSize);
+
+    loadPicture(QSize(900, 600));
+    QMap<QString, QAction *> actions{{"marker", window->markerAct},
+                                     {"eraser", window->eraserAct},
+                                     {"lasso", window->lassoAct},
+                                     {"polygonal lasso", window->polygonalLassoAct}};
+    actions.value(tool)->trigger();
+    QCOMPARE(window->markerToolBar->isHidden(), !markerSize);
+
+    runResize(outcome);
+    if (QTest::currentTestFailed())
+        return;
+
+    QVERIFY(actions.value(tool)->isChecked());
+    QCOMPARE(window->markerToolBar->isHidden(), !markerSize);
+    QVERIFY(!window->toolsToolBar->isHidden());
+    QVERIFY(!window->maskToolBar->isHidden());
 }
 
 void MainWindowTest::documentFrozenUntilFinished()
