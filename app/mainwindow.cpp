@@ -74,6 +74,7 @@ MainWindow::MainWindow()
     scrollArea->setWidget(canvas);
     scrollArea->setWidgetResizable(true);
     canvas->installEventFilter(scrollArea);
+    scrollArea->viewport()->installEventFilter(this);
 
     setMinimumSize(900, 600);
     setCentralWidget(scrollArea);

@@ -84,6 +84,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class MainWindowTest;
@@ -108,6 +109,10 @@ private:
     void showMessage(const QString &text);
 
     void setZoomKeepingView(float zoomFactor);
+    // The factor the last fit chose. While the view still shows it, the
+    // user has not zoomed, and a new viewport size is fitted again: the
+    // window may get its final size only after the first image is shown.
+    float fittedZoom = 0.0f;
 
     // Resize.
     bool resizeRunning() const;
