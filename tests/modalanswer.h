@@ -68,10 +68,11 @@ struct Watch
     }
 };
 
-// A failure of the running test function, as a failed check so that the
-// test can expect it.
-inline void fail(const QString &message)
+// Rejects every open modal dialog and fails the running test function, as
+// a failed check so that a test can expect it.
+inline void giveUp(const QString &why)
 {
+    const QString message = why + QStringLiteral(": rejected ") + rejectOpenModals();
     QTest::qVerify(false, "answerModal", qPrintable(message), __FILE__, __LINE__);
 }
 
@@ -81,7 +82,7 @@ void poll(const std::shared_ptr<Watch> &watch, const std::function<void(T *)> &a
     if (!watch->testStillRuns())
         return;
     QWidget *modal = QApplication::activeModalWidget();
-    const char *type = T::staticMetaObject.className();
+    const QString type = QLatin1String(T::staticMetaObject.className());
 
     if (!watch->answered) {
         if (auto *dialog = qobject_cast<T *>(modal)) {
@@ -93,23 +94,20 @@ void poll(const std::shared_ptr<Watch> &watch, const std::function<void(T *)> &a
             return;
         }
         if (watch->blockedTooLong(modal)) {
-            const QString closed = rejectOpenModals();
-            fail(QStringLiteral("waiting to answer a %1, the test was kept waiting %2 ms by "
-                                "%3: rejected")
-                         .arg(QLatin1String(type))
-                         .arg(watch->timeout)
-                         .arg(closed));
+            giveUp(QStringLiteral("waiting to answer a %1, the test was kept waiting %2 ms by %3")
+                           .arg(type)
+                           .arg(watch->timeout)
+                           .arg(QLatin1String(modal->metaObject()->className())));
         }
     } else {
         if (!watch->answeredDialog || !watch->answeredDialog->isVisible())
             return;
-        const bool waiting = modal == watch->answeredDialog;
-        if (watch->blockedTooLong(waiting ? modal : nullptr)) {
-            const QString closed = rejectOpenModals();
-            fail(QStringLiteral("the answer left the %1 open for %2 ms: rejected %3")
-                         .arg(QLatin1String(type))
-                         .arg(watch->timeout)
-                         .arg(closed));
+        // Only while the answered dialog is on top is it keeping the test
+        // waiting; a dialog opened over it has an answer of its own.
+        if (watch->blockedTooLong(modal == watch->answeredDialog ? modal : nullptr)) {
+            giveUp(QStringLiteral("the answer left the %1 open for %2 ms")
+                           .arg(type)
+                           .arg(watch->timeout));
             return;
         }
     }
