@@ -74,6 +74,7 @@ MainWindow::MainWindow()
     scrollArea->setWidget(canvas);
     scrollArea->setWidgetResizable(true);
     canvas->installEventFilter(scrollArea);
+    scrollArea->viewport()->installEventFilter(this);
 
     setMinimumSize(900, 600);
     setCentralWidget(scrollArea);
@@ -421,7 +422,8 @@ void MainWindow::updateActions()
     resizeAct->setEnabled(hasImage);
     toolsToolBar->setVisible(hasImage);
     maskToolBar->setVisible(hasImage);
-    markerToolBar->setVisible(hasImage);
+    // The marker size serves the marker and the eraser, not the lassos.
+    markerToolBar->setVisible(hasImage && canvas->activeTool == markerTool);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)

@@ -84,6 +84,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class MainWindowTest;
@@ -108,6 +109,10 @@ private:
     void showMessage(const QString &text);
 
     void setZoomKeepingView(float zoomFactor);
+    // The factor the last fit chose. While the view still shows it, the
+    // user has not zoomed, and a new viewport size is fitted again: the
+    // window may get its final size only after the first image is shown.
+    float fittedZoom = 0.0f;
 
     // Resize.
     bool resizeRunning() const;
@@ -137,6 +142,9 @@ private:
     int targetWidth = 0;
     int targetHeight = 0;
     QImage *resultImage = nullptr;
+    // What the worker made of its run; only Resized leaves a resultImage.
+    enum class ResizeOutcome { Resized, Canceled, Failed };
+    ResizeOutcome resizeOutcome = ResizeOutcome::Failed;
 
     // Mirrors of the settings.
     int defaultQuality = 85;

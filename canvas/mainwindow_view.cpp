@@ -4,6 +4,7 @@
 #include "scribblearea.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QScrollBar>
 
@@ -58,6 +59,15 @@ void MainWindow::zoomToFit()
     const QSize viewport = scrollArea->maximumViewportSize();
     canvas->setZoomFactor(qMin(float(viewport.width()) / float(image->width()),
                                float(viewport.height()) / float(image->height())));
+    fittedZoom = canvas->zoomFactor();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == scrollArea->viewport() && event->type() == QEvent::Resize && canvas->image()
+        && canvas->zoomFactor() == fittedZoom)
+        zoomToFit();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::zoomFactorChanged(float zoomFactor)

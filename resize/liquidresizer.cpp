@@ -80,10 +80,9 @@ QImage *LiquidResizer::resize(const QSize &target, LqrProgressFuncUpdate progres
         currentRun = &run;
         const LqrRetVal outcome = lqr_carver_resize(carver, target.width(), target.height());
         currentRun = nullptr;
-        // A cancel after the last seam still counts. Other errors leave the
-        // carver's image whole: a target below 1 is refused before any work
-        // and yields a copy of the source.
-        if (outcome != LQR_USRCANCEL && outcome != LQR_NOMEM && !link.cancelRequested()) {
+        // A cancel after the last seam still counts. A refused target (below
+        // 1) leaves the carver's image whole: a copy of the source, no result.
+        if (outcome == LQR_OK && !link.cancelRequested()) {
             QImage carved = unpackImage(carver, carvable.format());
             if (!carved.isNull())
                 result = new QImage(std::move(carved));

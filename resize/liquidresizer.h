@@ -20,10 +20,11 @@ public:
                   const QImage &unimportantLayer, const QRect &importantBounds);
 
     // Carves to the target size, width first, reporting the completed
-    // fraction of each dimension to progress. A target dimension below 1
-    // leaves the image as it is. Returns a new image in a format that shows
-    // the source's colours, or null after a cancel through link, when memory
-    // is short or when the layers are not ARGB32 images of the image's size.
+    // fraction of each dimension to progress. Returns a new image in a format
+    // that shows the source's colours, or null when it fails or is cancelled;
+    // link tells which. It fails when the engine refuses the target (a
+    // dimension below 1), when memory is short or when the layers are not
+    // ARGB32 images of the image's size.
     QImage *resize(const QSize &target, LqrProgressFuncUpdate progress, CarverLink &link) const;
 
     // The largest enlargement made in one step: the seams inserted in one

@@ -112,8 +112,10 @@ void MainWindow::resizeFinished()
         return;
 
     progressDialog->reset();
-    setWindowModified(true);
-    if (resultImage) {
+    // Only a result changes the document; a cancel or a failure leaves it,
+    // its marks and its modified state as they were.
+    if (resizeOutcome == ResizeOutcome::Resized) {
+        setWindowModified(true);
         canvas->undoStack->beginMacro(QString());
         canvas->clearMask();
         pendingCommand->setNewImage(resultImage);
@@ -126,10 +128,13 @@ void MainWindow::resizeFinished()
     resultImage = nullptr;
     setEditingEnabled(true);
     zoomToFit();
+    if (resizeOutcome == ResizeOutcome::Failed)
+        showMessage(tr("Cannot resize the image."));
 }
 
 void MainWindow::resizeImage()
 {
+    resizeOutcome = ResizeOutcome::Failed;
     const QImage *image = canvas->image();
     if (!image)
         return;
@@ -137,4 +142,8 @@ void MainWindow::resizeImage()
                                 canvas->importantBounds);
     CarverLink link(carver, cancelRequested);
     resultImage = resizer.resize(QSize(targetWidth, targetHeight), progressCallback, link);
+    if (resultImage)
+        resizeOutcome = ResizeOutcome::Resized;
+    else if (link.cancelRequested())
+        resizeOutcome = ResizeOutcome::Canceled;
 }

@@ -75,8 +75,9 @@ void ResizeDlg::setImageSize(int width, int height)
 {
     imageSize = QSize(width, height);
 
-    widthSpin->setMinimum(minimumTargetSize.width());
-    heightSpin->setMinimum(minimumTargetSize.height());
+    // The carver makes no image without pixels.
+    widthSpin->setMinimum(qMax(1, minimumTargetSize.width()));
+    heightSpin->setMinimum(qMax(1, minimumTargetSize.height()));
     widthSpin->setMaximum(3 * width);
     heightSpin->setMaximum(3 * height);
     for (QSpinBox *spin : { widthSpin, heightSpin }) {

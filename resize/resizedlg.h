@@ -24,7 +24,8 @@ public:
     void setImageSize(int width, int height);
     void setSuggestedSize(int width, int height);
 
-    // Extent of the important marks; the spin boxes never go below it.
+    // Extent of the important marks; the spin boxes never go below it, nor
+    // below 1.
     QSize minimumTargetSize;
 
     QSpinBox *widthSpin;

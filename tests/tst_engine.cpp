@@ -185,8 +185,8 @@ private slots:
     void unimportantAreaGoesFirst();
     void enlargesPastTheImportantBounds();
     void changesBothDimensionsInOneRun();
-    void targetZeroGivesACopy_data();
-    void targetZeroGivesACopy();
+    void targetZeroFails_data();
+    void targetZeroFails();
     void reportsProgressPerDimension_data();
     void reportsProgressPerDimension();
     void keepsColours_data();
@@ -484,7 +484,7 @@ void EngineTest::changesBothDimensionsInOneRun()
     QCOMPARE(mixed->size(), QSize(75, 30));
 }
 
-void EngineTest::targetZeroGivesACopy_data()
+void EngineTest::targetZeroFails_data()
 {
     QTest::addColumn<QSize>("target");
 
@@ -493,14 +493,20 @@ void EngineTest::targetZeroGivesACopy_data()
     QTest::newRow("both 0") << QSize(0, 0);
 }
 
-void EngineTest::targetZeroGivesACopy()
+void EngineTest::targetZeroFails()
 {
     QFETCH(QSize, target);
 
+    // The carver refuses before any work; an unchanged copy would pass for a
+    // result. No cancel was asked for, so the caller can tell a failure.
     const QImage image = noise(QSize(40, 30), 14, QImage::Format_ARGB32);
-    const std::unique_ptr<QImage> result(carve(image, target));
-    QVERIFY(result);
-    QCOMPARE(*result, image);
+    const QImage empty = layer(image.size());
+    Carving carving;
+    const std::unique_ptr<QImage> result(
+            LiquidResizer(image, empty, empty, QRect()).resize(target, recordProgress, carving.link));
+    QVERIFY(!result);
+    QVERIFY(!carving.carver);
+    QVERIFY(!carving.link.cancelRequested());
 }
 
 void EngineTest::reportsProgressPerDimension_data()

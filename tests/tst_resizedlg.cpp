@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include "modalanswer.h"
 #include "presetfit.h"
 #include "resizedlg.h"
 
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
 
 namespace {
 
@@ -46,6 +46,8 @@ private slots:
     void checkedButtonResetsHandEdits_data();
     void checkedButtonResetsHandEdits();
     void reuseStartsFresh();
+    void neverOffersAnEmptyImage_data();
+    void neverOffersAnEmptyImage();
     void okAndCancel_data();
     void okAndCancel();
 
@@ -201,12 +203,14 @@ void TestResizeDlg::rangesAndToolTips_data()
 {
     QTest::addColumn<QSize>("image");
     QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QSize>("offeredMinimum");
     QTest::addColumn<QString>("widthTip");
     QTest::addColumn<QString>("heightTip");
 
-    QTest::newRow("no marks") << QSize(1000, 800) << QSize(0, 0)
-                              << "Minimum: 0\nMaximum: 3000" << "Minimum: 0\nMaximum: 2400";
-    QTest::newRow("important marks") << QSize(1000, 800) << QSize(900, 700)
+    // The carver cannot make an image without pixels.
+    QTest::newRow("no marks") << QSize(1000, 800) << QSize(0, 0) << QSize(1, 1)
+                              << "Minimum: 1\nMaximum: 3000" << "Minimum: 1\nMaximum: 2400";
+    QTest::newRow("important marks") << QSize(1000, 800) << QSize(900, 700) << QSize(900, 700)
                                      << "Minimum: 900\nMaximum: 3000"
                                      << "Minimum: 700\nMaximum: 2400";
 }
@@ -215,13 +219,14 @@ void TestResizeDlg::rangesAndToolTips()
 {
     QFETCH(QSize, image);
     QFETCH(QSize, minimum);
+    QFETCH(QSize, offeredMinimum);
     QFETCH(QString, widthTip);
     QFETCH(QString, heightTip);
 
     prepare(image, minimum, image);
 
-    QCOMPARE(dlg->widthSpin->minimum(), minimum.width());
-    QCOMPARE(dlg->heightSpin->minimum(), minimum.height());
+    QCOMPARE(dlg->widthSpin->minimum(), offeredMinimum.width());
+    QCOMPARE(dlg->heightSpin->minimum(), offeredMinimum.height());
     QCOMPARE(dlg->widthSpin->maximum(), 3 * image.width());
     QCOMPARE(dlg->heightSpin->maximum(), 3 * image.height());
     QCOMPARE(dlg->widthSpin->toolTip(), widthTip);
@@ -394,15 +399,49 @@ void TestResizeDlg::reuseStartsFresh()
     QVERIFY(dlg->maximizeBtn->isChecked());
     QVERIFY(!dlg->minimizeBtn->isChecked());
     QCOMPARE(spinValues(), QSize(800, 900));
-    QCOMPARE(dlg->widthSpin->minimum(), 0);
+    QCOMPARE(dlg->widthSpin->minimum(), 1);
     QCOMPARE(dlg->widthSpin->maximum(), 2400);
-    QCOMPARE(dlg->heightSpin->minimum(), 0);
+    QCOMPARE(dlg->heightSpin->minimum(), 1);
     QCOMPARE(dlg->heightSpin->maximum(), 3000);
     QCOMPARE(dlg->presetCombo->itemText(presetIndex("9:16")), QString("9:16"));
     QCOMPARE(presetIndex("16:9"), -1);
 
     dlg->presetCombo->setCurrentIndex(presetIndex("9:16"));
     QCOMPARE(spinValues(), QSize(800, 1408));
+}
+
+void TestResizeDlg::neverOffersAnEmptyImage_data()
+{
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QSize>("expected");
+
+    // The spin box refuses the 0 and keeps its value.
+    QTest::newRow("typed 0") << QSize(300, 200) << "Custom" << "0" << QSize(300, 200);
+    // 24:19 fits no column into two rows.
+    QTest::newRow("preset fits no columns") << QSize(20, 2) << "24:19" << QString() << QSize(1, 2);
+    QTest::newRow("3:1 on a sliver") << QSize(2, 1) << "3:1" << QString() << QSize(2, 1);
+}
+
+void TestResizeDlg::neverOffersAnEmptyImage()
+{
+    QFETCH(QSize, image);
+    QFETCH(QString, preset);
+    QFETCH(QString, typed);
+    QFETCH(QSize, expected);
+
+    prepare(image, QSize(0, 0), image);
+    dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg));
+    dlg->presetCombo->setCurrentIndex(presetIndex(preset));
+    QTest::mouseClick(dlg->minimizeBtn, Qt::LeftButton);
+    if (!typed.isEmpty()) {
+        dlg->heightSpin->selectAll();
+        QTest::keyClicks(dlg->heightSpin, typed);
+        QTest::keyClick(dlg->heightSpin, Qt::Key_Tab);
+    }
+    QCOMPARE(spinValues(), expected);
 }
 
 void TestResizeDlg::okAndCancel_data()
@@ -423,15 +462,15 @@ void TestResizeDlg::okAndCancel()
     dlg->presetCombo->setCurrentIndex(presetIndex("16:9"));
 
     QWidget *modal = nullptr;
-    QTimer::singleShot(0, dlg, [&] {
-        modal = QApplication::activeModalWidget();
-        auto *buttons = modal ? modal->findChild<QDialogButtonBox *>() : nullptr;
+    answerModal<QDialog>([&](QDialog *shown) {
+        modal = shown;
+        auto *buttons = shown->findChild<QDialogButtonBox *>();
         if (buttons)
             QTest::mouseClick(buttons->button(ok ? QDialogButtonBox::Ok
                                                  : QDialogButtonBox::Cancel),
                               Qt::LeftButton);
         else
-            dlg->done(-1);
+            shown->done(-1);
     });
     QCOMPARE(dlg->exec(), result);
     QCOMPARE(modal, static_cast<QWidget *>(dlg));

@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QUndoStack>
 
 // A resize from the user's side: the dialog, the progress dialog, cancel,
@@ -38,6 +39,10 @@ private slots:
     void progressRunsTwiceForBothDimensions();
     void cancel_data();
     void cancel();
+    void engineFailureChangesNothing_data();
+    void engineFailureChangesNothing();
+    void toolBarsFollowTheTool_data();
+    void toolBarsFollowTheTool();
     void documentFrozenUntilFinished();
     void closingDuringRunWaits();
 
@@ -46,6 +51,8 @@ private:
     void markUnimportant(const QRect &rect);
     void markImportant(const QRect &rect);
     void chooseSize(const QSize &size);
+    void chooseSizeTheEngineRefuses();
+    void runResize(const QString &outcome);
     QImage layerCopy(QImage *layer) const { return layer->copy(); }
 
     QTemporaryDir folder;
@@ -106,6 +113,44 @@ void MainWindowTest::chooseSize(const QSize &size)
         dialog->heightSpin->setValue(size.height());
         dialog->accept();
     });
+}
+
+// The dialog offers no size below 1 by 1; the engine refuses a width of 0,
+// which stands here for any failure of the engine.
+void MainWindowTest::chooseSizeTheEngineRefuses()
+{
+    answerModal<ResizeDlg>([](ResizeDlg *dialog) {
+        dialog->widthSpin->setMinimum(0);
+        dialog->widthSpin->setValue(0);
+        dialog->accept();
+    });
+}
+
+// Runs a resize of a 900 x 600 picture to its end: "resized", "canceled"
+// once the engine reports progress, or "failed" with its message answered.
+void MainWindowTest::runResize(const QString &outcome)
+{
+    QSignalSpy finished(window->resizeThread, SIGNAL(finished()));
+    QSignalSpy progress(window, SIGNAL(progress(int)));
+    QString message;
+    if (outcome == "failed") {
+        chooseSizeTheEngineRefuses();
+        answerModal<MessageDlg>([&](MessageDlg *dialog) {
+            message = dialog->label->text();
+            dialog->accept();
+        });
+    } else {
+        chooseSize(outcome == "resized" ? QSize(880, 600) : QSize(500, 300));
+    }
+    window->resizeAct->trigger();
+    if (outcome == "canceled") {
+        QVERIFY(progress.wait(20000));
+        window->progressDialog->findChild<QPushButton *>()->click();
+    }
+    QVERIFY(finished.count() || finished.wait(20000));
+    QTRY_VERIFY(window->canvas->isEnabled());
+    if (outcome == "failed")
+        QTRY_COMPARE(message, QString("Cannot resize the image."));
 }
 
 void MainWindowTest::suggestion_data()
@@ -225,17 +270,21 @@ void MainWindowTest::progressRunsTwiceForBothDimensions()
 void MainWindowTest::cancel_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("button") << "button";
-    QTest::newRow("escape") << "escape";
-    QTest::newRow("close") << "close";
+    QTest::addColumn<bool>("modified");
+    for (const char *how : {"button", "escape", "close"}) {
+        QTest::addRow("%s, unmodified", how) << how << false;
+        QTest::addRow("%s, modified", how) << how << true;
+    }
 }
 
 void MainWindowTest::cancel()
 {
     QFETCH(QString, how);
+    QFETCH(bool, modified);
 
     loadPicture(QSize(900, 600));
     markImportant(QRect(400, 250, 60, 60));
+    window->setWindowModified(modified);
     const QImage before = *window->canvas->image();
     const QImage importantBefore = layerCopy(window->canvas->importantLayer);
 
@@ -261,9 +310,82 @@ void MainWindowTest::cancel()
     QCOMPARE(*window->canvas->image(), before);
     QCOMPARE(*window->canvas->importantLayer, importantBefore);
     QCOMPARE(window->canvas->undoStack->count(), 0);
-    QVERIFY(window->isWindowModified());
+    // Nothing changed: no reason to ask for a save later.
+    QCOMPARE(window->isWindowModified(), modified);
     QVERIFY(window->resizeAct->isEnabled());
     QVERIFY(window->clearSelectionAct->isEnabled());
+}
+
+void MainWindowTest::engineFailureChangesNothing_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("unmodified") << false;
+    QTest::newRow("modified") << true;
+}
+
+void MainWindowTest::engineFailureChangesNothing()
+{
+    QFETCH(bool, modified);
+
+    loadPicture(QSize(240, 160));
+    markUnimportant(QRect(10, 10, 30, 140));
+    window->setWindowModified(modified);
+    const QImage before = *window->canvas->image();
+    const QImage importantBefore = layerCopy(window->canvas->importantLayer);
+    const QImage unimportantBefore = layerCopy(window->canvas->unimportantLayer);
+
+    runResize("failed");
+    if (QTest::currentTestFailed())
+        return;
+
+    QCOMPARE(*window->canvas->image(), before);
+    QCOMPARE(*window->canvas->importantLayer, importantBefore);
+    QCOMPARE(*window->canvas->unimportantLayer, unimportantBefore);
+    QCOMPARE(window->canvas->unimportantBounds, QRect(10, 10, 30, 140));
+    QCOMPARE(window->canvas->undoStack->count(), 0);
+    QVERIFY(!window->undoAct->isEnabled());
+    QCOMPARE(window->isWindowModified(), modified);
+    QVERIFY(window->clearSelectionAct->isEnabled());
+    QVERIFY(window->resizeAct->isEnabled());
+    QVERIFY(!window->progressDialog->isVisible());
+}
+
+void MainWindowTest::toolBarsFollowTheTool_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<bool>("markerSize");
+
+    for (const char *outcome : {"resized", "canceled", "failed"}) {
+        QTest::addRow("marker, %s", outcome) << "marker" << outcome << true;
+        QTest::addRow("eraser, %s", outcome) << "eraser" << outcome << true;
+        QTest::addRow("lasso, %s", outcome) << "lasso" << outcome << false;
+        QTest::addRow("polygonal lasso, %s", outcome) << "polygonal lasso" << outcome << false;
+    }
+}
+
+void MainWindowTest::toolBarsFollowTheTool()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, outcome);
+    QFETCH(bool, markerSize);
+
+    loadPicture(QSize(900, 600));
+    QMap<QString, QAction *> actions{{"marker", window->markerAct},
+                                     {"eraser", window->eraserAct},
+                                     {"lasso", window->lassoAct},
+                                     {"polygonal lasso", window->polygonalLassoAct}};
+    actions.value(tool)->trigger();
+    QCOMPARE(window->markerToolBar->isHidden(), !markerSize);
+
+    runResize(outcome);
+    if (QTest::currentTestFailed())
+        return;
+
+    QVERIFY(actions.value(tool)->isChecked());
+    QCOMPARE(window->markerToolBar->isHidden(), !markerSize);
+    QVERIFY(!window->toolsToolBar->isHidden());
+    QVERIFY(!window->maskToolBar->isHidden());
 }
 
 void MainWindowTest::documentFrozenUntilFinished()

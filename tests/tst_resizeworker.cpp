@@ -44,6 +44,8 @@ private slots:
     void cancelBeforeTheEngineStarts();
     void cancelsAtRandomMoments();
     void closingTheWindowStopsTheRun();
+    void reportsItsOutcome_data();
+    void reportsItsOutcome();
 
 private:
     void load(QImage *image);
@@ -262,6 +264,39 @@ void MainWindowTest::closingTheWindowStopsTheRun()
     delete window;
     window = nullptr;
     QVERIFY(!thread);
+}
+
+void MainWindowTest::reportsItsOutcome_data()
+{
+    QTest::addColumn<QSize>("target");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<int>("outcome");
+
+    QTest::newRow("resized") << QSize(30, 20) << false << int(MainWindow::ResizeOutcome::Resized);
+    QTest::newRow("canceled") << QSize(30, 20) << true << int(MainWindow::ResizeOutcome::Canceled);
+    QTest::newRow("refused by the engine")
+            << QSize(0, 20) << false << int(MainWindow::ResizeOutcome::Failed);
+}
+
+void MainWindowTest::reportsItsOutcome()
+{
+    QFETCH(QSize, target);
+    QFETCH(bool, cancel);
+    QFETCH(int, outcome);
+
+    load(noise(QSize(60, 40), 8));
+    QSignalSpy finished(window->resizeThread, SIGNAL(finished()));
+    window->resizeOutcome = MainWindow::ResizeOutcome::Resized;
+    window->targetWidth = target.width();
+    window->targetHeight = target.height();
+    // Before the start, so that the cancel cannot come too late.
+    if (cancel)
+        window->resizeCanceled();
+    window->resizeThread->start();
+    QTRY_COMPARE(finished.count(), 1);
+
+    QCOMPARE(int(window->resizeOutcome), outcome);
+    QCOMPARE(window->resultImage != nullptr, outcome == int(MainWindow::ResizeOutcome::Resized));
 }
 
 MORPHANE_TEST_MAIN(MainWindowTest)

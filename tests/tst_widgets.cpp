@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "messagedlg.h"
+#include "modalanswer.h"
 #include "sliderspinbox.h"
 
 #include <QDialogButtonBox>
@@ -11,7 +12,6 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
-#include <QTimer>
 
 // The small building blocks: the slider-spin box and the message dialog.
 class WidgetsTest : public QObject
@@ -102,9 +102,9 @@ void WidgetsTest::messageRoles()
     for (int role : {QDialogButtonBox::YesRole, QDialogButtonBox::NoRole, QDialogButtonBox::RejectRole})
         buttons[role] = dialog.addButton(QString::number(role), role);
 
-    QTimer::singleShot(0, [&] {
+    answerModal<MessageDlg>([&](MessageDlg *shown) {
         if (pressed < 0)
-            QTest::keyClick(&dialog, Qt::Key_Escape);
+            QTest::keyClick(shown, Qt::Key_Escape);
         else
             buttons[pressed]->click();
     });

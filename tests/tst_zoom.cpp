@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QWheelEvent>
 
 // The view slots of the main window, driven through a real window. Named
@@ -36,6 +37,8 @@ private slots:
     void wheelKeepsPixelUnderPointer_data();
     void wheelKeepsPixelUnderPointer();
     void ensureVisibleWithFittingImage();
+    void fitFollowsTheWindowUntilZoomed_data();
+    void fitFollowsTheWindowUntilZoomed();
 
 private:
     void giveImage(int width, int height);
@@ -288,6 +291,62 @@ void MainWindowTest::ensureVisibleWithFittingImage()
     QCOMPARE(canvas->zoomFactor(), 1.12f);
     QCOMPARE(window->scrollArea->horizontalScrollBar()->value(), 0);
     QCOMPARE(window->scrollArea->verticalScrollBar()->value(), 0);
+}
+
+void MainWindowTest::fitFollowsTheWindowUntilZoomed_data()
+{
+    QTest::addColumn<QString>("userZoom");
+    QTest::addColumn<QSize>("finalSize");
+
+    // On a desktop with a window manager the window shows at some size
+    // first, the photo named on the command line is fitted into it, and only
+    // then does the maximized size arrive.
+    QTest::newRow("maximized") << QString() << QSize(1600, 1000);
+    QTest::newRow("made smaller") << QString() << QSize(1000, 700);
+    QTest::newRow("zoomed in before") << "Zoom In" << QSize(1600, 1000);
+    QTest::newRow("normal view before") << "Normal View" << QSize(1600, 1000);
+}
+
+void MainWindowTest::fitFollowsTheWindowUntilZoomed()
+{
+    QFETCH(QString, userZoom);
+    QFETCH(QSize, finalSize);
+
+    window->scrollArea->setMinimumSize(0, 0);
+    window->scrollArea->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // MainWindow::resize() is the Resize action.
+    window->QWidget::resize(1200, 800);
+    QTRY_COMPARE(window->size(), QSize(1200, 800));
+    QTemporaryDir folder;
+    const QString path = folder.filePath("photo.png");
+    QImage photo(1920, 1080, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    QVERIFY(photo.save(path));
+    window->loadFile(path);
+    QVERIFY(window->canvas->image());
+    const float firstFit = window->canvas->zoomFactor();
+    const QSize firstViewport = window->scrollArea->maximumViewportSize();
+    QCOMPARE(firstFit, qMin(firstViewport.width() / 1920.0f, firstViewport.height() / 1080.0f));
+
+    for (QAction *action : {window->zoomInAct, window->normalSizeAct}) {
+        if (action->text() == userZoom)
+            action->trigger();
+    }
+    const float chosen = window->canvas->zoomFactor();
+
+    window->QWidget::resize(finalSize);
+    QTRY_COMPARE(window->size(), finalSize);
+    QTRY_VERIFY(window->scrollArea->maximumViewportSize() != firstViewport);
+    QCoreApplication::processEvents();
+    const float shown = window->canvas->zoomFactor();
+    if (!userZoom.isEmpty()) {
+        QCOMPARE(shown, chosen);
+        return;
+    }
+    QVERIFY(shown != firstFit);
+    window->zoomToFitAct->trigger();
+    QCOMPARE(shown, window->canvas->zoomFactor());
+    QCOMPARE(window->zoomLabel->text(), QString("%1%").arg(int(shown * 100)));
 }
 
 MORPHANE_TEST_MAIN(MainWindowTest)

@@ -267,6 +267,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Size not changed.</source>
         <translation>Die Größe wurde nicht geändert.</translation>
     </message>
+    <message>
+        <source>Cannot resize the image.</source>
+        <translation>Die Größe des Bildes kann nicht geändert werden.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

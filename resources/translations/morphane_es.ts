@@ -267,6 +267,10 @@ Do you want to save your changes?</source>
         <source>Size not changed.</source>
         <translation>El tamaño no ha cambiado.</translation>
     </message>
+    <message>
+        <source>Cannot resize the image.</source>
+        <translation>No se puede cambiar el tamaño de la imagen.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

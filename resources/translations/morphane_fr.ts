@@ -267,6 +267,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <source>Size not changed.</source>
         <translation>La taille n&apos;a pas été modifiée.</translation>
     </message>
+    <message>
+        <source>Cannot resize the image.</source>
+        <translation>Impossible de redimensionner l&apos;image.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -267,6 +267,10 @@ Salvare le modifiche?</translation>
         <source>Size not changed.</source>
         <translation>Le dimensioni non sono cambiate.</translation>
     </message>
+    <message>
+        <source>Cannot resize the image.</source>
+        <translation>Impossibile ridimensionare l&apos;immagine.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -267,6 +267,10 @@ Do you want to save your changes?</source>
         <source>Size not changed.</source>
         <translation>サイズは変更されていません。</translation>
     </message>
+    <message>
+        <source>Cannot resize the image.</source>
+        <translation>画像のサイズを変更できません。</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -267,6 +267,10 @@ Vil du lagre endringene?</translation>
         <source>Size not changed.</source>
         <translation>Størrelsen er ikke endret.</translation>
     </message>
+    <message>
+        <source>Cannot resize the image.</source>
+        <translation>Kan ikke endre størrelsen på bildet.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

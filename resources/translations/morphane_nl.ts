@@ -267,6 +267,10 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>Size not changed.</source>
         <translation>Het formaat is niet gewijzigd.</translation>
     </message>
+    <message>
+        <source>Cannot resize the image.</source>
+        <translation>Kan het formaat van de afbeelding niet wijzigen.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

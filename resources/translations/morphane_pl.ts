@@ -267,6 +267,10 @@ Czy chcesz zapisać zmiany?</translation>
         <source>Size not changed.</source>
         <translation>Rozmiar nie został zmieniony.</translation>
     </message>
+    <message>
+        <source>Cannot resize the image.</source>
+        <translation>Nie można zmienić rozmiaru obrazu.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -267,6 +267,10 @@ Deseja salvar as alterações?</translation>
         <source>Size not changed.</source>
         <translation>O tamanho não foi alterado.</translation>
     </message>
+    <message>
+        <source>Cannot resize the image.</source>
+        <translation>Não foi possível redimensionar a imagem.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

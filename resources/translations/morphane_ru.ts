@@ -267,6 +267,10 @@ Do you want to save your changes?</source>
         <source>Size not changed.</source>
         <translation>Размер не изменён.</translation>
     </message>
+    <message>
+        <source>Cannot resize the image.</source>
+        <translation>Не удаётся изменить размер изображения.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
