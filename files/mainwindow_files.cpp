@@ -33,16 +33,18 @@ void MainWindow::open()
 
 void MainWindow::loadFile(const QString &path)
 {
-    if (!closeImage())
-        return;
-
+    // The document is given up only for a picture that has been read.
     QImage image = readImageFile(path);
     if (image.isNull()) {
         showMessage(tr("Cannot read file %1.").arg(path));
         return;
     }
+    Exiv2::ExifData exif;
+    captureMetadata(path, image, exif);
+    if (!closeImage())
+        return;
     setCurrentFile(path);
-    captureMetadata(path, image, storedExif);
+    storedExif = exif;
     installImage(new QImage(image));
 }
 
@@ -64,14 +66,13 @@ void MainWindow::installImage(QImage *image)
 
 void MainWindow::openFromClipboard()
 {
-    if (!closeImage())
-        return;
-
     const QImage pasted = QGuiApplication::clipboard()->image(QClipboard::Clipboard);
     if (pasted.isNull()) {
         showMessage(tr("Cannot read image from clipboard."));
         return;
     }
+    if (!closeImage())
+        return;
     installImage(new QImage(pasted));
 }
 

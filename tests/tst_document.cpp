@@ -276,6 +276,7 @@ void MainWindowTest::missingRecentFileStaysListed()
 {
     const QString path = makeImage("vanishing.png");
     window->loadFile(path);
+    const QString shownFile = window->windowFilePath();
     QFile::remove(path);
 
     QString message;
@@ -285,7 +286,9 @@ void MainWindowTest::missingRecentFileStaysListed()
     });
     window->recentFileActs[0]->trigger();
     QCOMPARE(message, QString("Cannot read file %1.").arg(path));
-    QVERIFY(!window->canvas->image());
+    // The failed load leaves the document that was shown.
+    QVERIFY(window->canvas->image());
+    QCOMPARE(window->windowFilePath(), shownFile);
     QCOMPARE(RecentFiles::list(), QStringList({path}));
 }
 
