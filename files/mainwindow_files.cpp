@@ -3,6 +3,7 @@
 #include "imagefile.h"
 #include "messagedlg.h"
 #include "metadata.h"
+#include "orientation.h"
 #include "qualitydlg.h"
 #include "savedialog.h"
 #include "savefilters.h"
@@ -35,12 +36,13 @@ void MainWindow::loadFile(const QString &path)
 {
     // The document is given up only for a picture that has been read.
     QImage image = readImageFile(path);
+    Exiv2::ExifData exif;
+    if (!image.isNull())
+        image = uprightImage(image, captureMetadata(path, exif));
     if (image.isNull()) {
         showMessage(tr("Cannot read file %1.").arg(path));
         return;
     }
-    Exiv2::ExifData exif;
-    captureMetadata(path, image, exif);
     if (!closeImage())
         return;
     setCurrentFile(path);

@@ -1,8 +1,6 @@
 #include "metadata.h"
 
 #include <QFile>
-#include <QImage>
-#include <QTransform>
 
 #include <exiv2/exiv2.hpp>
 
@@ -28,51 +26,29 @@ Exiv2::Image::AutoPtr openCarrier(const QString &path)
     return image;
 }
 
-// Clockwise rotation that turns stored pixels upright; mirrored
-// orientations are left as they are.
-int uprightRotation(long orientation)
-{
-    switch (orientation) {
-    case 3:
-        return 180;
-    case 6:
-        return 90;
-    case 8:
-        return 270;
-    default:
-        return 0;
-    }
-}
-
 } // namespace
 
-void captureMetadata(const QString &path, QImage &image, Exiv2::ExifData &exif)
+long captureMetadata(const QString &path, Exiv2::ExifData &exif)
 {
     // Exiv2 throws its own errors and standard ones (out_of_range, bad_alloc)
     // on damaged files.
     try {
         Exiv2::Image::AutoPtr source = openCarrier(path);
         if (!source.get())
-            return;
+            return 1;
         source->readMetadata();
         exif = source->exifData();
         Exiv2::ExifThumb(exif).erase();
 
         const auto orientation = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
         if (orientation == exif.end())
-            return;
+            return 1;
         const long value = orientation->getValue()->toLong(0);
-        if (value == 1)
-            return;
-        if (const int degrees = uprightRotation(value)) {
-            const QImage upright = image.transformed(QTransform().rotate(degrees),
-                                                     Qt::FastTransformation);
-            if (upright.isNull())
-                return;
-            image = upright;
-        }
-        orientation->setValue("1");
+        if (value != 1)
+            orientation->setValue("1");
+        return value;
     } catch (...) {
+        return 1;
     }
 }
 

@@ -66,6 +66,8 @@ private slots:
     void qualityDialog();
     void openDialog();
     void loadTurnsUprightAndSelectsMarker();
+    void everyOrientationShowsAndSavesUpright_data();
+    void everyOrientationShowsAndSavesUpright();
     void unreadableFileKeepsDocument_data();
     void unreadableFileKeepsDocument();
     void readableFileAsksBeforeReplacing();
@@ -301,6 +303,34 @@ void MainWindowTest::loadTurnsUprightAndSelectsMarker()
     QVERIFY(window->importantAct->isChecked());
     QCOMPARE(window->markerSizeBox->slider->value(), UprightSize.width() / 20);
     QCOMPARE(window->statusBar()->currentMessage(), QString("File loaded"));
+}
+
+void MainWindowTest::everyOrientationShowsAndSavesUpright_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<int>("orientation");
+    for (const char *suffix : {"jpg", "tif"}) {
+        for (int orientation = 1; orientation <= 8; ++orientation)
+            QTest::addRow("%s %d", suffix, orientation) << QString(suffix) << orientation;
+    }
+}
+
+void MainWindowTest::everyOrientationShowsAndSavesUpright()
+{
+    QFETCH(QString, suffix);
+    QFETCH(int, orientation);
+    const QString name = QString("oriented-%1.%2").arg(orientation).arg(suffix);
+    const QString path = dir.filePath(name);
+    writeOrientedQuadrants(path, orientation);
+    QVERIFY2(quadrantsUpright(asViewerShows(path)), "the fixture is not what a viewer shows");
+
+    window->loadFile(path);
+    QVERIFY(quadrantsUpright(documentImage()));
+
+    const QString target = dir.filePath("saved-" + name);
+    QVERIFY(window->saveFile(target, 95));
+    QCOMPARE(orientationOf(openMetadata(target)->exifData()), 1L);
+    QVERIFY(quadrantsUpright(asViewerShows(target)));
 }
 
 void MainWindowTest::unreadableFileKeepsDocument_data()
