@@ -11,6 +11,7 @@
 #include "sliderspinbox.h"
 
 #include <QClipboard>
+#include <QColorSpace>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -112,7 +113,7 @@ bool MainWindow::saveFile(const QString &path, int quality)
         showMessage(tr("Cannot write file %1.").arg(path));
         return false;
     }
-    writeMetadata(path, storedExif);
+    writeMetadata(path, storedExif, image->colorSpace().iccProfile());
     setCurrentFile(path);
     statusBar()->showMessage(tr("File saved"), 2000);
     return true;

@@ -52,7 +52,7 @@ long captureMetadata(const QString &path, Exiv2::ExifData &exif)
     }
 }
 
-void writeMetadata(const QString &path, const Exiv2::ExifData &exif)
+void writeMetadata(const QString &path, const Exiv2::ExifData &exif, const QByteArray &iccProfile)
 {
     try {
         Exiv2::Image::AutoPtr target = openCarrier(path);
@@ -65,6 +65,14 @@ void writeMetadata(const QString &path, const Exiv2::ExifData &exif)
         target->setIptcData(iptc);
         if (!exif.empty())
             target->setExifData(exif);
+        // Exiv2 writes only the profile it holds, and the file's own was not
+        // read: without it the colours would shift. The bytes go on as the
+        // source had them, even those Qt could not make sense of.
+        if (!iccProfile.isEmpty()) {
+            Exiv2::DataBuf profile(reinterpret_cast<const Exiv2::byte *>(iccProfile.constData()),
+                                   iccProfile.size());
+            target->setIccProfile(profile, false);
+        }
         target->writeMetadata();
     } catch (...) {
     }

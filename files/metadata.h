@@ -1,6 +1,7 @@
 #ifndef METADATA_H
 #define METADATA_H
 
+#include <QByteArray>
 #include <QString>
 
 #include <exiv2/exif.hpp>
@@ -16,8 +17,9 @@
 // orientation 1. On failure exif keeps what had been copied.
 long captureMetadata(const QString &path, Exiv2::ExifData &exif);
 
-// Writes the IPTC block and, when it is not empty, exif into the file at
-// path, replacing whatever metadata it has.
-void writeMetadata(const QString &path, const Exiv2::ExifData &exif);
+// Writes the IPTC block, exif when it is not empty, and the colour profile
+// of the pixels (the ICC bytes, none when empty) into the file at path,
+// replacing whatever metadata it has.
+void writeMetadata(const QString &path, const Exiv2::ExifData &exif, const QByteArray &iccProfile);
 
 #endif

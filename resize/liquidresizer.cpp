@@ -4,6 +4,8 @@
 #include "carverlink.h"
 #include "sobelenergy.h"
 
+#include <QColorSpace>
+
 namespace {
 
 // The carving running on this thread. The carver calls its progress hook on
@@ -85,6 +87,7 @@ QImage *LiquidResizer::resize(const QSize &target, LqrProgressFuncUpdate progres
         // and yields a copy of the source.
         if (outcome != LQR_USRCANCEL && outcome != LQR_NOMEM && !link.cancelRequested()) {
             QImage carved = unpackImage(carver, carvable.format());
+            carved.setColorSpace(image.colorSpace());
             if (!carved.isNull())
                 result = new QImage(std::move(carved));
         }

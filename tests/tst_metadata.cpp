@@ -5,6 +5,8 @@
 #include "metadata.h"
 #include "orientation.h"
 
+#include <QColorSpace>
+
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -41,7 +43,7 @@ Loaded load(const QString &path)
 void save(const Loaded &document, const QString &path)
 {
     QVERIFY(writeImageFile(document.image, path, 90));
-    writeMetadata(path, document.exif);
+    writeMetadata(path, document.exif, document.image.colorSpace().iccProfile());
 }
 
 quint32 pngCrc(const QByteArray &data)
@@ -179,7 +181,7 @@ void MetadataTest::notWrittenIntoPngOrBmp()
     const QString target = dir.filePath("pixels-only." + suffix);
     QVERIFY(writeImageFile(document.image, target, 90));
     const QByteArray pixels = readBytes(target);
-    writeMetadata(target, document.exif);
+    writeMetadata(target, document.exif, document.image.colorSpace().iccProfile());
     QCOMPARE(readBytes(target), pixels);
     QVERIFY(isUpright(QImage(target)));
 }
