@@ -35,17 +35,21 @@ void MainWindow::open()
 
 void MainWindow::loadFile(const QString &path)
 {
-    // The document is given up only for a picture that has been read.
-    QImage image = readImageFile(path);
+    // The document is given up only for a picture that has been read. Yes in
+    // the save prompt may write this very file, which is then read again.
     Exiv2::ExifData exif;
-    if (!image.isNull())
-        image = uprightImage(image, captureMetadata(path, exif));
+    QImage image = readUprightImage(path, exif);
+    const bool prompts = !image.isNull() && isWindowModified();
+    if (!image.isNull() && !closeImage())
+        return;
+    if (prompts) {
+        exif.clear();
+        image = readUprightImage(path, exif);
+    }
     if (image.isNull()) {
         showMessage(tr("Cannot read file %1.").arg(path));
         return;
     }
-    if (!closeImage())
-        return;
     setCurrentFile(path);
     storedExif = exif;
     installImage(new QImage(image));

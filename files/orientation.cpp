@@ -1,5 +1,8 @@
 #include "orientation.h"
 
+#include "imagefile.h"
+#include "metadata.h"
+
 #include <QColorSpace>
 #include <QTransform>
 
@@ -37,4 +40,12 @@ QImage uprightImage(const QImage &stored, long orientation)
     default:
         return stored;
     }
+}
+
+QImage readUprightImage(const QString &path, Exiv2::ExifData &exif)
+{
+    const QImage stored = readImageFile(path);
+    if (stored.isNull())
+        return stored;
+    return uprightImage(stored, captureMetadata(path, exif));
 }

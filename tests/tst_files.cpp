@@ -71,6 +71,7 @@ private slots:
     void unreadableFileKeepsDocument_data();
     void unreadableFileKeepsDocument();
     void readableFileAsksBeforeReplacing();
+    void openingTheFileSavedInThePrompt();
     void writeToMissingFolderFails();
     void failedOverwriteKeepsOldFile();
     void saveOverwritesCurrentFile();
@@ -396,6 +397,30 @@ void MainWindowTest::readableFileAsksBeforeReplacing()
     QCOMPARE(documentImage(), uprightPicture());
     QCOMPARE(window->canvas->undoStack->count(), 0);
     QVERIFY(window->storedExif.empty());
+}
+
+// Yes in the save prompt, and the document saved over the very file being
+// opened: what opens is what was saved, not what the file held before.
+void MainWindowTest::openingTheFileSavedInThePrompt()
+{
+    giveWork(true);
+    const QString path = dir.filePath("replaced-in-prompt.png");
+    QVERIFY(detailedPicture().save(path));
+
+    answerModal<MessageDlg>([](MessageDlg *dialog) {
+        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+            if (button->text() == "Yes")
+                button->click();
+        }
+    });
+    answerSaveDialog(path, "PNG (*.png)", true);
+    window->loadFile(path);
+
+    QCOMPARE(documentImage().convertToFormat(QImage::Format_RGB32),
+             work.image.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(window->windowFilePath(), QFileInfo(path).canonicalFilePath());
+    QVERIFY(!window->isWindowModified());
+    QCOMPARE(window->canvas->undoStack->count(), 0);
 }
 
 void MainWindowTest::writeToMissingFolderFails()

@@ -34,9 +34,7 @@ struct Loaded
 Loaded load(const QString &path)
 {
     Loaded loaded;
-    loaded.image = readImageFile(path);
-    if (!loaded.image.isNull())
-        loaded.image = uprightImage(loaded.image, captureMetadata(path, loaded.exif));
+    loaded.image = readUprightImage(path, loaded.exif);
     return loaded;
 }
 
