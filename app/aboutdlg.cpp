@@ -16,7 +16,7 @@ AboutDlg::AboutDlg(QWidget *parent)
 
     const QString supportPage = makerSite + QStringLiteral("/support.html");
     supportLabel = new QLabel(QStringLiteral("Help and support: <br>"
-                                             "<a href='%1' style='color: #307AD3;'>%1</a>")
+                                             "<a href='%1' style='color: #6AA6F0;'>%1</a>")
                                   .arg(supportPage.toHtmlEscaped()), this);
     supportLabel->setOpenExternalLinks(true);
 

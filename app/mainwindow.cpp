@@ -161,6 +161,9 @@ void MainWindow::createActions()
     saveAsAct = newAction(this, tr("Save As..."), tr("Save the image under a new name"));
     saveAsAct->setIcon(iconWithDisabled(":/img/save.svg", ":/img/save-disabled.svg"));
     saveAsAct->setShortcuts(QKeySequence::SaveAs);
+    // Some platforms (a plain X11 desktop) have no standard Save As key.
+    if (saveAsAct->shortcuts().isEmpty())
+        saveAsAct->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     saveAsAct->setEnabled(false);
     connect(saveAsAct, SIGNAL(triggered()), this, SLOT(saveAs()));
 

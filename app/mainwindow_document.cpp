@@ -77,7 +77,9 @@ void MainWindow::setCurrentFile(const QString &path)
     setWindowFilePath(info.canonicalFilePath());
     rememberedFolder = info.absoluteDir().absolutePath();
 
-    RecentFiles::add(path);
+    // A relative path (from the command line) names another file, or none,
+    // once the working folder is another.
+    RecentFiles::add(info.absoluteFilePath());
 
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (auto *window = qobject_cast<MainWindow *>(widget))

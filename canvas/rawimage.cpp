@@ -1,5 +1,6 @@
 #include "rawimage.h"
 
+#include <QColorSpace>
 #include <QImage>
 #include <QIODevice>
 #include <QRect>
@@ -107,6 +108,10 @@ bool writeRawImage(const QImage &image, QIODevice *device)
         if (!writeAll(device, line, image.bytesPerLine()))
             return false;
     }
+    // A photograph's colours mean something only with its profile.
+    const QByteArray profile = image.colorSpace().iccProfile();
+    if (!writeInt(device, profile.size()) || !writeAll(device, profile.constData(), profile.size()))
+        return false;
     const QVector<QRgb> table = image.colorTable();
     if (table.size() > MaxColorCount || !writeInt(device, table.size()))
         return false;
@@ -129,6 +134,15 @@ QImage *readRawImage(QIODevice *device)
         if (!readAll(device, reinterpret_cast<char *>(image->scanLine(y)), image->bytesPerLine()))
             return nullptr;
     }
+    qint32 profileSize;
+    if (!readInt(device, &profileSize) || profileSize < 0
+            || (!device->isSequential() && profileSize > device->size() - device->pos()))
+        return nullptr;
+    QByteArray profile(profileSize, Qt::Uninitialized);
+    if (!readAll(device, profile.data(), profileSize))
+        return nullptr;
+    if (profileSize > 0)
+        image->setColorSpace(QColorSpace::fromIccProfile(profile));
     if (!readColorTable(device, image.get()))
         return nullptr;
     return image.release();

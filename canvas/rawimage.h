@@ -12,8 +12,9 @@ class QRect;
 
 // The undo history keeps whole images in a raw form: width, height and
 // QImage::Format as 32-bit integers in the machine's byte order, the scan
-// lines as the image holds them, then the number of colour-table entries and
-// the entries. Written and read by the same process only.
+// lines as the image holds them, the size and bytes of the colour space's
+// ICC profile, then the number of colour-table entries and the entries.
+// Written and read by the same process only.
 bool writeRawImage(const QImage &image, QIODevice *device);
 // Returns a new image, or null when the data is short, unreadable or
 // describes an image that cannot be right.

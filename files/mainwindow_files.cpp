@@ -3,6 +3,7 @@
 #include "imagefile.h"
 #include "messagedlg.h"
 #include "metadata.h"
+#include "orientation.h"
 #include "qualitydlg.h"
 #include "savedialog.h"
 #include "savefilters.h"
@@ -10,6 +11,7 @@
 #include "sliderspinbox.h"
 
 #include <QClipboard>
+#include <QColorSpace>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -33,16 +35,23 @@ void MainWindow::open()
 
 void MainWindow::loadFile(const QString &path)
 {
-    if (!closeImage())
+    // The document is given up only for a picture that has been read. Yes in
+    // the save prompt may write this very file, which is then read again.
+    Exiv2::ExifData exif;
+    QImage image = readUprightImage(path, exif);
+    const bool prompts = !image.isNull() && isWindowModified();
+    if (!image.isNull() && !closeImage())
         return;
-
-    QImage image = readImageFile(path);
+    if (prompts) {
+        exif.clear();
+        image = readUprightImage(path, exif);
+    }
     if (image.isNull()) {
         showMessage(tr("Cannot read file %1.").arg(path));
         return;
     }
     setCurrentFile(path);
-    captureMetadata(path, image, storedExif);
+    storedExif = exif;
     installImage(new QImage(image));
 }
 
@@ -64,14 +73,13 @@ void MainWindow::installImage(QImage *image)
 
 void MainWindow::openFromClipboard()
 {
-    if (!closeImage())
-        return;
-
     const QImage pasted = QGuiApplication::clipboard()->image(QClipboard::Clipboard);
     if (pasted.isNull()) {
         showMessage(tr("Cannot read image from clipboard."));
         return;
     }
+    if (!closeImage())
+        return;
     installImage(new QImage(pasted));
 }
 
@@ -109,7 +117,7 @@ bool MainWindow::saveFile(const QString &path, int quality)
         showMessage(tr("Cannot write file %1.").arg(path));
         return false;
     }
-    writeMetadata(path, storedExif);
+    writeMetadata(path, storedExif, image->colorSpace().iccProfile());
     setCurrentFile(path);
     statusBar()->showMessage(tr("File saved"), 2000);
     return true;

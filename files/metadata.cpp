@@ -1,8 +1,6 @@
 #include "metadata.h"
 
 #include <QFile>
-#include <QImage>
-#include <QTransform>
 
 #include <exiv2/exiv2.hpp>
 
@@ -28,55 +26,33 @@ Exiv2::Image::AutoPtr openCarrier(const QString &path)
     return image;
 }
 
-// Clockwise rotation that turns stored pixels upright; mirrored
-// orientations are left as they are.
-int uprightRotation(long orientation)
-{
-    switch (orientation) {
-    case 3:
-        return 180;
-    case 6:
-        return 90;
-    case 8:
-        return 270;
-    default:
-        return 0;
-    }
-}
-
 } // namespace
 
-void captureMetadata(const QString &path, QImage &image, Exiv2::ExifData &exif)
+long captureMetadata(const QString &path, Exiv2::ExifData &exif)
 {
     // Exiv2 throws its own errors and standard ones (out_of_range, bad_alloc)
     // on damaged files.
     try {
         Exiv2::Image::AutoPtr source = openCarrier(path);
         if (!source.get())
-            return;
+            return 1;
         source->readMetadata();
         exif = source->exifData();
         Exiv2::ExifThumb(exif).erase();
 
         const auto orientation = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
         if (orientation == exif.end())
-            return;
+            return 1;
         const long value = orientation->getValue()->toLong(0);
-        if (value == 1)
-            return;
-        if (const int degrees = uprightRotation(value)) {
-            const QImage upright = image.transformed(QTransform().rotate(degrees),
-                                                     Qt::FastTransformation);
-            if (upright.isNull())
-                return;
-            image = upright;
-        }
-        orientation->setValue("1");
+        if (value != 1)
+            orientation->setValue("1");
+        return value;
     } catch (...) {
+        return 1;
     }
 }
 
-void writeMetadata(const QString &path, const Exiv2::ExifData &exif)
+void writeMetadata(const QString &path, const Exiv2::ExifData &exif, const QByteArray &iccProfile)
 {
     try {
         Exiv2::Image::AutoPtr target = openCarrier(path);
@@ -89,6 +65,14 @@ void writeMetadata(const QString &path, const Exiv2::ExifData &exif)
         target->setIptcData(iptc);
         if (!exif.empty())
             target->setExifData(exif);
+        // Exiv2 writes only the profile it holds, and the file's own was not
+        // read: without it the colours would shift. The bytes go on as the
+        // source had them, even those Qt could not make sense of.
+        if (!iccProfile.isEmpty()) {
+            Exiv2::DataBuf profile(reinterpret_cast<const Exiv2::byte *>(iccProfile.constData()),
+                                   iccProfile.size());
+            target->setIccProfile(profile, false);
+        }
         target->writeMetadata();
     } catch (...) {
     }

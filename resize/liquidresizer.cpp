@@ -4,6 +4,8 @@
 #include "carverlink.h"
 #include "sobelenergy.h"
 
+#include <QColorSpace>
+
 namespace {
 
 // The carving running on this thread. The carver calls its progress hook on
@@ -84,6 +86,7 @@ QImage *LiquidResizer::resize(const QSize &target, LqrProgressFuncUpdate progres
         // 1) leaves the carver's image whole: a copy of the source, no result.
         if (outcome == LQR_OK && !link.cancelRequested()) {
             QImage carved = unpackImage(carver, carvable.format());
+            carved.setColorSpace(image.colorSpace());
             if (!carved.isNull())
                 result = new QImage(std::move(carved));
         }

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QtEndian>
 #include <QtTest>
@@ -26,6 +27,72 @@ inline QImage uprightPicture()
     QPainter painter(&image);
     painter.fillRect(0, 0, 40, 30, Qt::red);
     return image;
+}
+
+// A picture whose quadrants have four colours, so that every turn and every
+// mirror shows: red, green on top, blue, yellow below, wider than high.
+const QSize QuadrantSize(120, 80);
+const QRgb QuadrantColours[4] = {qRgb(220, 30, 30), qRgb(30, 200, 30), qRgb(30, 30, 220),
+                                 qRgb(230, 220, 30)};
+
+// The quadrant picture as a camera stores it for an EXIF orientation (1 to
+// 8; other values: as for 1): the colours of the stored top left, top right,
+// bottom left and bottom right, and for 5 to 8 on its side.
+inline QImage storedQuadrants(int orientation)
+{
+    static const int order[9][4] = {{0, 1, 2, 3}, {0, 1, 2, 3}, {1, 0, 3, 2}, {3, 2, 1, 0},
+                                    {2, 3, 0, 1}, {0, 2, 1, 3}, {1, 3, 0, 2}, {3, 1, 2, 0},
+                                    {2, 0, 3, 1}};
+    const int *colours = order[orientation >= 1 && orientation <= 8 ? orientation : 0];
+    const bool sideways = orientation >= 5 && orientation <= 8;
+    const QSize size = sideways ? QuadrantSize.transposed() : QuadrantSize;
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const int w = size.width() / 2;
+    const int h = size.height() / 2;
+    painter.fillRect(0, 0, w, h, QColor(QuadrantColours[colours[0]]));
+    painter.fillRect(w, 0, w, h, QColor(QuadrantColours[colours[1]]));
+    painter.fillRect(0, h, w, h, QColor(QuadrantColours[colours[2]]));
+    painter.fillRect(w, h, w, h, QColor(QuadrantColours[colours[3]]));
+    return image;
+}
+
+inline bool near(QRgb pixel, QRgb colour)
+{
+    return qAbs(qRed(pixel) - qRed(colour)) < 50 && qAbs(qGreen(pixel) - qGreen(colour)) < 50
+        && qAbs(qBlue(pixel) - qBlue(colour)) < 50;
+}
+
+// True when the image shows the quadrant picture as it was drawn.
+inline bool quadrantsUpright(const QImage &image)
+{
+    const int w = QuadrantSize.width() / 4;
+    const int h = QuadrantSize.height() / 4;
+    return image.size() == QuadrantSize && near(image.pixel(w, h), QuadrantColours[0])
+        && near(image.pixel(3 * w, h), QuadrantColours[1])
+        && near(image.pixel(w, 3 * h), QuadrantColours[2])
+        && near(image.pixel(3 * w, 3 * h), QuadrantColours[3]);
+}
+
+// Writes the quadrant picture as stored for the orientation, JPEG or TIFF by
+// the suffix, with the orientation tag (none for 0).
+inline void writeOrientedQuadrants(const QString &path, int orientation)
+{
+    QVERIFY(storedQuadrants(orientation).save(path));
+    if (!orientation)
+        return;
+    Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+    image->readMetadata();
+    image->exifData()["Exif.Image.Orientation"] = uint16_t(orientation);
+    image->writeMetadata();
+}
+
+// How a photo viewer reads a file: turned as its orientation tag says.
+inline QImage asViewerShows(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    return reader.read();
 }
 
 inline QImage rotated(const QImage &image, int degrees)

@@ -42,6 +42,7 @@ private slots:
     void pathsDifferingInCaseAreTwoEntries();
     void clearListEmptiesAndDisables();
     void missingRecentFileStaysListed();
+    void relativePathListedAbsolute();
 
 private:
     QString makeImage(const QString &name, const QColor &colour = Qt::darkCyan);
@@ -275,6 +276,7 @@ void MainWindowTest::missingRecentFileStaysListed()
 {
     const QString path = makeImage("vanishing.png");
     window->loadFile(path);
+    const QString shownFile = window->windowFilePath();
     QFile::remove(path);
 
     QString message;
@@ -284,8 +286,29 @@ void MainWindowTest::missingRecentFileStaysListed()
     });
     window->recentFileActs[0]->trigger();
     QCOMPARE(message, QString("Cannot read file %1.").arg(path));
-    QVERIFY(!window->canvas->image());
+    // The failed load leaves the document that was shown.
+    QVERIFY(window->canvas->image());
+    QCOMPARE(window->windowFilePath(), shownFile);
     QCOMPARE(RecentFiles::list(), QStringList({path}));
+}
+
+// A file named on the command line relative to the working folder, as the
+// start-up passes it on.
+void MainWindowTest::relativePathListedAbsolute()
+{
+    const QString path = makeImage("relative.png");
+    const QString startFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    window->loadFile("relative.png");
+    QVERIFY(QDir::setCurrent(startFolder));
+    QVERIFY(window->canvas->image());
+    QCOMPARE(RecentFiles::list(), QStringList({path}));
+
+    // Reopened from the list while another folder is the working folder.
+    QVERIFY(window->closeImage());
+    window->recentFileActs[0]->trigger();
+    QVERIFY(window->canvas->image());
+    QCOMPARE(window->windowFilePath(), QFileInfo(path).canonicalFilePath());
 }
 
 MORPHANE_TEST_MAIN(MainWindowTest)

@@ -19,6 +19,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
@@ -27,6 +28,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QUndoStack>
 
 using namespace FileFixtures;
 
@@ -64,8 +66,12 @@ private slots:
     void qualityDialog();
     void openDialog();
     void loadTurnsUprightAndSelectsMarker();
-    void unreadableFileLeavesWindowEmpty_data();
-    void unreadableFileLeavesWindowEmpty();
+    void everyOrientationShowsAndSavesUpright_data();
+    void everyOrientationShowsAndSavesUpright();
+    void unreadableFileKeepsDocument_data();
+    void unreadableFileKeepsDocument();
+    void readableFileAsksBeforeReplacing();
+    void openingTheFileSavedInThePrompt();
     void writeToMissingFolderFails();
     void failedOverwriteKeepsOldFile();
     void saveOverwritesCurrentFile();
@@ -77,7 +83,7 @@ private slots:
     void pngFilterWithJpgNameWritesJpeg();
     void saveWithoutFileActsAsSaveAs();
     void copyPutsDocumentPixels();
-    void pasteWithoutImage();
+    void pasteWithoutImageKeepsDocument();
     void pasteInstallsImage();
 
 private:
@@ -87,11 +93,28 @@ private:
     void answerQuality(int value, bool accept);
     void loadPicture(const QImage &picture, const QString &name);
     QImage documentImage() const;
+    void giveWork(bool modified);
+    void verifyWorkKept();
 
     QTemporaryDir dir;
     MainWindow *window = nullptr;
     QString message;
     QStringList messageButtons;
+
+    // The document as giveWork left it.
+    struct Work
+    {
+        QImage image;
+        QImage important;
+        QImage unimportant;
+        QRect importantBounds;
+        QRect unimportantBounds;
+        int steps = 0;
+        int step = 0;
+        QString file;
+        long exifCount = 0;
+        bool modified = false;
+    } work;
 };
 
 void MainWindowTest::initTestCase()
@@ -114,15 +137,16 @@ void MainWindowTest::cleanup()
     window = nullptr;
 }
 
-// Reads the message dialog's text and buttons, then presses its button.
+// Reads the message dialog's text and buttons, then closes it: for a message
+// as good as its one button, and a save prompt that comes instead keeps the
+// document rather than asking for a file name.
 void MainWindowTest::answerMessage()
 {
     answerModal<MessageDlg>([this](MessageDlg *dialog) {
         message = dialog->label->text();
-        const QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
-        for (QPushButton *button : buttons)
+        for (QPushButton *button : dialog->findChildren<QPushButton *>())
             messageButtons << button->text();
-        buttons.value(0)->click();
+        dialog->reject();
     });
 }
 
@@ -168,6 +192,49 @@ void MainWindowTest::loadPicture(const QImage &picture, const QString &name)
 QImage MainWindowTest::documentImage() const
 {
     return window->canvas->image() ? *window->canvas->image() : QImage();
+}
+
+// A camera photograph with marks of both kinds and a step of history to
+// lose: a Clear Selection, undone.
+void MainWindowTest::giveWork(bool modified)
+{
+    const QString path = dir.filePath("work.jpg");
+    writeCameraJpeg(path);
+    window->loadFile(path);
+    QVERIFY(window->canvas->image());
+    ScribbleArea *canvas = window->canvas;
+    QPainter(canvas->importantLayer).fillRect(10, 10, 20, 15, QColor::fromRgba(ScribbleArea::importantColor));
+    canvas->setImportantBounds(QRect(10, 10, 20, 15));
+    QPainter(canvas->unimportantLayer).fillRect(40, 50, 25, 10, QColor::fromRgba(ScribbleArea::unimportantColor));
+    canvas->setUnimportantBounds(QRect(40, 50, 25, 10));
+    canvas->clearMask();
+    canvas->undoStack->undo();
+    window->setWindowModified(modified);
+
+    work = {*canvas->image(), *canvas->importantLayer, *canvas->unimportantLayer,
+            canvas->importantBounds, canvas->unimportantBounds, canvas->undoStack->count(),
+            canvas->undoStack->index(), window->windowFilePath(), window->storedExif.count(),
+            modified};
+    QVERIFY(!work.important.isNull() && work.importantBounds.isValid());
+    QCOMPARE(work.steps, 1);
+    QVERIFY(work.exifCount > 0);
+}
+
+void MainWindowTest::verifyWorkKept()
+{
+    ScribbleArea *canvas = window->canvas;
+    QVERIFY(canvas->image());
+    QCOMPARE(*canvas->image(), work.image);
+    QCOMPARE(*canvas->importantLayer, work.important);
+    QCOMPARE(*canvas->unimportantLayer, work.unimportant);
+    QCOMPARE(canvas->importantBounds, work.importantBounds);
+    QCOMPARE(canvas->unimportantBounds, work.unimportantBounds);
+    QCOMPARE(canvas->undoStack->count(), work.steps);
+    QCOMPARE(canvas->undoStack->index(), work.step);
+    QCOMPARE(window->windowFilePath(), work.file);
+    QCOMPARE(window->storedExif.count(), work.exifCount);
+    QCOMPARE(window->isWindowModified(), work.modified);
+    QVERIFY(window->saveAsAct->isEnabled());
 }
 
 void MainWindowTest::qualityDialog()
@@ -239,21 +306,58 @@ void MainWindowTest::loadTurnsUprightAndSelectsMarker()
     QCOMPARE(window->statusBar()->currentMessage(), QString("File loaded"));
 }
 
-void MainWindowTest::unreadableFileLeavesWindowEmpty_data()
+void MainWindowTest::everyOrientationShowsAndSavesUpright_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<int>("orientation");
+    for (const char *suffix : {"jpg", "tif"}) {
+        for (int orientation = 1; orientation <= 8; ++orientation)
+            QTest::addRow("%s %d", suffix, orientation) << QString(suffix) << orientation;
+    }
+}
+
+void MainWindowTest::everyOrientationShowsAndSavesUpright()
+{
+    QFETCH(QString, suffix);
+    QFETCH(int, orientation);
+    const QString name = QString("oriented-%1.%2").arg(orientation).arg(suffix);
+    const QString path = dir.filePath(name);
+    writeOrientedQuadrants(path, orientation);
+    QVERIFY2(quadrantsUpright(asViewerShows(path)), "the fixture is not what a viewer shows");
+
+    window->loadFile(path);
+    QVERIFY(quadrantsUpright(documentImage()));
+
+    const QString target = dir.filePath("saved-" + name);
+    QVERIFY(window->saveFile(target, 95));
+    QCOMPARE(orientationOf(openMetadata(target)->exifData()), 1L);
+    QVERIFY(quadrantsUpright(asViewerShows(target)));
+}
+
+void MainWindowTest::unreadableFileKeepsDocument_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content"); // null: no file at all
+    QTest::addColumn<bool>("modified");
 
-    QTest::newRow("missing file") << "missing.png" << QByteArray();
-    QTest::newRow("not an image") << "notes.jpg" << QByteArray("Notes, not a picture.\n");
-    QTest::newRow("claims 17000 x 17000") << "huge.jpg" << jpegClaiming(17000, 17000);
+    const QByteArray jpeg = encoded(detailedPicture(), "JPEG");
+    QTest::newRow("missing file") << "missing.png" << QByteArray() << false;
+    QTest::newRow("not an image") << "notes.jpg" << QByteArray("Notes, not a picture.\n") << false;
+    QTest::newRow("cut in its header") << "cut.jpg" << jpeg.left(60) << false;
+    QTest::newRow("cut in its pixel data") << "cut-data.jpg" << jpeg.left(jpeg.size() * 3 / 4) << false;
+    QTest::newRow("claims 17000 x 17000") << "huge.jpg" << jpegClaiming(17000, 17000) << false;
+    QTest::newRow("modified, missing file") << "missing.png" << QByteArray() << true;
+    QTest::newRow("modified, cut") << "cut-data.jpg" << jpeg.left(jpeg.size() * 3 / 4) << true;
 }
 
-void MainWindowTest::unreadableFileLeavesWindowEmpty()
+// The file is read before the document is given up: a file that cannot be
+// read costs nothing, not even a question.
+void MainWindowTest::unreadableFileKeepsDocument()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
-    loadPicture(uprightPicture(), "shown.png");
+    QFETCH(bool, modified);
+    giveWork(modified);
     const QString path = dir.filePath(name);
     if (!content.isNull())
         writeBytes(path, content);
@@ -263,9 +367,60 @@ void MainWindowTest::unreadableFileLeavesWindowEmpty()
 
     QCOMPARE(message, QString("Cannot read file %1.").arg(path));
     QCOMPARE(messageButtons, QStringList("OK"));
-    QVERIFY(!window->canvas->image());
-    QVERIFY(window->windowFilePath().isEmpty());
+    verifyWorkKept();
+}
+
+void MainWindowTest::readableFileAsksBeforeReplacing()
+{
+    giveWork(true);
+    const QString path = dir.filePath("next.png");
+    QVERIFY(uprightPicture().save(path));
+
+    answerModal<MessageDlg>([this](MessageDlg *dialog) {
+        message = dialog->label->text();
+        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+            if (button->text() == "Cancel")
+                button->click();
+        }
+    });
+    window->loadFile(path);
+    QCOMPARE(message, QString("The image has been modified.\nDo you want to save your changes?"));
+    verifyWorkKept();
+
+    answerModal<MessageDlg>([](MessageDlg *dialog) {
+        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+            if (button->text() == "No")
+                button->click();
+        }
+    });
+    window->loadFile(path);
+    QCOMPARE(documentImage(), uprightPicture());
+    QCOMPARE(window->canvas->undoStack->count(), 0);
     QVERIFY(window->storedExif.empty());
+}
+
+// Yes in the save prompt, and the document saved over the very file being
+// opened: what opens is what was saved, not what the file held before.
+void MainWindowTest::openingTheFileSavedInThePrompt()
+{
+    giveWork(true);
+    const QString path = dir.filePath("replaced-in-prompt.png");
+    QVERIFY(detailedPicture().save(path));
+
+    answerModal<MessageDlg>([](MessageDlg *dialog) {
+        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+            if (button->text() == "Yes")
+                button->click();
+        }
+    });
+    answerSaveDialog(path, "PNG (*.png)", true);
+    window->loadFile(path);
+
+    QCOMPARE(documentImage().convertToFormat(QImage::Format_RGB32),
+             work.image.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(window->windowFilePath(), QFileInfo(path).canonicalFilePath());
+    QVERIFY(!window->isWindowModified());
+    QCOMPARE(window->canvas->undoStack->count(), 0);
 }
 
 void MainWindowTest::writeToMissingFolderFails()
@@ -474,9 +629,9 @@ void MainWindowTest::copyPutsDocumentPixels()
     QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), uprightPicture());
 }
 
-void MainWindowTest::pasteWithoutImage()
+void MainWindowTest::pasteWithoutImageKeepsDocument()
 {
-    loadPicture(uprightPicture(), "before-paste.png");
+    giveWork(true);
     QGuiApplication::clipboard()->setText("words, not pixels");
 
     answerMessage();
@@ -484,7 +639,7 @@ void MainWindowTest::pasteWithoutImage()
 
     QCOMPARE(message, QString("Cannot read image from clipboard."));
     QCOMPARE(messageButtons, QStringList("OK"));
-    QVERIFY(!window->canvas->image());
+    verifyWorkKept();
 }
 
 void MainWindowTest::pasteInstallsImage()

@@ -2,13 +2,17 @@
 
 #include "application.h"
 #include "mainwindow.h"
+#include "modalanswer.h"
 #include "scribblearea.h"
 #include "sliderspinbox.h"
+#include "welcomedlg.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QUndoStack>
 #include <QMenuBar>
+#include <QFileDialog>
 #include <QFileOpenEvent>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -46,6 +50,7 @@ private slots:
     void fileOpenEventLoads();
     void markerSizeControl();
     void minimumSize();
+    void saveAsKey();
 
 private:
     void giveImage(int width, int height);
@@ -113,8 +118,11 @@ void MainWindowTest::actionTable_data()
                           << standard(QKeySequence::Open) << true << true << false << true;
     QTest::newRow("save") << "saveAct" << "Save" << "Save the image"
                           << standard(QKeySequence::Save) << false << true << false << false;
+    // Where the platform has no standard Save As key, the one the README names.
+    const QKeySequence saveAsKey = QKeySequence::keyBindings(QKeySequence::SaveAs).isEmpty()
+        ? QKeySequence("Ctrl+Shift+S") : standard(QKeySequence::SaveAs);
     QTest::newRow("saveAs") << "saveAsAct" << "Save As..." << "Save the image under a new name"
-                            << standard(QKeySequence::SaveAs) << false << true << false << true;
+                            << saveAsKey << false << true << false << true;
     QTest::newRow("close") << "closeAct" << "Close" << "Close this image"
                            << standard(QKeySequence::Close) << false << true << false << false;
     QTest::newRow("exit") << "exitAct" << "Exit" << "Exit the application"
@@ -432,6 +440,24 @@ void MainWindowTest::markerSizeControl()
 void MainWindowTest::minimumSize()
 {
     QCOMPARE(window->minimumSize(), QSize(900, 600));
+}
+
+void MainWindowTest::saveAsKey()
+{
+    window->welcomeDlg->showOnStartupCheck->setChecked(false);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    giveImage(300, 200);
+    const QList<QKeySequence> standard = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    const QKeySequence key = standard.isEmpty() ? QKeySequence("Ctrl+Shift+S") : standard.first();
+
+    QString caption;
+    answerModal<QFileDialog>([&caption](QFileDialog *dialog) {
+        caption = dialog->windowTitle();
+        dialog->reject();
+    });
+    QTest::keySequence(window, key);
+    QCOMPARE(caption, QString("Save As"));
 }
 
 MORPHANE_TEST_MAIN(MainWindowTest)

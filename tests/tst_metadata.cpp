@@ -3,6 +3,9 @@
 #include "filefixtures.h"
 #include "imagefile.h"
 #include "metadata.h"
+#include "orientation.h"
+
+#include <QColorSpace>
 
 #include <QTemporaryDir>
 
@@ -11,13 +14,6 @@
 using namespace FileFixtures;
 
 namespace {
-
-void setOrientation(const QString &path, int orientation)
-{
-    Exiv2::Image::AutoPtr image = openMetadata(path);
-    image->exifData()["Exif.Image.Orientation"] = uint16_t(orientation);
-    image->writeMetadata();
-}
 
 bool hasThumbnail(const Exiv2::ExifData &exif)
 {
@@ -38,15 +34,14 @@ struct Loaded
 Loaded load(const QString &path)
 {
     Loaded loaded;
-    loaded.image = readImageFile(path);
-    captureMetadata(path, loaded.image, loaded.exif);
+    loaded.image = readUprightImage(path, loaded.exif);
     return loaded;
 }
 
 void save(const Loaded &document, const QString &path)
 {
     QVERIFY(writeImageFile(document.image, path, 90));
-    writeMetadata(path, document.exif);
+    writeMetadata(path, document.exif, document.image.colorSpace().iccProfile());
 }
 
 quint32 pngCrc(const QByteArray &data)
@@ -106,37 +101,28 @@ void MetadataTest::orientation_data()
 {
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<int>("orientation"); // 0: no tag
-    QTest::addColumn<int>("storedTurn");  // how the pixels lie in the file
 
-    QTest::newRow("jpeg no tag") << "jpg" << 0 << 0;
-    QTest::newRow("jpeg 1") << "jpg" << 1 << 0;
-    QTest::newRow("jpeg 3") << "jpg" << 3 << 180;
-    QTest::newRow("jpeg 6") << "jpg" << 6 << 270;
-    QTest::newRow("jpeg 8") << "jpg" << 8 << 90;
-    // Mirrored orientations are not undone: the pixels stay as stored.
-    QTest::newRow("jpeg 2") << "jpg" << 2 << 0;
-    QTest::newRow("jpeg 4") << "jpg" << 4 << 0;
-    QTest::newRow("jpeg 5") << "jpg" << 5 << 0;
-    QTest::newRow("jpeg 7") << "jpg" << 7 << 0;
-    QTest::newRow("jpeg 9") << "jpg" << 9 << 0;
+    // Qt writes every TIFF with an orientation tag.
+    QTest::newRow("jpg no tag") << "jpg" << 0;
     // The TIFF reader would turn the pixels itself; they must turn once.
-    QTest::newRow("tiff 6") << "tif" << 6 << 270;
-    QTest::newRow("tiff 3") << "tif" << 3 << 180;
+    for (const char *suffix : {"jpg", "tif"}) {
+        for (int orientation = 1; orientation <= 8; ++orientation)
+            QTest::addRow("%s %d", suffix, orientation) << QString(suffix) << orientation;
+        // Not an orientation: the pixels stay as stored.
+        QTest::addRow("%s 9", suffix) << QString(suffix) << 9;
+    }
 }
 
 void MetadataTest::orientation()
 {
     QFETCH(QString, suffix);
     QFETCH(int, orientation);
-    QFETCH(int, storedTurn);
 
     const QString path = dir.filePath(QString("orientation-%1.%2").arg(QTest::currentDataTag(), suffix));
-    QVERIFY(rotated(uprightPicture(), storedTurn).save(path));
-    if (orientation)
-        setOrientation(path, orientation);
+    writeOrientedQuadrants(path, orientation);
 
     const Loaded loaded = load(path);
-    QVERIFY(isUpright(loaded.image));
+    QVERIFY(quadrantsUpright(loaded.image));
     QCOMPARE(orientationOf(loaded.exif), orientation ? 1L : 0L);
 }
 
@@ -193,7 +179,7 @@ void MetadataTest::notWrittenIntoPngOrBmp()
     const QString target = dir.filePath("pixels-only." + suffix);
     QVERIFY(writeImageFile(document.image, target, 90));
     const QByteArray pixels = readBytes(target);
-    writeMetadata(target, document.exif);
+    writeMetadata(target, document.exif, document.image.colorSpace().iccProfile());
     QCOMPARE(readBytes(target), pixels);
     QVERIFY(isUpright(QImage(target)));
 }

@@ -3,6 +3,7 @@
 #include "rawimage.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -95,6 +96,10 @@ private slots:
     void pngPieceRestoresExactMarks();
     void pngPieceIsClippedToLayer();
     void damagedPngPieceLeavesLayer();
+    void colourSpaceKept_data();
+    void colourSpaceKept();
+    void refusesDamagedProfile_data();
+    void refusesDamagedProfile();
 };
 
 void RawImageTest::roundTrip_data()
@@ -264,6 +269,62 @@ void RawImageTest::damagedPngPieceLeavesLayer()
     layer.fill(0);
     QVERIFY(!restorePngPiece(file.get(), &layer, QPoint(0, 0)));
     QCOMPARE(layer.pixel(5, 5), 0u);
+}
+
+// An image of a photograph keeps its colour profile, byte for byte, through
+// the undo history.
+void RawImageTest::colourSpaceKept_data()
+{
+    QTest::addColumn<QByteArray>("profile"); // empty: no colour space
+
+    const QByteArray adobe = QColorSpace(QColorSpace::AdobeRgb).iccProfile();
+    QByteArray foreign = adobe;
+    foreign.replace(16, 4, "CMYK");
+    QTest::newRow("none") << QByteArray();
+    QTest::newRow("Adobe RGB") << adobe;
+    QTest::newRow("Display P3") << QColorSpace(QColorSpace::DisplayP3).iccProfile();
+    // Qt cannot use it, yet the bytes belong to the photograph.
+    QTest::newRow("profile Qt cannot read") << foreign;
+}
+
+void RawImageTest::colourSpaceKept()
+{
+    QFETCH(QByteArray, profile);
+    QImage image = drawnImage(7, 5, QImage::Format_RGB32);
+    if (!profile.isEmpty())
+        image.setColorSpace(QColorSpace::fromIccProfile(profile));
+
+    QScopedPointer<QImage> back(readBytes(rawBytes(image)));
+    QVERIFY(back);
+    QVERIFY(identical(*back, image));
+    QCOMPARE(back->colorSpace().iccProfile(), profile);
+    QCOMPARE(back->colorSpace().isValid(), image.colorSpace().isValid());
+}
+
+void RawImageTest::refusesDamagedProfile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QImage image = drawnImage(6, 4, QImage::Format_ARGB32);
+    image.setColorSpace(QColorSpace(QColorSpace::AdobeRgb));
+    const QByteArray good = rawBytes(image);
+    const int profileSize = image.colorSpace().iccProfile().size();
+    // The profile's length stands after the pixels.
+    const int lengthAt = 12 + 6 * 4 * 4;
+
+    QTest::newRow("profile cut short") << good.left(lengthAt + 4 + profileSize / 2);
+    QTest::newRow("profile length missing") << good.left(lengthAt + 2);
+    for (qint32 length : {-1, profileSize + 1000, INT_MAX}) {
+        QByteArray forged = good;
+        forged.replace(lengthAt, 4, reinterpret_cast<const char *>(&length), 4);
+        QTest::addRow("profile length %d", length) << forged;
+    }
+}
+
+void RawImageTest::refusesDamagedProfile()
+{
+    QFETCH(QByteArray, bytes);
+    QScopedPointer<QImage> image(readBytes(bytes));
+    QVERIFY(!image);
 }
 
 MORPHANE_TEST_MAIN(RawImageTest)

@@ -1,0 +1,51 @@
+#include "orientation.h"
+
+#include "imagefile.h"
+#include "metadata.h"
+
+#include <QColorSpace>
+#include <QTransform>
+
+namespace {
+
+// A quarter turn, clockwise for 90 degrees. Turning drops the colour space,
+// on which the photograph's colours depend.
+QImage turned(const QImage &image, int degrees)
+{
+    QImage result = image.transformed(QTransform().rotate(degrees), Qt::FastTransformation);
+    result.setColorSpace(image.colorSpace());
+    return result;
+}
+
+} // namespace
+
+QImage uprightImage(const QImage &stored, long orientation)
+{
+    switch (orientation) {
+    case 2:
+        return stored.mirrored(true, false);
+    case 3:
+        return stored.mirrored(true, true);
+    case 4:
+        return stored.mirrored(false, true);
+    // 5 to 8 lie on their side; 5 and 7 are mirrored besides.
+    case 5:
+        return turned(stored, 90).mirrored(true, false);
+    case 6:
+        return turned(stored, 90);
+    case 7:
+        return turned(stored, 270).mirrored(true, false);
+    case 8:
+        return turned(stored, 270);
+    default:
+        return stored;
+    }
+}
+
+QImage readUprightImage(const QString &path, Exiv2::ExifData &exif)
+{
+    const QImage stored = readImageFile(path);
+    if (stored.isNull())
+        return stored;
+    return uprightImage(stored, captureMetadata(path, exif));
+}
