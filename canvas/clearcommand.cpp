@@ -35,12 +35,12 @@ void ClearCommand::clearLayer(QImage *layer, const QRect &bounds)
 void ClearCommand::undo()
 {
     if (clearedUnimportantBounds.isValid()) {
-        restorePngPiece(unimportantFile.get(), canvas->unimportantLayer, clearedUnimportantBounds.topLeft());
+        restorePngPiece(*unimportantFile, canvas->unimportantLayer, clearedUnimportantBounds.topLeft());
         canvas->setUnimportantBounds(clearedUnimportantBounds);
         canvas->updateImageRect(clearedUnimportantBounds);
     }
     if (clearedImportantBounds.isValid()) {
-        restorePngPiece(importantFile.get(), canvas->importantLayer, clearedImportantBounds.topLeft());
+        restorePngPiece(*importantFile, canvas->importantLayer, clearedImportantBounds.topLeft());
         canvas->setImportantBounds(clearedImportantBounds);
         canvas->updateImageRect(clearedImportantBounds);
     }

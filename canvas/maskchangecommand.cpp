@@ -74,7 +74,7 @@ void MaskChangeCommand::undo()
 {
     QImage *target = layer();
     if (savedPixels) {
-        restorePngPiece(savedPixels.get(), target, editRect.topLeft());
+        restorePngPiece(*savedPixels, target, editRect.topLeft());
     } else {
         // Nothing saved: the layer had no marks here before the edit.
         const QRect area = editRect & target->rect();

@@ -8,7 +8,7 @@
 #include <memory>
 
 class QPainter;
-class QTemporaryFile;
+class HistoryFile;
 class ScribbleArea;
 
 // What every mask edit shares: the layer it works on (chosen by the canvas's
@@ -42,7 +42,7 @@ private:
     // The whole layer as it was when the command was made; kept only until
     // setEditRect knows which part of it matters.
     QImage snapshot;
-    std::unique_ptr<QTemporaryFile> savedPixels;
+    std::unique_ptr<HistoryFile> savedPixels;
     QRect editRect;
     QRect previousBounds;
 };
