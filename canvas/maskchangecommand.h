@@ -23,6 +23,9 @@ public:
 
     // Keeps the pixels rect may overwrite; call before the command is pushed.
     void setEditRect(const QRect &rect);
+    // Puts the layer inside rect back as it was when the command was made:
+    // for a stroke dropped before its release. Call before setEditRect.
+    void restoreSnapshot(const QRect &rect);
 
     void redo() override;
     void undo() override;

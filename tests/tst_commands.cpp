@@ -359,8 +359,9 @@ void CommandsTest::lassoOverUnimportantMarksTurnsImportant()
     QVERIFY(!isClear(*canvas->unimportantLayer, QRect(51, 20, 10, 30)));
 }
 
-// An unfinished polygon survives a change to a smaller image; closed there,
-// it may lie wholly outside the image and must change nothing.
+// An outline wholly outside the image must change nothing. (The tools drop
+// an unfinished outline when the image changes, but a command must not
+// rely on that.)
 void CommandsTest::lassoOutsideImageLeavesBoundsInside()
 {
     canvas->setImportance(1);
