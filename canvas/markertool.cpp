@@ -29,6 +29,7 @@ MarkerTool::MarkerTool(ScribbleArea *canvas)
     , strokeCommand(nullptr)
     , drawing(false)
     , markerSize(DefaultMarkerSize)
+    , strokeWidth(DefaultMarkerSize)
     , shiftCount(0)
     , shiftHorizontal(false)
 {
@@ -54,6 +55,7 @@ void MarkerTool::mousePress(QMouseEvent *event)
     strokeBounds.setCoords(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
     extendStrokeBounds(point);
     shiftCount = 0;
+    strokeWidth = markerSize;
     strokeCommand = new MarkerCommand(canvas);
 
     drawing = true;
@@ -97,7 +99,7 @@ void MarkerTool::endStroke(const QPoint &point)
     strokeCommand = nullptr;
     drawing = false;
     command->strokePolyline = strokePoints;
-    command->strokeWidth = markerSize;
+    command->strokeWidth = strokeWidth;
     command->setEditRect(strokeRect());
     canvas->undoStack->push(command);
     strokePoints.clear();
@@ -199,7 +201,7 @@ void MarkerTool::paintSegment(const QPoint &from, const QPoint &to)
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (canvas->eraserMode == 1)
         painter.setCompositionMode(QPainter::CompositionMode_Clear);
-    painter.setPen(QPen(QBrush(QColor::fromRgba(canvas->markColor)), markerSize, Qt::SolidLine,
+    painter.setPen(QPen(QBrush(QColor::fromRgba(canvas->markColor)), strokeWidth, Qt::SolidLine,
                         Qt::RoundCap, Qt::RoundJoin));
     // Qt draws nothing for a line of zero length; a click must still leave a disc.
     if (from == to)
@@ -216,7 +218,7 @@ void MarkerTool::paintSegment(const QPoint &from, const QPoint &to)
 
 int MarkerTool::brushMargin() const
 {
-    return markerSize / 2 + 2;
+    return strokeWidth / 2 + 2;
 }
 
 QRect MarkerTool::strokeRect() const

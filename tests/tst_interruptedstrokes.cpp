@@ -17,7 +17,7 @@ Q_DECLARE_METATYPE(Change)
 
 // What becomes of a stroke or an outline in progress when something else
 // happens before its release: the history moves, the image is replaced or
-// closed, or the release is lost.
+// closed, the release is lost, or the marker size changes.
 class InterruptedStrokesTest : public QObject, protected ToolDriver
 {
     Q_OBJECT
@@ -31,6 +31,8 @@ private slots:
     void strokeLostWithClosedImageLeavesNothing_data();
     void strokeLostWithClosedImageLeavesNothing();
     void pressAfterLostReleaseKeepsBothStrokes();
+    void sizeKeyDuringStrokeAppliesToNextStroke_data();
+    void sizeKeyDuringStrokeAppliesToNextStroke();
     void newImageDropsUnfinishedPolygon();
 
 private:
@@ -215,6 +217,48 @@ void InterruptedStrokesTest::pressAfterLostReleaseKeepsBothStrokes()
     QVERIFY(!marked(canvas->importantLayer, QPoint(70, 40)));
     canvas->undoStack->undo();
     QVERIFY(isClear(*canvas->importantLayer));
+}
+
+void InterruptedStrokesTest::sizeKeyDuringStrokeAppliesToNextStroke_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<char>("key");
+    QTest::newRow("] from 10") << 10 << ']';
+    QTest::newRow("[ from 30") << 30 << '[';
+}
+
+// The size a stroke began with holds to its release, on screen, in the layer
+// and in its undo step; the new size is the next stroke's.
+void InterruptedStrokesTest::sizeKeyDuringStrokeAppliesToNextStroke()
+{
+    QFETCH(int, size);
+    QFETCH(char, key);
+    showImage(100, 80, 1.0f);
+    setMarkerSize(size);
+    const auto green = [](QRgb pixel) { return qGreen(pixel) > 180 && qRed(pixel) < 80; };
+
+    QVERIFY(press(QPoint(20, 40)));
+    QVERIFY(move(QPoint(45, 40)));
+    QTest::keyClick(window, key);
+    QCOMPARE(MainWindowTest::markerSizeBox(window)->slider->value(), 20);
+    QVERIFY(move(QPoint(80, 40)));
+    // What the window shows is the stroke as it is painted.
+    QTRY_VERIFY(shownNear(shown(), QPoint(80, 40 + size / 2 - 1), 0, green));
+    QVERIFY(release(QPoint(80, 40)));
+
+    QCOMPARE(canvas->undoStack->count(), 1);
+    const QRect box = markedBox(*canvas->importantLayer, ScribbleArea::importantColor);
+    QCOMPARE(box.height(), size);
+    QCOMPARE(box.width(), 60 + size);
+    verifyBoundsHoldMarks();
+    QVERIFY(!shownNear(shown(), QPoint(50, 40 + size / 2 + 2), 0, green));
+
+    canvas->undoStack->undo();
+    QVERIFY(isClear(*canvas->importantLayer));
+    QVERIFY(canvas->importantBounds.isNull());
+
+    QVERIFY(click(QPoint(50, 30)));
+    QCOMPARE(markedBox(*canvas->importantLayer, ScribbleArea::importantColor).size(), QSize(20, 20));
 }
 
 // An unfinished polygon is drawn in the old image's pixels: a new image
