@@ -39,9 +39,10 @@ private:
     // Records a resize to size as the window does when the engine delivers:
     // one undo step of a clear and the image change.
     void recordResize(const QSize &size);
-    void pressKeys(QKeySequence::StandardKey key);
+    // False when the platform gives the key no sequence.
+    bool pressKeys(QKeySequence::StandardKey key);
     // Every mark lies inside its layer's bounds.
-    void verifyBoundsHoldMarks();
+    bool boundsHoldMarks() const;
 };
 
 void InterruptedStrokesTest::recordResize(const QSize &size)
@@ -56,19 +57,21 @@ void InterruptedStrokesTest::recordResize(const QSize &size)
     canvas->undoStack->endMacro();
 }
 
-void InterruptedStrokesTest::pressKeys(QKeySequence::StandardKey key)
+bool InterruptedStrokesTest::pressKeys(QKeySequence::StandardKey key)
 {
     const QKeySequence sequence(key);
-    QVERIFY(!sequence.isEmpty());
+    if (sequence.isEmpty())
+        return false;
     QTest::keySequence(window->windowHandle(), sequence);
+    return true;
 }
 
-void InterruptedStrokesTest::verifyBoundsHoldMarks()
+bool InterruptedStrokesTest::boundsHoldMarks() const
 {
     const QRect important = markedBox(*canvas->importantLayer, ScribbleArea::importantColor);
     const QRect unimportant = markedBox(*canvas->unimportantLayer, ScribbleArea::unimportantColor);
-    QVERIFY(important.isNull() || canvas->importantBounds.contains(important));
-    QVERIFY(unimportant.isNull() || canvas->unimportantBounds.contains(unimportant));
+    return (important.isNull() || canvas->importantBounds.contains(important))
+            && (unimportant.isNull() || canvas->unimportantBounds.contains(unimportant));
 }
 
 void InterruptedStrokesTest::changeDuringStrokeDropsIt_data()
@@ -120,19 +123,19 @@ void InterruptedStrokesTest::changeDuringStrokeDropsIt()
     switch (change) {
     case Change::UndoStroke:
     case Change::UndoResize:
-        pressKeys(QKeySequence::Undo);
+        QVERIFY(pressKeys(QKeySequence::Undo));
         break;
     case Change::RedoStroke:
     case Change::RedoResize:
-        pressKeys(QKeySequence::Redo);
+        QVERIFY(pressKeys(QKeySequence::Redo));
         break;
     case Change::CloseAndOpen:
-        pressKeys(QKeySequence::Close);
+        QVERIFY(pressKeys(QKeySequence::Close));
         QVERIFY(!canvas->image());
         showImage(60, 50, 1.0f);
         break;
     case Change::Paste:
-        pressKeys(QKeySequence::Paste);
+        QVERIFY(pressKeys(QKeySequence::Paste));
         break;
     }
     QCOMPARE(canvas->undoStack->index(), stepsDone);
@@ -149,7 +152,7 @@ void InterruptedStrokesTest::changeDuringStrokeDropsIt()
     else
         QVERIFY(isClear(*canvas->importantLayer));
     QVERIFY(isClear(*canvas->unimportantLayer));
-    verifyBoundsHoldMarks();
+    QVERIFY(boundsHoldMarks());
 }
 
 void InterruptedStrokesTest::strokeLostWithClosedImageLeavesNothing_data()
@@ -172,7 +175,7 @@ void InterruptedStrokesTest::strokeLostWithClosedImageLeavesNothing()
     QVERIFY(move(QPoint(70, 20)));
     QVERIFY(move(QPoint(70, 60)));
 
-    pressKeys(QKeySequence::Close);
+    QVERIFY(pressKeys(QKeySequence::Close));
     QVERIFY(!canvas->image());
     QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                         canvas->mapTo(window, canvas->rect().center()));
@@ -210,7 +213,7 @@ void InterruptedStrokesTest::pressAfterLostReleaseKeepsBothStrokes()
     QVERIFY(marked(canvas->importantLayer, QPoint(45, 20)));
     QVERIFY(marked(canvas->importantLayer, QPoint(70, 40)));
     QVERIFY(!marked(canvas->importantLayer, QPoint(45, 40)));
-    verifyBoundsHoldMarks();
+    QVERIFY(boundsHoldMarks());
 
     canvas->undoStack->undo();
     QVERIFY(marked(canvas->importantLayer, QPoint(45, 20)));
@@ -250,7 +253,7 @@ void InterruptedStrokesTest::sizeKeyDuringStrokeAppliesToNextStroke()
     const QRect box = markedBox(*canvas->importantLayer, ScribbleArea::importantColor);
     QCOMPARE(box.height(), size);
     QCOMPARE(box.width(), 60 + size);
-    verifyBoundsHoldMarks();
+    QVERIFY(boundsHoldMarks());
     QVERIFY(!shownNear(shown(), QPoint(50, 40 + size / 2 + 2), 0, green));
 
     canvas->undoStack->undo();
@@ -270,7 +273,7 @@ void InterruptedStrokesTest::newImageDropsUnfinishedPolygon()
     choose(Tool::Polygon);
     QVERIFY(click(QPoint(20, 20)) && click(QPoint(60, 20)) && click(QPoint(60, 60)));
 
-    pressKeys(QKeySequence::Close);
+    QVERIFY(pressKeys(QKeySequence::Close));
     showImage(100, 80, 1.0f);
     choose(Tool::Polygon);
     QTRY_VERIFY(imageShownClean(shown()));
