@@ -140,10 +140,12 @@ void InterruptedStrokesTest::changeDuringStrokeDropsIt()
     }
     QCOMPARE(canvas->undoStack->index(), stepsDone);
 
-    // The button is still down: the pointer goes on over the new state.
+    // The button is still down: the pointer goes on over the new state,
+    // down to the rows of the old marks where the image has them.
+    const QPoint end(40, canvas->image()->height() - 10);
     QVERIFY(move(QPoint(20, 10)));
-    QVERIFY(move(QPoint(40, 30)));
-    QVERIFY(release(QPoint(40, 30)));
+    QVERIFY(move(end));
+    QVERIFY(release(end));
 
     QCOMPARE(canvas->undoStack->count(), steps);
     QCOMPARE(canvas->undoStack->index(), stepsDone);
