@@ -12,6 +12,13 @@ AbstractLassoTool::AbstractLassoTool(ScribbleArea *canvas)
 {
 }
 
+void AbstractLassoTool::dropUnfinished()
+{
+    drawing = false;
+    outline.clear();
+    canvas->update();
+}
+
 QPoint AbstractLassoTool::imagePoint(QMouseEvent *event) const
 {
     return canvas->mapToImage(event->pos());

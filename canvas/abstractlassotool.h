@@ -16,6 +16,10 @@ class AbstractLassoTool : public AbstractTool
 public:
     explicit AbstractLassoTool(ScribbleArea *canvas);
 
+public slots:
+    // Forgets the outline in progress and its drawing on screen.
+    void dropUnfinished() override;
+
 protected:
     QPoint imagePoint(QMouseEvent *event) const;
     QPen outlinePen() const;

@@ -5,6 +5,11 @@
 AbstractTool::AbstractTool(ScribbleArea *canvas)
     : canvas(canvas)
 {
+    connect(canvas, SIGNAL(imageAboutToChange()), this, SLOT(dropUnfinished()));
+}
+
+void AbstractTool::dropUnfinished()
+{
 }
 
 void AbstractTool::keyPress(QKeyEvent *)

@@ -9,7 +9,9 @@ class QPainter;
 class ScribbleArea;
 
 // A marking tool: the canvas hands it its pointer and key events and, while
-// painting, a painter set up in image coordinates.
+// painting, a painter set up in image coordinates. Every tool hears when the
+// canvas's image is about to go, active or not: an unfinished polygon waits
+// while another tool is used.
 class AbstractTool : public QObject
 {
     Q_OBJECT
@@ -23,6 +25,12 @@ public:
     virtual void paint(QPainter &painter) = 0;
     virtual void keyPress(QKeyEvent *event);
     virtual void updateCursor();
+
+public slots:
+    // The image a stroke or an outline in progress was begun on is about to
+    // be replaced or closed: it means nothing on the next one and is
+    // dropped. Does nothing by default.
+    virtual void dropUnfinished();
 
 protected:
     ScribbleArea *canvas;

@@ -8,6 +8,8 @@ ClearCommand::ClearCommand(ScribbleArea *canvas)
     , clearedUnimportantBounds(canvas->unimportantBounds)
     , clearedImportantBounds(canvas->importantBounds)
 {
+    // A stroke in progress must not reach the saved layers.
+    canvas->prepareMaskChange();
     if (clearedUnimportantBounds.isValid())
         unimportantFile = savePngPiece(*canvas->unimportantLayer, clearedUnimportantBounds);
     if (clearedImportantBounds.isValid())
@@ -18,6 +20,7 @@ ClearCommand::~ClearCommand() = default;
 
 void ClearCommand::redo()
 {
+    canvas->prepareMaskChange();
     clearLayer(canvas->unimportantLayer, clearedUnimportantBounds);
     canvas->setUnimportantBounds(QRect());
     clearLayer(canvas->importantLayer, clearedImportantBounds);
@@ -34,13 +37,14 @@ void ClearCommand::clearLayer(QImage *layer, const QRect &bounds)
 
 void ClearCommand::undo()
 {
+    canvas->prepareMaskChange();
     if (clearedUnimportantBounds.isValid()) {
-        restorePngPiece(unimportantFile.get(), canvas->unimportantLayer, clearedUnimportantBounds.topLeft());
+        restorePngPiece(*unimportantFile, canvas->unimportantLayer, clearedUnimportantBounds.topLeft());
         canvas->setUnimportantBounds(clearedUnimportantBounds);
         canvas->updateImageRect(clearedUnimportantBounds);
     }
     if (clearedImportantBounds.isValid()) {
-        restorePngPiece(importantFile.get(), canvas->importantLayer, clearedImportantBounds.topLeft());
+        restorePngPiece(*importantFile, canvas->importantLayer, clearedImportantBounds.topLeft());
         canvas->setImportantBounds(clearedImportantBounds);
         canvas->updateImageRect(clearedImportantBounds);
     }

@@ -7,7 +7,7 @@
 #include <memory>
 
 class QImage;
-class QTemporaryFile;
+class HistoryFile;
 class ScribbleArea;
 
 // Clears both mask layers; the marks inside each layer's bounds are kept in
@@ -25,8 +25,8 @@ private:
     void clearLayer(QImage *layer, const QRect &bounds);
 
     ScribbleArea *canvas;
-    std::unique_ptr<QTemporaryFile> unimportantFile;
-    std::unique_ptr<QTemporaryFile> importantFile;
+    std::unique_ptr<HistoryFile> unimportantFile;
+    std::unique_ptr<HistoryFile> importantFile;
     QRect clearedUnimportantBounds;
     QRect clearedImportantBounds;
 };

@@ -34,10 +34,10 @@ void ImageChangeCommand::undo()
     install(oldImageFile.get());
 }
 
-void ImageChangeCommand::install(QTemporaryFile *file)
+void ImageChangeCommand::install(const HistoryFile *file)
 {
     // A file that could not be written or has been damaged leaves the image as it is.
-    QImage *image = file ? loadRawImage(file) : nullptr;
+    QImage *image = file ? loadRawImage(*file) : nullptr;
     if (image)
         canvas->replaceImage(image);
 }

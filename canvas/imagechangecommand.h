@@ -6,7 +6,7 @@
 #include <memory>
 
 class QImage;
-class QTemporaryFile;
+class HistoryFile;
 class ScribbleArea;
 
 // Replaces the document image by a resize result. Both images are kept in
@@ -26,13 +26,13 @@ public:
     void undo() override;
 
 private:
-    void install(QTemporaryFile *file);
+    void install(const HistoryFile *file);
 
     ScribbleArea *canvas;
     // The image is installed by setNewImage already; the push must not do it again.
     bool skipFirstRedo;
-    std::unique_ptr<QTemporaryFile> oldImageFile;
-    std::unique_ptr<QTemporaryFile> newImageFile;
+    std::unique_ptr<HistoryFile> oldImageFile;
+    std::unique_ptr<HistoryFile> newImageFile;
 };
 
 #endif

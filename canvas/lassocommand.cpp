@@ -15,6 +15,7 @@ LassoCommand::LassoCommand(ScribbleArea *canvas, const QPolygon &outline)
 
 void LassoCommand::redo()
 {
+    canvas->prepareMaskChange();
     QPainterPath path;
     path.addPolygon(QPolygonF(polygon));
 

@@ -12,6 +12,7 @@ MarkerCommand::MarkerCommand(ScribbleArea *canvas)
 
 void MarkerCommand::redo()
 {
+    canvas->prepareMaskChange();
     QPainter painter;
     beginPainting(painter);
     painter.setPen(QPen(QBrush(QColor::fromRgba(markValue)), strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

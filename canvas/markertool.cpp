@@ -29,9 +29,11 @@ MarkerTool::MarkerTool(ScribbleArea *canvas)
     , strokeCommand(nullptr)
     , drawing(false)
     , markerSize(DefaultMarkerSize)
+    , strokeWidth(DefaultMarkerSize)
     , shiftCount(0)
     , shiftHorizontal(false)
 {
+    connect(canvas, SIGNAL(maskAboutToChange()), this, SLOT(dropUnfinished()));
 }
 
 MarkerTool::~MarkerTool()
@@ -43,16 +45,17 @@ void MarkerTool::mousePress(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    // The release went elsewhere and no move came since: the stroke ended
+    // where it was last seen, as at a move without the button.
+    if (drawing)
+        endStroke(strokePoints.last());
     const QPoint point = canvas->mapToImage(event->pos());
 
     strokePoints.clear();
     strokeBounds.setCoords(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
     extendStrokeBounds(point);
     shiftCount = 0;
-
-    // A stroke whose release never reached the tool (the image was closed
-    // under it) left its command behind.
-    delete strokeCommand;
+    strokeWidth = markerSize;
     strokeCommand = new MarkerCommand(canvas);
 
     drawing = true;
@@ -89,16 +92,31 @@ void MarkerTool::endStroke(const QPoint &point)
 {
     paintSegment(strokePoints.last(), point);
     strokePoints.append(point);
-    drawing = false;
     extendStrokeBounds(point);
 
-    const int margin = brushMargin();
-    strokeCommand->strokePolyline = strokePoints;
-    strokeCommand->strokeWidth = markerSize;
-    strokeCommand->setEditRect(strokeBounds.normalized().adjusted(-margin, -margin, margin, margin));
-    canvas->undoStack->push(strokeCommand);
+    // Over before the push, whose redo tells the tools that the mask changes.
+    MarkerCommand *command = strokeCommand;
+    strokeCommand = nullptr;
+    drawing = false;
+    command->strokePolyline = strokePoints;
+    command->strokeWidth = strokeWidth;
+    command->setEditRect(strokeRect());
+    canvas->undoStack->push(command);
+    strokePoints.clear();
+}
+
+void MarkerTool::dropUnfinished()
+{
+    if (!drawing)
+        return;
+    drawing = false;
+    QRect painted = strokeRect();
+    strokeCommand->restoreSnapshot(painted);
+    delete strokeCommand;
     strokeCommand = nullptr;
     strokePoints.clear();
+    canvas->clampToImage(painted);
+    canvas->updateImageRect(painted);
 }
 
 void MarkerTool::paint(QPainter &)
@@ -183,7 +201,7 @@ void MarkerTool::paintSegment(const QPoint &from, const QPoint &to)
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (canvas->eraserMode == 1)
         painter.setCompositionMode(QPainter::CompositionMode_Clear);
-    painter.setPen(QPen(QBrush(QColor::fromRgba(canvas->markColor)), markerSize, Qt::SolidLine,
+    painter.setPen(QPen(QBrush(QColor::fromRgba(canvas->markColor)), strokeWidth, Qt::SolidLine,
                         Qt::RoundCap, Qt::RoundJoin));
     // Qt draws nothing for a line of zero length; a click must still leave a disc.
     if (from == to)
@@ -200,5 +218,11 @@ void MarkerTool::paintSegment(const QPoint &from, const QPoint &to)
 
 int MarkerTool::brushMargin() const
 {
-    return markerSize / 2 + 2;
+    return strokeWidth / 2 + 2;
+}
+
+QRect MarkerTool::strokeRect() const
+{
+    const int margin = brushMargin();
+    return strokeBounds.normalized().adjusted(-margin, -margin, margin, margin);
 }

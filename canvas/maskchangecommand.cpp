@@ -42,10 +42,24 @@ void MaskChangeCommand::setEditRect(const QRect &rect)
     if (!editRect.isValid())
         editRect = QRect();
     previousBounds = importance ? canvas->importantBounds : canvas->unimportantBounds;
-    // The bounds enclose every mark, so only their overlap can hold any.
-    if (editRect.intersects(previousBounds) && hasMarks(editRect & previousBounds))
+    // The bounds enclose every mark, so only their overlap can hold any. A
+    // snapshot of a layer of another size (taken before the image was
+    // replaced) says nothing about this one and must not be read.
+    if (snapshot.size() == layer()->size() && editRect.intersects(previousBounds)
+            && hasMarks(editRect & previousBounds))
         savedPixels = savePngPiece(snapshot, editRect);
     snapshot = QImage();
+}
+
+void MaskChangeCommand::restoreSnapshot(const QRect &rect)
+{
+    QImage *target = layer();
+    if (snapshot.size() != target->size())
+        return;
+    QPainter painter(target);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const QRect area = rect & target->rect();
+    painter.drawImage(area.topLeft(), snapshot, area);
 }
 
 bool MaskChangeCommand::hasMarks(const QRect &rect) const
@@ -72,9 +86,10 @@ void MaskChangeCommand::redo()
 
 void MaskChangeCommand::undo()
 {
+    canvas->prepareMaskChange();
     QImage *target = layer();
     if (savedPixels) {
-        restorePngPiece(savedPixels.get(), target, editRect.topLeft());
+        restorePngPiece(*savedPixels, target, editRect.topLeft());
     } else {
         // Nothing saved: the layer had no marks here before the edit.
         const QRect area = editRect & target->rect();

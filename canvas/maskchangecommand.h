@@ -8,7 +8,7 @@
 #include <memory>
 
 class QPainter;
-class QTemporaryFile;
+class HistoryFile;
 class ScribbleArea;
 
 // What every mask edit shares: the layer it works on (chosen by the canvas's
@@ -23,6 +23,9 @@ public:
 
     // Keeps the pixels rect may overwrite; call before the command is pushed.
     void setEditRect(const QRect &rect);
+    // Puts the layer inside rect back as it was when the command was made:
+    // for a stroke dropped before its release. Call before setEditRect.
+    void restoreSnapshot(const QRect &rect);
 
     void redo() override;
     void undo() override;
@@ -42,7 +45,7 @@ private:
     // The whole layer as it was when the command was made; kept only until
     // setEditRect knows which part of it matters.
     QImage snapshot;
-    std::unique_ptr<QTemporaryFile> savedPixels;
+    std::unique_ptr<HistoryFile> savedPixels;
     QRect editRect;
     QRect previousBounds;
 };

@@ -59,11 +59,8 @@ void PolygonalLassoTool::paint(QPainter &painter)
 
 void PolygonalLassoTool::keyPress(QKeyEvent *event)
 {
-    if (event->key() != Qt::Key_Escape)
-        return;
-    drawing = false;
-    outline.clear();
-    canvas->update();
+    if (event->key() == Qt::Key_Escape)
+        dropUnfinished();
 }
 
 int PolygonalLassoTool::closingRadius() const

@@ -8,7 +8,8 @@
 // Polygonal selection: every left click adds a vertex, a click near the
 // first vertex fills the polygon and Escape discards it. A rubber band runs
 // from the last vertex to the pointer. An unfinished polygon survives tool
-// changes and can be continued when the tool is chosen again.
+// changes and can be continued when the tool is chosen again; another image
+// drops it.
 class PolygonalLassoTool : public AbstractLassoTool
 {
     Q_OBJECT

@@ -86,14 +86,6 @@ bool readColorTable(QIODevice *device, QImage *image)
     return true;
 }
 
-std::unique_ptr<QTemporaryFile> openTemporaryFile()
-{
-    std::unique_ptr<QTemporaryFile> file(new QTemporaryFile);
-    file->setAutoRemove(true);
-    file->open();
-    return file;
-}
-
 } // namespace
 
 bool writeRawImage(const QImage &image, QIODevice *device)
@@ -148,42 +140,30 @@ QImage *readRawImage(QIODevice *device)
     return image.release();
 }
 
-std::unique_ptr<QTemporaryFile> saveRawImage(const QImage &image)
+std::unique_ptr<HistoryFile> saveRawImage(const QImage &image)
 {
-    std::unique_ptr<QTemporaryFile> file = openTemporaryFile();
-    if (file->isOpen()) {
-        writeRawImage(image, file.get());
-        file->reset();
-    }
-    return file;
+    return std::make_unique<HistoryFile>([&image](QIODevice *file) { return writeRawImage(image, file); });
 }
 
-QImage *loadRawImage(QIODevice *file)
+QImage *loadRawImage(const HistoryFile &file)
 {
-    if (!file->isOpen())
-        return nullptr;
-    file->reset();
-    QImage *image = readRawImage(file);
-    file->reset();
+    QImage *image = nullptr;
+    file.read([&image](QIODevice *device) {
+        image = readRawImage(device);
+        return image != nullptr;
+    });
     return image;
 }
 
-std::unique_ptr<QTemporaryFile> savePngPiece(const QImage &layer, const QRect &rect)
+std::unique_ptr<HistoryFile> savePngPiece(const QImage &layer, const QRect &rect)
 {
-    std::unique_ptr<QTemporaryFile> file = openTemporaryFile();
-    if (file->isOpen()) {
-        layer.copy(rect).save(file.get(), "PNG");
-        file->reset();
-    }
-    return file;
+    return std::make_unique<HistoryFile>([&](QIODevice *file) { return layer.copy(rect).save(file, "PNG"); });
 }
 
-bool restorePngPiece(QIODevice *file, QImage *layer, const QPoint &topLeft)
+bool restorePngPiece(const HistoryFile &file, QImage *layer, const QPoint &topLeft)
 {
     QImage piece;
-    const bool loaded = file->isOpen() && piece.load(file, "PNG");
-    file->reset();
-    if (!loaded)
+    if (!file.read([&piece](QIODevice *device) { return piece.load(device, "PNG"); }))
         return false;
     piece = piece.convertToFormat(layer->format());
 

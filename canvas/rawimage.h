@@ -1,7 +1,7 @@
 #ifndef RAWIMAGE_H
 #define RAWIMAGE_H
 
-#include <QTemporaryFile>
+#include "historyfile.h"
 
 #include <memory>
 
@@ -20,20 +20,19 @@ bool writeRawImage(const QImage &image, QIODevice *device);
 // describes an image that cannot be right.
 QImage *readRawImage(QIODevice *device);
 
-// Writes image into a new temporary file, rewound for reading. The file is
-// returned even when it could not be opened or written; loading it then fails.
-std::unique_ptr<QTemporaryFile> saveRawImage(const QImage &image);
-// Reads an image saved by saveRawImage from the start of the file and rewinds
-// it; null when the file cannot be read.
-QImage *loadRawImage(QIODevice *file);
+// Writes image into a new history file. The file is returned even when it
+// could not be created or written; loading it then fails.
+std::unique_ptr<HistoryFile> saveRawImage(const QImage &image);
+// Reads an image saved by saveRawImage; null when the file cannot be read.
+QImage *loadRawImage(const HistoryFile &file);
 
-// Saves the part of a mask layer inside rect as PNG into a new temporary file,
-// rewound for reading. The file is returned even when it could not be opened,
-// so that the caller knows there were pixels to keep.
-std::unique_ptr<QTemporaryFile> savePngPiece(const QImage &layer, const QRect &rect);
+// Saves the part of a mask layer inside rect as PNG into a new history file.
+// The file is returned even when it could not be written, so that the
+// caller knows there were pixels to keep.
+std::unique_ptr<HistoryFile> savePngPiece(const QImage &layer, const QRect &rect);
 // Copies a piece saved by savePngPiece back into the layer with its top-left
-// corner at topLeft and rewinds the file. Returns false when the piece cannot
-// be read; the layer is then left as it is.
-bool restorePngPiece(QIODevice *file, QImage *layer, const QPoint &topLeft);
+// corner at topLeft. Returns false when the piece cannot be read; the layer
+// is then left as it is.
+bool restorePngPiece(const HistoryFile &file, QImage *layer, const QPoint &topLeft);
 
 #endif

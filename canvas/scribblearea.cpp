@@ -62,6 +62,7 @@ void ScribbleArea::setZoomFactor(float zoomFactor)
 
 void ScribbleArea::setImage(QImage *image)
 {
+    emit imageAboutToChange();
     ImageViewer::setImage(image);
     undoStack->clear();
     if (!image)
@@ -72,6 +73,7 @@ void ScribbleArea::setImage(QImage *image)
 
 void ScribbleArea::replaceImage(QImage *image)
 {
+    emit imageAboutToChange();
     ImageViewer::setImage(image);
     if (!image)
         return;
@@ -174,6 +176,11 @@ void ScribbleArea::updateImageRect(const QRect &rect)
     // painted offsets are truncated: widen by one pixel and one zoomed pixel.
     const int margin = int(zoomFactor()) + 1;
     update(mapRectFromImage(rect).adjusted(-1, -1, margin, margin));
+}
+
+void ScribbleArea::prepareMaskChange()
+{
+    emit maskAboutToChange();
 }
 
 void ScribbleArea::clearMask()

@@ -45,6 +45,12 @@ public:
     void setImportantBounds(const QRect &bounds);
     // Repaints the widget area showing an image rectangle, whole pixels included.
     void updateImageRect(const QRect &rect);
+    // Every mask command calls this before it changes a layer (an image
+    // change goes through replaceImage instead): a stroke in progress was
+    // begun on what is about to change, and the marker drops it first,
+    // live marks and all, so that an undo or redo finds the layer as the
+    // history left it.
+    void prepareMaskChange();
 
     // Read by the tools, the commands and the resize.
     QRgb markColor;
@@ -64,6 +70,11 @@ signals:
     void maskChanged(bool hasMarks);
     void ensureVisible(QPoint pos, QPoint globalPos);
     void zoomToFit();
+    // Before the image is replaced (a new document, a resize, its undo or
+    // redo) or closed, while the old layers are still there.
+    void imageAboutToChange();
+    // Before a mask command changes a layer: see prepareMaskChange.
+    void maskAboutToChange();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include "application.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 int runMorphaneTest(int argc, char *argv[], QObject *testObject)
@@ -19,4 +20,9 @@ int runMorphaneTest(int argc, char *argv[], QObject *testObject)
     QCoreApplication::setApplicationName("Morphane");
     QCoreApplication::setOrganizationName("Ombrel");
     return QTest::qExec(testObject, argc, argv);
+}
+
+int openDescriptorCount()
+{
+    return QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
 }

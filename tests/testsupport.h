@@ -8,6 +8,9 @@
 // folder, so that no test reads or writes the user's real settings.
 int runMorphaneTest(int argc, char *argv[], QObject *testObject);
 
+// The descriptors the process holds open right now.
+int openDescriptorCount();
+
 #define MORPHANE_TEST_MAIN(TestClass) \
     int main(int argc, char *argv[]) \
     { \

@@ -131,6 +131,7 @@ private slots:
     void damagedImageFileMakesUndoNoOp_data();
     void damagedImageFileMakesUndoNoOp();
     void temporaryFilesGoWithTheirCommands();
+    void longHistoryHoldsNoDescriptors();
 
 private:
     QStringList temporaryFiles() const;
@@ -157,17 +158,13 @@ void CommandsTest::cleanup()
     delete tempDir;
 }
 
-// The files the commands hold open in the test's temporary folder. Qt creates
-// them unnamed where the system allows, so they are found by their descriptors.
+// The files the commands keep in the test's temporary folder.
 QStringList CommandsTest::temporaryFiles() const
 {
     QStringList files;
-    const QDir descriptors("/proc/self/fd");
-    for (const QString &name : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-        const QString path = descriptors.filePath(name);
-        if (QFileInfo(path).symLinkTarget().startsWith(tempDir->path() + '/'))
-            files.append(path);
-    }
+    const QDir folder(tempDir->path());
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
+        files.append(folder.filePath(name));
     return files;
 }
 
@@ -362,8 +359,9 @@ void CommandsTest::lassoOverUnimportantMarksTurnsImportant()
     QVERIFY(!isClear(*canvas->unimportantLayer, QRect(51, 20, 10, 30)));
 }
 
-// An unfinished polygon survives a change to a smaller image; closed there,
-// it may lie wholly outside the image and must change nothing.
+// An outline wholly outside the image must change nothing. (The tools drop
+// an unfinished outline when the image changes, but a command must not
+// rely on that.)
 void CommandsTest::lassoOutsideImageLeavesBoundsInside()
 {
     canvas->setImportance(1);
@@ -491,6 +489,49 @@ void CommandsTest::temporaryFilesGoWithTheirCommands()
 
     canvas->setImage(drawnImage(10, 10, QImage::Format_RGB32));
     QVERIFY(temporaryFiles().isEmpty());
+}
+
+// The history has no limit: its commands must not hold a descriptor each,
+// or a long session runs out of them and saving, loading and undo fail.
+void CommandsTest::longHistoryHoldsNoDescriptors()
+{
+    markPattern(canvas, QRect(0, 0, 100, 80));
+    canvas->setImportance(1);
+    markPattern(canvas, QRect(30, 20, 40, 40));
+    const QImage image = *canvas->image();
+    const QImage unimportant = *canvas->unimportantLayer;
+    const QImage important = *canvas->importantLayer;
+    const int descriptors = openDescriptorCount();
+
+    // Overlapping strokes, painting and erasing, so that each one keeps the
+    // marks under it; now and then a clear and a resize. (Important strokes
+    // would take unimportant marks for good, which undo leaves alone.)
+    canvas->setImportance(0);
+    const int strokes = 2000;
+    for (int i = 0; i < strokes; ++i) {
+        canvas->setEraserMode(i % 5 == 0 ? 1 : 0);
+        const QPoint from((i * 37) % 90, (i * 23) % 70);
+        stroke(canvas, {from, from + QPoint(25, (i % 3) * 5)}, 9);
+        if (i % 400 == 399)
+            canvas->clearMask();
+        if (i % 700 == 699) {
+            auto *command = new ImageChangeCommand(canvas);
+            canvas->undoStack->beginMacro(QString());
+            canvas->clearMask();
+            command->setNewImage(drawnImage(100, 80, QImage::Format_ARGB32));
+            canvas->undoStack->push(command);
+            canvas->undoStack->endMacro();
+        }
+    }
+    QCOMPARE(canvas->undoStack->count(), strokes + strokes / 400 + strokes / 700);
+    QCOMPARE(openDescriptorCount(), descriptors);
+
+    while (canvas->undoStack->canUndo())
+        canvas->undoStack->undo();
+    QCOMPARE(openDescriptorCount(), descriptors);
+    QVERIFY(identical(*canvas->image(), image));
+    QVERIFY(identical(*canvas->unimportantLayer, unimportant));
+    QVERIFY(identical(*canvas->importantLayer, important));
 }
 
 MORPHANE_TEST_MAIN(CommandsTest)

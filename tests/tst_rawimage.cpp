@@ -4,6 +4,8 @@
 
 #include <QBuffer>
 #include <QColorSpace>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -100,6 +102,7 @@ private slots:
     void colourSpaceKept();
     void refusesDamagedProfile_data();
     void refusesDamagedProfile();
+    void fileThatCannotBeCreatedHoldsNothing();
 };
 
 void RawImageTest::roundTrip_data()
@@ -209,16 +212,26 @@ void RawImageTest::writeFailureIsReported()
 void RawImageTest::rawFileCanBeReadAgain()
 {
     const QImage image = drawnImage(8, 8, QImage::Format_ARGB32);
-    std::unique_ptr<QTemporaryFile> file = saveRawImage(image);
-    QVERIFY(file->isOpen());
-    QVERIFY(file->autoRemove());
+    const int descriptors = openDescriptorCount();
+    std::unique_ptr<HistoryFile> file = saveRawImage(image);
+    // Written and closed: the history holds no descriptor.
+    QVERIFY(QFileInfo::exists(file->path()));
+    QCOMPARE(openDescriptorCount(), descriptors);
     for (int i = 0; i < 2; ++i) {
-        QScopedPointer<QImage> back(loadRawImage(file.get()));
+        QScopedPointer<QImage> back(loadRawImage(*file));
         QVERIFY(back);
         QVERIFY(identical(*back, image));
     }
-    file->close();
-    QVERIFY(!loadRawImage(file.get()));
+    QCOMPARE(openDescriptorCount(), descriptors);
+    // Removed with its owner.
+    const QString path = file->path();
+    file.reset();
+    QVERIFY(!QFileInfo::exists(path));
+
+    // A file gone from the folder is missing data, not an error.
+    file = saveRawImage(image);
+    QVERIFY(QFile::remove(file->path()));
+    QVERIFY(!loadRawImage(*file));
 }
 
 void RawImageTest::pngPieceRestoresExactMarks()
@@ -232,17 +245,20 @@ void RawImageTest::pngPieceRestoresExactMarks()
     const QImage before = layer;
     const QRect rect(10, 5, 20, 18);
 
-    std::unique_ptr<QTemporaryFile> file = savePngPiece(layer, rect);
-    QVERIFY(file->isOpen());
+    const int descriptors = openDescriptorCount();
+    std::unique_ptr<HistoryFile> file = savePngPiece(layer, rect);
+    QVERIFY(QFileInfo::exists(file->path()));
+    QCOMPARE(openDescriptorCount(), descriptors);
     layer.fill(0xFF00FF00);
-    QVERIFY(restorePngPiece(file.get(), &layer, rect.topLeft()));
+    QVERIFY(restorePngPiece(*file, &layer, rect.topLeft()));
     QCOMPARE(layer.copy(rect), before.copy(rect));
     QCOMPARE(layer.pixel(9, 5), 0xFF00FF00);
     QCOMPARE(layer.pixel(30, 22), 0xFF00FF00);
 
-    // The file is rewound: a second undo finds it again.
+    // A second undo finds it again.
     layer.fill(0);
-    QVERIFY(restorePngPiece(file.get(), &layer, rect.topLeft()));
+    QVERIFY(restorePngPiece(*file, &layer, rect.topLeft()));
+    QCOMPARE(openDescriptorCount(), descriptors);
     QCOMPARE(layer.copy(rect), before.copy(rect));
 }
 
@@ -250,10 +266,10 @@ void RawImageTest::pngPieceIsClippedToLayer()
 {
     QImage piece(10, 10, QImage::Format_ARGB32);
     piece.fill(0xFFFF0000);
-    std::unique_ptr<QTemporaryFile> file = savePngPiece(piece, piece.rect());
+    std::unique_ptr<HistoryFile> file = savePngPiece(piece, piece.rect());
     QImage layer(12, 12, QImage::Format_ARGB32);
     layer.fill(0);
-    QVERIFY(restorePngPiece(file.get(), &layer, QPoint(7, 8)));
+    QVERIFY(restorePngPiece(*file, &layer, QPoint(7, 8)));
     QCOMPARE(layer.pixel(7, 8), 0xFFFF0000);
     QCOMPARE(layer.pixel(11, 11), 0xFFFF0000);
     QCOMPARE(layer.pixel(6, 11), 0u);
@@ -263,11 +279,11 @@ void RawImageTest::damagedPngPieceLeavesLayer()
 {
     QImage piece(10, 10, QImage::Format_ARGB32);
     piece.fill(0xFFFF0000);
-    std::unique_ptr<QTemporaryFile> file = savePngPiece(piece, piece.rect());
-    file->resize(20);
+    std::unique_ptr<HistoryFile> file = savePngPiece(piece, piece.rect());
+    QVERIFY(QFile::resize(file->path(), 20));
     QImage layer(10, 10, QImage::Format_ARGB32);
     layer.fill(0);
-    QVERIFY(!restorePngPiece(file.get(), &layer, QPoint(0, 0)));
+    QVERIFY(!restorePngPiece(*file, &layer, QPoint(0, 0)));
     QCOMPARE(layer.pixel(5, 5), 0u);
 }
 
@@ -325,6 +341,32 @@ void RawImageTest::refusesDamagedProfile()
     QFETCH(QByteArray, bytes);
     QScopedPointer<QImage> image(readBytes(bytes));
     QVERIFY(!image);
+}
+
+// No temporary folder to write to: the files are still returned, so that
+// a mask command knows there were marks, and every read of them fails.
+void RawImageTest::fileThatCannotBeCreatedHoldsNothing()
+{
+    // A plain file where the folder should be: nothing can be made inside
+    // it, whatever the user's rights.
+    QTemporaryDir dir;
+    QFile notAFolder(dir.filePath("file"));
+    QVERIFY(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    const QByteArray savedTmpDir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", notAFolder.fileName().toLocal8Bit());
+    const QImage image = drawnImage(8, 8, QImage::Format_ARGB32);
+    std::unique_ptr<HistoryFile> raw = saveRawImage(image);
+    std::unique_ptr<HistoryFile> piece = savePngPiece(image, image.rect());
+    qputenv("TMPDIR", savedTmpDir);
+
+    QVERIFY(raw && piece);
+    QVERIFY(raw->path().isEmpty());
+    QVERIFY(!loadRawImage(*raw));
+    QImage layer(8, 8, QImage::Format_ARGB32);
+    layer.fill(0);
+    QVERIFY(!restorePngPiece(*piece, &layer, QPoint(0, 0)));
+    QCOMPARE(layer.pixel(4, 4), 0u);
 }
 
 MORPHANE_TEST_MAIN(RawImageTest)
