@@ -24,8 +24,6 @@
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QShortcut>
-#include <QSlider>
-#include <QSpinBox>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -80,9 +78,8 @@ MainWindow::MainWindow()
     setCentralWidget(scrollArea);
 
     markerSizeBox = new SliderSpinBox(this);
-    markerSizeBox->label->setText(tr("Marker\nSize"));
-    markerSizeBox->spinBox->setRange(1, 500);
-    markerSizeBox->slider->setRange(1, 500);
+    markerSizeBox->setLabelText(tr("Marker\nSize"));
+    markerSizeBox->setRange(1, 500);
     connect(markerSizeBox, SIGNAL(valueChanged(int)), markerTool, SLOT(setMarkerSize(int)));
 
     auto *decreaseShortcut = new QShortcut(QKeySequence("["), this);

@@ -11,7 +11,6 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 
 bool MainWindow::maybeSave()
 {
@@ -19,7 +18,7 @@ bool MainWindow::maybeSave()
         return true;
 
     MessageDlg prompt(this);
-    prompt.label->setText(tr("The image has been modified.\nDo you want to save your changes?"));
+    prompt.setText(tr("The image has been modified.\nDo you want to save your changes?"));
     prompt.addButton(tr("Yes"), QDialogButtonBox::YesRole);
     prompt.addButton(tr("No"), QDialogButtonBox::NoRole);
     prompt.addButton(tr("Cancel"), QDialogButtonBox::RejectRole);

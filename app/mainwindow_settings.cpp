@@ -1,13 +1,10 @@
 #include "mainwindow.h"
 
 #include "qualitydlg.h"
-#include "sliderspinbox.h"
 #include "welcomedlg.h"
 
-#include <QCheckBox>
 #include <QLocale>
 #include <QSettings>
-#include <QSlider>
 #include <QStandardPaths>
 
 static QString firstPicturesLocation()
@@ -22,11 +19,11 @@ void MainWindow::readSettings()
     defaultQuality = settings.value("DefaultQuality", 85).toInt();
     autoAdjustMarkerSize = settings.value("AutoAdjustMarkerSize", true).toBool();
     localeName = settings.value("Locale", QLocale::system().name()).toString();
-    welcomeDlg->showOnStartupCheck->setChecked(settings.value("ShowWelcomeScreen", true).toBool());
+    welcomeDlg->setShowOnStartup(settings.value("ShowWelcomeScreen", true).toBool());
     rememberedFolder = settings.value("DefaultFolder", firstPicturesLocation()).toString();
     settings.endGroup();
 
-    qualityDlg->qualityBox->slider->setValue(defaultQuality);
+    qualityDlg->setQuality(defaultQuality);
 }
 
 void MainWindow::writeSettings()
@@ -36,7 +33,7 @@ void MainWindow::writeSettings()
     settings.setValue("DefaultQuality", defaultQuality);
     settings.setValue("AutoAdjustMarkerSize", autoAdjustMarkerSize);
     settings.setValue("Locale", localeName);
-    settings.setValue("ShowWelcomeScreen", welcomeDlg->showOnStartupCheck->isChecked());
+    settings.setValue("ShowWelcomeScreen", welcomeDlg->showOnStartup());
     settings.setValue("DefaultFolder", rememberedFolder);
     settings.endGroup();
 }

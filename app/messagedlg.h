@@ -17,6 +17,7 @@ class MessageDlg : public QDialog
 public:
     explicit MessageDlg(QWidget *parent = nullptr);
 
+    void setText(const QString &text);
     QPushButton *addButton(const QString &text, int role);
 
     QLabel *label;

@@ -70,3 +70,13 @@ QString SettingsDlg::selectedLocale() const
 {
     return languageCombo->currentData().toString();
 }
+
+bool SettingsDlg::autoAdjustMarkerSize() const
+{
+    return autoAdjustCheck->isChecked();
+}
+
+void SettingsDlg::setAutoAdjustMarkerSize(bool on)
+{
+    autoAdjustCheck->setChecked(on);
+}

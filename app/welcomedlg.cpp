@@ -61,6 +61,16 @@ WelcomeDlg::WelcomeDlg(QWidget *parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+bool WelcomeDlg::showOnStartup() const
+{
+    return showOnStartupCheck->isChecked();
+}
+
+void WelcomeDlg::setShowOnStartup(bool show)
+{
+    showOnStartupCheck->setChecked(show);
+}
+
 // The maker's server tells the builds apart by this code.
 static QString platformCode()
 {

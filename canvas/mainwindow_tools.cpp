@@ -7,7 +7,6 @@
 #include "sliderspinbox.h"
 
 #include <QAction>
-#include <QSlider>
 #include <QToolBar>
 
 void MainWindow::setMarker()
@@ -53,10 +52,10 @@ void MainWindow::setUnimportant()
 
 void MainWindow::increaseMarkerSize()
 {
-    markerSizeBox->slider->setValue(markerSizeBox->slider->value() + 10);
+    markerSizeBox->setValue(markerSizeBox->value() + 10);
 }
 
 void MainWindow::decreaseMarkerSize()
 {
-    markerSizeBox->slider->setValue(markerSizeBox->slider->value() - 10);
+    markerSizeBox->setValue(markerSizeBox->value() - 10);
 }

@@ -17,8 +17,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QSlider>
 #include <QStandardPaths>
 #include <QStatusBar>
 
@@ -64,7 +62,7 @@ void MainWindow::installImage(QImage *image)
     canvas->setZoomFactor(1.0f);
     updateActions();
     if (autoAdjustMarkerSize)
-        markerSizeBox->slider->setValue(image->width() / 20);
+        markerSizeBox->setValue(image->width() / 20);
     zoomToFit();
     setMarker();
     setImportant();
@@ -101,13 +99,12 @@ bool MainWindow::saveAs()
     if (path.isEmpty())
         return false;
 
-    QSlider *quality = qualityDlg->qualityBox->slider;
     if (dialog.selectedNameFilter() == saveFilters().first()) {
         if (qualityDlg->exec() != QDialog::Accepted)
             return false;
-        defaultQuality = quality->value();
+        defaultQuality = qualityDlg->quality();
     }
-    return saveFile(path, quality->value());
+    return saveFile(path, qualityDlg->quality());
 }
 
 bool MainWindow::saveFile(const QString &path, int quality)
@@ -132,7 +129,7 @@ void MainWindow::copyToClipboard()
 void MainWindow::showMessage(const QString &text)
 {
     MessageDlg dialog(this);
-    dialog.label->setText(text);
+    dialog.setText(text);
     dialog.addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     dialog.exec();
 }

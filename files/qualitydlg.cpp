@@ -4,20 +4,16 @@
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QSlider>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 QualityDlg::QualityDlg(QWidget *parent)
     : QDialog(parent)
 {
     qualityBox = new SliderSpinBox(this);
-    qualityBox->label->setText(tr("Quality"));
-    qualityBox->spinBox->setRange(10, 100);
-    qualityBox->slider->setRange(10, 100);
-    qualityBox->slider->setValue(80);
+    qualityBox->setLabelText(tr("Quality"));
+    qualityBox->setRange(10, 100);
+    qualityBox->setValue(80);
     connect(qualityBox, SIGNAL(valueChanged(int)), this, SLOT(valueChanged(int)));
 
     auto *buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -36,6 +32,16 @@ QualityDlg::QualityDlg(QWidget *parent)
 
     setWindowTitle(tr("Quality"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+}
+
+int QualityDlg::quality() const
+{
+    return qualityBox->value();
+}
+
+void QualityDlg::setQuality(int quality)
+{
+    qualityBox->setValue(quality);
 }
 
 void QualityDlg::valueChanged(int)

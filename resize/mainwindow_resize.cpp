@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QProgressDialog>
-#include <QSpinBox>
 #include <QUndoStack>
 
 MainWindow *mainWindowInstance = nullptr;
@@ -35,7 +34,7 @@ void MainWindow::resize()
     const QSize imageSize = canvas->image()->size();
     const QSize unimportant = extent(canvas->unimportantBounds);
 
-    resizeDlg->minimumTargetSize = extent(canvas->importantBounds);
+    resizeDlg->setMinimumTargetSize(extent(canvas->importantBounds));
     resizeDlg->setImageSize(imageSize.width(), imageSize.height());
     if (unimportant.width() > unimportant.height())
         resizeDlg->setSuggestedSize(imageSize.width(), imageSize.height() - unimportant.height());
@@ -44,8 +43,9 @@ void MainWindow::resize()
     if (resizeDlg->exec() != QDialog::Accepted)
         return;
 
-    targetWidth = resizeDlg->widthSpin->value();
-    targetHeight = resizeDlg->heightSpin->value();
+    const QSize target = resizeDlg->targetSize();
+    targetWidth = target.width();
+    targetHeight = target.height();
     if (QSize(targetWidth, targetHeight) == imageSize) {
         showMessage(tr("Size not changed."));
         return;

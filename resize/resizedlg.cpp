@@ -71,6 +71,11 @@ ResizeDlg::ResizeDlg(QWidget *parent)
     connect(minimizeBtn, SIGNAL(clicked()), this, SLOT(updateSize()));
 }
 
+void ResizeDlg::setMinimumTargetSize(const QSize &size)
+{
+    minimumTargetSize = size;
+}
+
 void ResizeDlg::setImageSize(int width, int height)
 {
     imageSize = QSize(width, height);
@@ -107,6 +112,11 @@ void ResizeDlg::setSuggestedSize(int width, int height)
     suggestedSize = QSize(width, height);
     setSpinValues(suggestedSize);
     presetCombo->setCurrentIndex(presetCombo->count() - 1);
+}
+
+QSize ResizeDlg::targetSize() const
+{
+    return QSize(widthSpin->value(), heightSpin->value());
 }
 
 void ResizeDlg::currentIndexChanged(int index)
