@@ -191,12 +191,12 @@ void MainWindow::createActions()
     clearRecentFilesAct = new QAction(tr("Clear List"), this);
     connect(clearRecentFilesAct, SIGNAL(triggered()), this, SLOT(clearRecentFilesList()));
 
-    undoAct = canvas->undoStack->createUndoAction(this, tr("Undo"));
+    undoAct = canvas->undoStack()->createUndoAction(this, tr("Undo"));
     undoAct->setStatusTip(tr("Undo the last action"));
     undoAct->setIcon(iconWithDisabled(":/img/undo.svg", ":/img/undo-disabled.svg"));
     undoAct->setShortcuts(QKeySequence::Undo);
 
-    redoAct = canvas->undoStack->createRedoAction(this, tr("Redo"));
+    redoAct = canvas->undoStack()->createRedoAction(this, tr("Redo"));
     redoAct->setStatusTip(tr("Redo the previously undone action"));
     redoAct->setIcon(iconWithDisabled(":/img/redo.svg", ":/img/redo-disabled.svg"));
     redoAct->setShortcuts(QKeySequence::Redo);
@@ -423,7 +423,7 @@ void MainWindow::updateActions()
     toolsToolBar->setVisible(hasImage);
     maskToolBar->setVisible(hasImage);
     // The marker size serves the marker and the eraser, not the lassos.
-    markerToolBar->setVisible(hasImage && canvas->activeTool == markerTool);
+    markerToolBar->setVisible(hasImage && canvas->tool() == markerTool);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)

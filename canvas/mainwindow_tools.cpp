@@ -13,41 +13,41 @@ void MainWindow::setMarker()
 {
     markerAct->setChecked(true);
     canvas->setTool(markerTool);
-    canvas->setEraserMode(0);
+    canvas->setEraserMode(ScribbleArea::Painting);
     markerToolBar->show();
 }
 
 void MainWindow::setEraser()
 {
     canvas->setTool(markerTool);
-    canvas->setEraserMode(1);
+    canvas->setEraserMode(ScribbleArea::Erasing);
     markerToolBar->show();
 }
 
 void MainWindow::setLasso()
 {
     canvas->setTool(lassoTool);
-    canvas->setEraserMode(0);
+    canvas->setEraserMode(ScribbleArea::Painting);
     markerToolBar->hide();
 }
 
 void MainWindow::setPolygon()
 {
     canvas->setTool(polygonalLassoTool);
-    canvas->setEraserMode(0);
+    canvas->setEraserMode(ScribbleArea::Painting);
     markerToolBar->hide();
 }
 
 void MainWindow::setImportant()
 {
     importantAct->setChecked(true);
-    canvas->setImportance(1);
+    canvas->setImportance(ScribbleArea::Important);
 }
 
 void MainWindow::setUnimportant()
 {
     unimportantAct->setChecked(true);
-    canvas->setImportance(0);
+    canvas->setImportance(ScribbleArea::Unimportant);
 }
 
 void MainWindow::increaseMarkerSize()

@@ -32,9 +32,9 @@ void MainWindow::resize()
         return;
 
     const QSize imageSize = canvas->image()->size();
-    const QSize unimportant = extent(canvas->unimportantBounds);
+    const QSize unimportant = extent(canvas->bounds(ScribbleArea::Unimportant));
 
-    resizeDlg->setMinimumTargetSize(extent(canvas->importantBounds));
+    resizeDlg->setMinimumTargetSize(extent(canvas->bounds(ScribbleArea::Important)));
     resizeDlg->setImageSize(imageSize.width(), imageSize.height());
     if (unimportant.width() > unimportant.height())
         resizeDlg->setSuggestedSize(imageSize.width(), imageSize.height() - unimportant.height());
@@ -85,10 +85,9 @@ void MainWindow::setEditingEnabled(bool enabled)
     }
     updateActions();
     updateRecentFileActions();
-    clearSelectionAct->setEnabled(canvas->importantBounds.isValid()
-                                  || canvas->unimportantBounds.isValid());
-    undoAct->setEnabled(canvas->undoStack->canUndo());
-    redoAct->setEnabled(canvas->undoStack->canRedo());
+    clearSelectionAct->setEnabled(canvas->hasMarks());
+    undoAct->setEnabled(canvas->undoStack()->canUndo());
+    redoAct->setEnabled(canvas->undoStack()->canRedo());
 }
 
 void MainWindow::resizeProgress(int value)
@@ -116,11 +115,11 @@ void MainWindow::resizeFinished()
     // its marks and its modified state as they were.
     if (resizeOutcome == ResizeOutcome::Resized) {
         setWindowModified(true);
-        canvas->undoStack->beginMacro(QString());
+        canvas->undoStack()->beginMacro(QString());
         canvas->clearMask();
         pendingCommand->setNewImage(resultImage);
-        canvas->undoStack->push(pendingCommand);
-        canvas->undoStack->endMacro();
+        canvas->undoStack()->push(pendingCommand);
+        canvas->undoStack()->endMacro();
     } else {
         delete pendingCommand;
     }
@@ -138,8 +137,9 @@ void MainWindow::resizeImage()
     const QImage *image = canvas->image();
     if (!image)
         return;
-    const LiquidResizer resizer(*image, *canvas->importantLayer, *canvas->unimportantLayer,
-                                canvas->importantBounds);
+    const LiquidResizer resizer(*image, *canvas->layer(ScribbleArea::Important),
+                                *canvas->layer(ScribbleArea::Unimportant),
+                                canvas->bounds(ScribbleArea::Important));
     CarverLink link(carver, cancelRequested);
     resultImage = resizer.resize(QSize(targetWidth, targetHeight), progressCallback, link);
     if (resultImage)

@@ -183,7 +183,7 @@ void MainWindowTest::closeImageEmptiesDocument()
     QVERIFY(window->windowFilePath().isEmpty());
     QVERIFY(window->storedExif.empty());
     QVERIFY(!window->closeAct->isEnabled());
-    QCOMPARE(window->canvas->undoStack->count(), 0);
+    QCOMPARE(window->canvas->undoStack()->count(), 0);
     // The folder of the last current file is remembered.
     QCOMPARE(window->rememberedFolder, QDir(folder.path()).absolutePath());
 }

@@ -203,17 +203,17 @@ void MainWindowTest::giveWork(bool modified)
     window->loadFile(path);
     QVERIFY(window->canvas->image());
     ScribbleArea *canvas = window->canvas;
-    QPainter(canvas->importantLayer).fillRect(10, 10, 20, 15, QColor::fromRgba(ScribbleArea::importantColor));
-    canvas->setImportantBounds(QRect(10, 10, 20, 15));
-    QPainter(canvas->unimportantLayer).fillRect(40, 50, 25, 10, QColor::fromRgba(ScribbleArea::unimportantColor));
-    canvas->setUnimportantBounds(QRect(40, 50, 25, 10));
+    QPainter(canvas->layer(ScribbleArea::Important)).fillRect(10, 10, 20, 15, QColor::fromRgba(ScribbleArea::importantColor));
+    canvas->setBounds(ScribbleArea::Important, QRect(10, 10, 20, 15));
+    QPainter(canvas->layer(ScribbleArea::Unimportant)).fillRect(40, 50, 25, 10, QColor::fromRgba(ScribbleArea::unimportantColor));
+    canvas->setBounds(ScribbleArea::Unimportant, QRect(40, 50, 25, 10));
     canvas->clearMask();
-    canvas->undoStack->undo();
+    canvas->undoStack()->undo();
     window->setWindowModified(modified);
 
-    work = {*canvas->image(), *canvas->importantLayer, *canvas->unimportantLayer,
-            canvas->importantBounds, canvas->unimportantBounds, canvas->undoStack->count(),
-            canvas->undoStack->index(), window->windowFilePath(), window->storedExif.count(),
+    work = {*canvas->image(), *canvas->layer(ScribbleArea::Important), *canvas->layer(ScribbleArea::Unimportant),
+            canvas->bounds(ScribbleArea::Important), canvas->bounds(ScribbleArea::Unimportant), canvas->undoStack()->count(),
+            canvas->undoStack()->index(), window->windowFilePath(), window->storedExif.count(),
             modified};
     QVERIFY(!work.important.isNull() && work.importantBounds.isValid());
     QCOMPARE(work.steps, 1);
@@ -225,12 +225,12 @@ void MainWindowTest::verifyWorkKept()
     ScribbleArea *canvas = window->canvas;
     QVERIFY(canvas->image());
     QCOMPARE(*canvas->image(), work.image);
-    QCOMPARE(*canvas->importantLayer, work.important);
-    QCOMPARE(*canvas->unimportantLayer, work.unimportant);
-    QCOMPARE(canvas->importantBounds, work.importantBounds);
-    QCOMPARE(canvas->unimportantBounds, work.unimportantBounds);
-    QCOMPARE(canvas->undoStack->count(), work.steps);
-    QCOMPARE(canvas->undoStack->index(), work.step);
+    QCOMPARE(*canvas->layer(ScribbleArea::Important), work.important);
+    QCOMPARE(*canvas->layer(ScribbleArea::Unimportant), work.unimportant);
+    QCOMPARE(canvas->bounds(ScribbleArea::Important), work.importantBounds);
+    QCOMPARE(canvas->bounds(ScribbleArea::Unimportant), work.unimportantBounds);
+    QCOMPARE(canvas->undoStack()->count(), work.steps);
+    QCOMPARE(canvas->undoStack()->index(), work.step);
     QCOMPARE(window->windowFilePath(), work.file);
     QCOMPARE(window->storedExif.count(), work.exifCount);
     QCOMPARE(window->isWindowModified(), work.modified);
@@ -395,7 +395,7 @@ void MainWindowTest::readableFileAsksBeforeReplacing()
     });
     window->loadFile(path);
     QCOMPARE(documentImage(), uprightPicture());
-    QCOMPARE(window->canvas->undoStack->count(), 0);
+    QCOMPARE(window->canvas->undoStack()->count(), 0);
     QVERIFY(window->storedExif.empty());
 }
 
@@ -420,7 +420,7 @@ void MainWindowTest::openingTheFileSavedInThePrompt()
              work.image.convertToFormat(QImage::Format_RGB32));
     QCOMPARE(window->windowFilePath(), QFileInfo(path).canonicalFilePath());
     QVERIFY(!window->isWindowModified());
-    QCOMPARE(window->canvas->undoStack->count(), 0);
+    QCOMPARE(window->canvas->undoStack()->count(), 0);
 }
 
 void MainWindowTest::writeToMissingFolderFails()
@@ -620,7 +620,7 @@ void MainWindowTest::copyPutsDocumentPixels()
 {
     loadPicture(uprightPicture(), "copied.png");
     // Marks live in their own layer and never reach the clipboard.
-    window->canvas->importantLayer->fill(ScribbleArea::importantColor);
+    window->canvas->layer(ScribbleArea::Important)->fill(ScribbleArea::importantColor);
     QGuiApplication::clipboard()->clear();
 
     window->copyToClipboard();

@@ -196,7 +196,7 @@ void MainWindowTest::actionTable()
 
 void MainWindowTest::undoRedoFollowStack()
 {
-    QUndoStack *stack = window->canvas->undoStack;
+    QUndoStack *stack = window->canvas->undoStack();
     stack->push(new QUndoCommand);
     QVERIFY(window->undoAct->isEnabled());
     QCOMPARE(window->undoAct->text(), QString("Undo"));

@@ -91,19 +91,19 @@ void MainWindowTest::loadPicture(const QSize &size)
 
 void MainWindowTest::markUnimportant(const QRect &rect)
 {
-    window->canvas->unimportantLayer->fill(0);
-    QPainter painter(window->canvas->unimportantLayer);
+    window->canvas->layer(ScribbleArea::Unimportant)->fill(0);
+    QPainter painter(window->canvas->layer(ScribbleArea::Unimportant));
     painter.fillRect(rect, QColor::fromRgba(ScribbleArea::unimportantColor));
     painter.end();
-    window->canvas->setUnimportantBounds(rect);
+    window->canvas->setBounds(ScribbleArea::Unimportant, rect);
 }
 
 void MainWindowTest::markImportant(const QRect &rect)
 {
-    QPainter painter(window->canvas->importantLayer);
+    QPainter painter(window->canvas->layer(ScribbleArea::Important));
     painter.fillRect(rect, QColor::fromRgba(ScribbleArea::importantColor));
     painter.end();
-    window->canvas->setImportantBounds(rect);
+    window->canvas->setBounds(ScribbleArea::Important, rect);
 }
 
 void MainWindowTest::chooseSize(const QSize &size)
@@ -185,7 +185,7 @@ void MainWindowTest::suggestion()
     QCOMPARE(offered, suggested);
     QCOMPARE(minimum, QSize(40, 30));
     QVERIFY(!window->resizeThread->isRunning());
-    QCOMPARE(window->canvas->undoStack->count(), 0);
+    QCOMPARE(window->canvas->undoStack()->count(), 0);
 }
 
 void MainWindowTest::unchangedSizeRecordsNothing()
@@ -200,7 +200,7 @@ void MainWindowTest::unchangedSizeRecordsNothing()
     window->resizeAct->trigger();
     QCOMPARE(message, QString("Size not changed."));
     QVERIFY(!window->resizeThread->isRunning());
-    QCOMPARE(window->canvas->undoStack->count(), 0);
+    QCOMPARE(window->canvas->undoStack()->count(), 0);
     QVERIFY(!window->isWindowModified());
 }
 
@@ -210,8 +210,8 @@ void MainWindowTest::resizeIsOneUndoStep()
     markImportant(QRect(100, 60, 40, 40));
     markUnimportant(QRect(10, 10, 30, 140));
     const QImage before = *window->canvas->image();
-    const QImage importantBefore = layerCopy(window->canvas->importantLayer);
-    const QImage unimportantBefore = layerCopy(window->canvas->unimportantLayer);
+    const QImage importantBefore = layerCopy(window->canvas->layer(ScribbleArea::Important));
+    const QImage unimportantBefore = layerCopy(window->canvas->layer(ScribbleArea::Unimportant));
 
     QSignalSpy finished(window->resizeThread, SIGNAL(finished()));
     chooseSize(QSize(180, 160));
@@ -224,8 +224,8 @@ void MainWindowTest::resizeIsOneUndoStep()
     QCOMPARE(window->canvas->image()->size(), QSize(180, 160));
     QVERIFY(window->isWindowModified());
     QVERIFY(window->windowTitle().contains("*"));
-    QCOMPARE(window->canvas->undoStack->count(), 1);
-    QVERIFY(!window->canvas->importantBounds.isValid());
+    QCOMPARE(window->canvas->undoStack()->count(), 1);
+    QVERIFY(!window->canvas->bounds(ScribbleArea::Important).isValid());
     QVERIFY(!window->clearSelectionAct->isEnabled());
     // The view fits the new image into the window.
     QCOMPARE(window->zoomLabel->text(),
@@ -234,17 +234,17 @@ void MainWindowTest::resizeIsOneUndoStep()
 
     window->undoAct->trigger();
     QCOMPARE(*window->canvas->image(), before);
-    QCOMPARE(*window->canvas->importantLayer, importantBefore);
-    QCOMPARE(*window->canvas->unimportantLayer, unimportantBefore);
-    QCOMPARE(window->canvas->importantBounds, QRect(100, 60, 40, 40));
+    QCOMPARE(*window->canvas->layer(ScribbleArea::Important), importantBefore);
+    QCOMPARE(*window->canvas->layer(ScribbleArea::Unimportant), unimportantBefore);
+    QCOMPARE(window->canvas->bounds(ScribbleArea::Important), QRect(100, 60, 40, 40));
     QVERIFY(window->clearSelectionAct->isEnabled());
     QVERIFY(window->isWindowModified());
 
     window->redoAct->trigger();
     QCOMPARE(*window->canvas->image(), after);
-    QVERIFY(!window->canvas->importantBounds.isValid());
-    QVERIFY(!window->canvas->unimportantBounds.isValid());
-    QCOMPARE(window->canvas->importantLayer->size(), QSize(180, 160));
+    QVERIFY(!window->canvas->bounds(ScribbleArea::Important).isValid());
+    QVERIFY(!window->canvas->bounds(ScribbleArea::Unimportant).isValid());
+    QCOMPARE(window->canvas->layer(ScribbleArea::Important)->size(), QSize(180, 160));
 }
 
 void MainWindowTest::progressRunsTwiceForBothDimensions()
@@ -286,7 +286,7 @@ void MainWindowTest::cancel()
     markImportant(QRect(400, 250, 60, 60));
     window->setWindowModified(modified);
     const QImage before = *window->canvas->image();
-    const QImage importantBefore = layerCopy(window->canvas->importantLayer);
+    const QImage importantBefore = layerCopy(window->canvas->layer(ScribbleArea::Important));
 
     QSignalSpy finished(window->resizeThread, SIGNAL(finished()));
     QSignalSpy progress(window, SIGNAL(progress(int)));
@@ -308,8 +308,8 @@ void MainWindowTest::cancel()
     QCoreApplication::processEvents();
 
     QCOMPARE(*window->canvas->image(), before);
-    QCOMPARE(*window->canvas->importantLayer, importantBefore);
-    QCOMPARE(window->canvas->undoStack->count(), 0);
+    QCOMPARE(*window->canvas->layer(ScribbleArea::Important), importantBefore);
+    QCOMPARE(window->canvas->undoStack()->count(), 0);
     // Nothing changed: no reason to ask for a save later.
     QCOMPARE(window->isWindowModified(), modified);
     QVERIFY(window->resizeAct->isEnabled());
@@ -331,18 +331,18 @@ void MainWindowTest::engineFailureChangesNothing()
     markUnimportant(QRect(10, 10, 30, 140));
     window->setWindowModified(modified);
     const QImage before = *window->canvas->image();
-    const QImage importantBefore = layerCopy(window->canvas->importantLayer);
-    const QImage unimportantBefore = layerCopy(window->canvas->unimportantLayer);
+    const QImage importantBefore = layerCopy(window->canvas->layer(ScribbleArea::Important));
+    const QImage unimportantBefore = layerCopy(window->canvas->layer(ScribbleArea::Unimportant));
 
     runResize("failed");
     if (QTest::currentTestFailed())
         return;
 
     QCOMPARE(*window->canvas->image(), before);
-    QCOMPARE(*window->canvas->importantLayer, importantBefore);
-    QCOMPARE(*window->canvas->unimportantLayer, unimportantBefore);
-    QCOMPARE(window->canvas->unimportantBounds, QRect(10, 10, 30, 140));
-    QCOMPARE(window->canvas->undoStack->count(), 0);
+    QCOMPARE(*window->canvas->layer(ScribbleArea::Important), importantBefore);
+    QCOMPARE(*window->canvas->layer(ScribbleArea::Unimportant), unimportantBefore);
+    QCOMPARE(window->canvas->bounds(ScribbleArea::Unimportant), QRect(10, 10, 30, 140));
+    QCOMPARE(window->canvas->undoStack()->count(), 0);
     QVERIFY(!window->undoAct->isEnabled());
     QCOMPARE(window->isWindowModified(), modified);
     QVERIFY(window->clearSelectionAct->isEnabled());
@@ -415,13 +415,13 @@ void MainWindowTest::documentFrozenUntilFinished()
     window->resize();
     QVERIFY(!window->canvas->isEnabled());
     QCOMPARE(*window->canvas->image(), before);
-    QVERIFY(window->canvas->importantBounds.isValid());
+    QVERIFY(window->canvas->bounds(ScribbleArea::Important).isValid());
 
     QVERIFY(finished.count() || finished.wait(20000));
     QTRY_VERIFY(window->canvas->isEnabled());
     QCOMPARE(*window->canvas->image(), before);
-    QVERIFY(window->canvas->importantBounds.isValid());
-    QCOMPARE(window->canvas->undoStack->count(), 0);
+    QVERIFY(window->canvas->bounds(ScribbleArea::Important).isValid());
+    QCOMPARE(window->canvas->undoStack()->count(), 0);
     for (QAction *action : {window->closeAct, window->pasteAct, window->resizeAct,
                             window->clearSelectionAct, window->openAct, window->exitAct,
                             window->markerAct, window->saveAsAct})

@@ -105,9 +105,9 @@ void MainWindowTest::keepsImportantMarks()
     const QRect object(60, 0, 12, 60);
     QPainter(&picture).fillRect(object, Qt::black);
     load(new QImage(picture.convertToFormat(QImage::Format_Grayscale8)));
-    QPainter(window->canvas->importantLayer)
+    QPainter(window->canvas->layer(ScribbleArea::Important))
         .fillRect(object, QColor::fromRgba(ScribbleArea::importantColor));
-    window->canvas->setImportantBounds(object);
+    window->canvas->setBounds(ScribbleArea::Important, object);
 
     QSignalSpy finished(window->resizeThread, SIGNAL(finished()));
     start(QSize(80, 60));
