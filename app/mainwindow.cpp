@@ -410,16 +410,39 @@ void MainWindow::createStatusBar()
     statusBar()->showMessage(tr("Ready"));
 }
 
+// While a worker reads the document, nothing may change it: not its image,
+// its marks or its history, nor which document is open. A resize stays busy
+// after a cancel until resizeFinished, since the worker may still be winding
+// down.
+bool MainWindow::documentBusy() const
+{
+    return resizeRunning();
+}
+
+// Called whenever the document comes or goes and whenever a worker starts or
+// ends reading it.
 void MainWindow::updateActions()
 {
     const bool hasImage = canvas->image() != nullptr;
+    const bool busy = documentBusy();
+    const bool editable = hasImage && !busy;
     spareLabel->setVisible(hasImage);
     zoomLabel->setVisible(hasImage);
-    for (QAction *action : {copyAct, closeAct, zoomInAct, zoomOutAct, zoomToFitAct, normalSizeAct,
-                            saveAct, saveAsAct})
-        action->setEnabled(hasImage);
-    clearSelectionAct->setEnabled(false);
-    resizeAct->setEnabled(hasImage);
+    for (QAction *action : {openAct, exitAct, pasteAct, markerAct, lassoAct, polygonalLassoAct,
+                            eraserAct, importantAct, unimportantAct})
+        action->setEnabled(!busy);
+    for (QAction *action : {copyAct, closeAct, saveAct, saveAsAct, resizeAct})
+        action->setEnabled(editable);
+    clearSelectionAct->setEnabled(editable && canvas->hasMarks());
+    undoAct->setEnabled(!busy && canvas->undoStack()->canUndo());
+    redoAct->setEnabled(!busy && canvas->undoStack()->canRedo());
+    updateRecentFileActions();
+    // The view does not change the document: a worker leaves the zoom
+    // actions as zoomFactorChanged set them.
+    if (!busy) {
+        for (QAction *action : {zoomInAct, zoomOutAct, zoomToFitAct, normalSizeAct})
+            action->setEnabled(hasImage);
+    }
     toolsToolBar->setVisible(hasImage);
     maskToolBar->setVisible(hasImage);
     // The marker size serves the marker and the eraser, not the lassos.

@@ -93,6 +93,7 @@ private:
     void createMenus();
     void createToolBars();
     void createStatusBar();
+    bool documentBusy() const;
     void updateActions();
     void readSettings();
     void writeSettings();
@@ -116,7 +117,6 @@ private:
 
     // Resize.
     bool resizeRunning() const;
-    void setEditingEnabled(bool enabled);
 
     ScribbleArea *canvas;
     DraggableScrollArea *scrollArea;

@@ -37,8 +37,7 @@ bool MainWindow::maybeSave()
 
 bool MainWindow::closeImage()
 {
-    // The worker may still be reading the document after a cancel.
-    if (resizeRunning() || !maybeSave())
+    if (documentBusy() || !maybeSave())
         return false;
     canvas->setImage(nullptr);
     storedExif.clear();
@@ -97,7 +96,10 @@ void MainWindow::updateRecentFileActions()
     }
     for (int i = count; i < MaxRecentFiles; ++i)
         recentFileActs[i]->setVisible(false);
-    clearRecentFilesAct->setEnabled(count > 0);
+    // Opening a recent file or clearing the list waits for a busy document.
+    for (QAction *action : recentFileActs)
+        action->setEnabled(!documentBusy());
+    clearRecentFilesAct->setEnabled(count > 0 && !documentBusy());
 }
 
 QString MainWindow::strippedName(const QString &fullFileName)

@@ -28,7 +28,7 @@ static QSize extent(const QRect &bounds)
 
 void MainWindow::resize()
 {
-    if (resizeRunning())
+    if (documentBusy())
         return;
 
     const QSize imageSize = canvas->image()->size();
@@ -53,7 +53,10 @@ void MainWindow::resize()
 
     pendingCommand = new ImageChangeCommand(canvas);
     cancelRequested = false;
-    setEditingEnabled(false);
+    // The progress dialog blocks input only until a cancel hides it; the
+    // canvas and the document's actions stay off until resizeFinished.
+    canvas->setEnabled(false);
+    updateActions();
     progressDialog->setValue(0);
     progressDialog->setModal(true);
     progressDialog->show();
@@ -63,31 +66,6 @@ void MainWindow::resize()
 bool MainWindow::resizeRunning() const
 {
     return pendingCommand != nullptr;
-}
-
-// While the worker reads the document, nothing may change it. The progress
-// dialog blocks input only until a cancel hides it; the worker may still be
-// winding down then, so the document's actions and the canvas stay off
-// until resizeFinished.
-void MainWindow::setEditingEnabled(bool enabled)
-{
-    canvas->setEnabled(enabled);
-    for (QAction *action : {openAct, exitAct, pasteAct, clearRecentFilesAct, markerAct, lassoAct,
-                            polygonalLassoAct, eraserAct, importantAct, unimportantAct})
-        action->setEnabled(enabled);
-    for (QAction *action : recentFileActs)
-        action->setEnabled(enabled);
-    if (!enabled) {
-        for (QAction *action : {saveAct, saveAsAct, closeAct, copyAct, undoAct, redoAct,
-                                clearSelectionAct, resizeAct})
-            action->setEnabled(false);
-        return;
-    }
-    updateActions();
-    updateRecentFileActions();
-    clearSelectionAct->setEnabled(canvas->hasMarks());
-    undoAct->setEnabled(canvas->undoStack()->canUndo());
-    redoAct->setEnabled(canvas->undoStack()->canRedo());
 }
 
 void MainWindow::resizeProgress(int value)
@@ -125,7 +103,8 @@ void MainWindow::resizeFinished()
     }
     pendingCommand = nullptr;
     resultImage = nullptr;
-    setEditingEnabled(true);
+    canvas->setEnabled(true);
+    updateActions();
     zoomToFit();
     if (resizeOutcome == ResizeOutcome::Failed)
         showMessage(tr("Cannot resize the image."));
