@@ -31,7 +31,8 @@ class WelcomeDlg;
 
 // The one top-level window and the hub of the document: it owns the canvas,
 // the tools, the dialogs and the resize thread. Its members are implemented
-// in the folder of the subsystem they belong to (mainwindow_<topic>.cpp).
+// by topic in mainwindow_<topic>.cpp beside it; the subsystems below never
+// see the window, but for the resize worker, which runs resizeImage.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
