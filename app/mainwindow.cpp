@@ -30,6 +30,7 @@
 #include <QUndoStack>
 
 #include <cmath>
+#include <exiv2/exif.hpp>
 
 MainWindow::MainWindow()
 {
@@ -45,6 +46,7 @@ MainWindow::MainWindow()
 
     mainWindowInstance = this;
     carver = nullptr;
+    storedExif = std::make_unique<Exiv2::ExifData>();
 
     resizeThread = new ResizeThread(this);
     connect(resizeThread, SIGNAL(finished()), this, SLOT(resizeFinished()));

@@ -1,12 +1,13 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "recentfiles.h"
+
 #include <QMainWindow>
 #include <QPoint>
 
 #include <atomic>
-#include <exiv2/exif.hpp>
-#include <lqr.h>
+#include <memory>
 
 class AboutDlg;
 class DraggableScrollArea;
@@ -28,6 +29,12 @@ class ScribbleArea;
 class SettingsDlg;
 class SliderSpinBox;
 class WelcomeDlg;
+
+namespace Exiv2 {
+class ExifData;
+}
+// The engine's handle, declared as liblqr declares it.
+typedef struct _LqrCarver LqrCarver;
 
 // The one top-level window and the hub of the document: it owns the canvas,
 // the tools, the dialogs and the resize thread. Its members are implemented
@@ -56,6 +63,7 @@ public slots:
     void zoomOut();
     void zoomToFit();
     void normalSize();
+    // The Resize action's slot; it hides QWidget::resize, which is reached through QWidget.
     void resize();
     void about();
     void help();
@@ -153,7 +161,8 @@ private:
     QString localeName;
     QString rememberedFolder;
 
-    Exiv2::ExifData storedExif;
+    // Never null; held by pointer so that includers of this header need no Exiv2.
+    std::unique_ptr<Exiv2::ExifData> storedExif;
 
     QAction *openAct;
     QAction *saveAct;
@@ -162,8 +171,7 @@ private:
     QAction *exitAct;
     QAction *copyAct;
     QAction *pasteAct;
-    enum { MaxRecentFiles = 5 };
-    QAction *recentFileActs[MaxRecentFiles];
+    QAction *recentFileActs[RecentFiles::maximum];
     QAction *clearRecentFilesAct;
     QAction *undoAct;
     QAction *redoAct;
@@ -204,10 +212,5 @@ private:
     QLabel *spareLabel;
     QLabel *zoomLabel;
 };
-
-// The engine's progress callback carries no user data, so it reaches the
-// window through this pointer, set by the window's constructor.
-extern MainWindow *mainWindowInstance;
-LqrRetVal progressCallback(gdouble fraction);
 
 #endif

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <exiv2/exif.hpp>
+
 bool MainWindow::maybeSave()
 {
     if (!isWindowModified())
@@ -40,7 +42,7 @@ bool MainWindow::closeImage()
     if (documentBusy() || !maybeSave())
         return false;
     canvas->setImage(nullptr);
-    storedExif.clear();
+    storedExif->clear();
     setCurrentFile(QString());
     updateActions();
     canvas->setZoomFactor(1.0f);
@@ -88,13 +90,13 @@ void MainWindow::setCurrentFile(const QString &path)
 void MainWindow::updateRecentFileActions()
 {
     const QStringList files = RecentFiles::list();
-    const int count = qMin(files.size(), int(MaxRecentFiles));
+    const int count = qMin(files.size(), RecentFiles::maximum);
     for (int i = 0; i < count; ++i) {
         recentFileActs[i]->setText(QString("%1 %2").arg(i + 1).arg(strippedName(files[i])));
         recentFileActs[i]->setData(files[i]);
         recentFileActs[i]->setVisible(true);
     }
-    for (int i = count; i < MaxRecentFiles; ++i)
+    for (int i = count; i < RecentFiles::maximum; ++i)
         recentFileActs[i]->setVisible(false);
     // Opening a recent file or clearing the list waits for a busy document.
     for (QAction *action : recentFileActs)

@@ -9,6 +9,7 @@
 #include "savefilters.h"
 #include "scribblearea.h"
 #include "sliderspinbox.h"
+#include "startup.h"
 
 #include <QClipboard>
 #include <QColorSpace>
@@ -17,13 +18,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QStandardPaths>
 #include <QStatusBar>
 
 void MainWindow::open()
 {
     if (!QDir(rememberedFolder).exists())
-        rememberedFolder = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).value(0);
+        rememberedFolder = picturesFolder();
 
     const QString path = QFileDialog::getOpenFileName(this, tr("Open Image"), rememberedFolder,
                                                       "*.jpg *.jpeg *.bmp *.png *.tif *.tiff");
@@ -49,7 +49,7 @@ void MainWindow::loadFile(const QString &path)
         return;
     }
     setCurrentFile(path);
-    storedExif = exif;
+    *storedExif = exif;
     installImage(new QImage(image));
 }
 
@@ -114,7 +114,7 @@ bool MainWindow::saveFile(const QString &path, int quality)
         showMessage(tr("Cannot write file %1.").arg(path));
         return false;
     }
-    writeMetadata(path, storedExif, image->colorSpace().iccProfile());
+    writeMetadata(path, *storedExif, image->colorSpace().iccProfile());
     setCurrentFile(path);
     statusBar()->showMessage(tr("File saved"), 2000);
     return true;

@@ -11,15 +11,6 @@
 #include <QProgressDialog>
 #include <QUndoStack>
 
-MainWindow *mainWindowInstance = nullptr;
-
-LqrRetVal progressCallback(gdouble fraction)
-{
-    if (mainWindowInstance)
-        emit mainWindowInstance->progress(int(fraction * 100.0));
-    return LQR_OK;
-}
-
 static QSize extent(const QRect &bounds)
 {
     // A null rectangle has corners (0, 0) and (-1, -1): extent 0 by 0.

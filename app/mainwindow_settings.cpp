@@ -1,16 +1,10 @@
 #include "mainwindow.h"
 
 #include "qualitydlg.h"
+#include "startup.h"
 #include "welcomedlg.h"
 
-#include <QLocale>
 #include <QSettings>
-#include <QStandardPaths>
-
-static QString firstPicturesLocation()
-{
-    return QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).value(0);
-}
 
 void MainWindow::readSettings()
 {
@@ -18,9 +12,9 @@ void MainWindow::readSettings()
     settings.beginGroup("Settings");
     defaultQuality = settings.value("DefaultQuality", 85).toInt();
     autoAdjustMarkerSize = settings.value("AutoAdjustMarkerSize", true).toBool();
-    localeName = settings.value("Locale", QLocale::system().name()).toString();
+    localeName = storedLocaleName();
     welcomeDlg->setShowOnStartup(settings.value("ShowWelcomeScreen", true).toBool());
-    rememberedFolder = settings.value("DefaultFolder", firstPicturesLocation()).toString();
+    rememberedFolder = settings.value("DefaultFolder", picturesFolder()).toString();
     settings.endGroup();
 
     qualityDlg->setQuality(defaultQuality);

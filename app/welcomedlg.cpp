@@ -1,5 +1,6 @@
 #include "welcomedlg.h"
 
+#include "startup.h"
 #include "website.h"
 
 #include <QCheckBox>
@@ -8,10 +9,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVBoxLayout>
@@ -93,7 +92,7 @@ static QString queryValue(const QString &text)
 void WelcomeDlg::subscribe()
 {
     // The stored language, not one chosen in the preferences but not yet saved.
-    const QString locale = QSettings().value(QStringLiteral("Settings/Locale"), QLocale::system().name()).toString();
+    const QString locale = storedLocaleName();
     const QString email = emailEdit->text();
     if (email.isEmpty()) {
         QMessageBox::information(this, QString(), tr("Empty email"));

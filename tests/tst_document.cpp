@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 
+#include <exiv2/exif.hpp>
+
 // The document lifecycle: the save prompt, closing, the current file and
 // the recent-file list.
 class MainWindowTest : public QObject
@@ -181,7 +183,7 @@ void MainWindowTest::closeImageEmptiesDocument()
     window->closeAct->trigger();
     QVERIFY(!window->canvas->image());
     QVERIFY(window->windowFilePath().isEmpty());
-    QVERIFY(window->storedExif.empty());
+    QVERIFY(window->storedExif->empty());
     QVERIFY(!window->closeAct->isEnabled());
     QCOMPARE(window->canvas->undoStack()->count(), 0);
     // The folder of the last current file is remembered.

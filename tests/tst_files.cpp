@@ -213,7 +213,7 @@ void MainWindowTest::giveWork(bool modified)
 
     work = {*canvas->image(), *canvas->layer(ScribbleArea::Important), *canvas->layer(ScribbleArea::Unimportant),
             canvas->bounds(ScribbleArea::Important), canvas->bounds(ScribbleArea::Unimportant), canvas->undoStack()->count(),
-            canvas->undoStack()->index(), window->windowFilePath(), window->storedExif.count(),
+            canvas->undoStack()->index(), window->windowFilePath(), window->storedExif->count(),
             modified};
     QVERIFY(!work.important.isNull() && work.importantBounds.isValid());
     QCOMPARE(work.steps, 1);
@@ -232,7 +232,7 @@ void MainWindowTest::verifyWorkKept()
     QCOMPARE(canvas->undoStack()->count(), work.steps);
     QCOMPARE(canvas->undoStack()->index(), work.step);
     QCOMPARE(window->windowFilePath(), work.file);
-    QCOMPARE(window->storedExif.count(), work.exifCount);
+    QCOMPARE(window->storedExif->count(), work.exifCount);
     QCOMPARE(window->isWindowModified(), work.modified);
     QVERIFY(window->saveAsAct->isEnabled());
 }
@@ -297,7 +297,7 @@ void MainWindowTest::loadTurnsUprightAndSelectsMarker()
     window->loadFile(path);
 
     QVERIFY(isUpright(documentImage()));
-    QCOMPARE(orientationOf(window->storedExif), 1L);
+    QCOMPARE(orientationOf(*window->storedExif), 1L);
     QCOMPARE(window->windowFilePath(), QFileInfo(path).canonicalFilePath());
     QVERIFY(!window->isWindowModified());
     QVERIFY(window->markerAct->isChecked());
@@ -396,7 +396,7 @@ void MainWindowTest::readableFileAsksBeforeReplacing()
     window->loadFile(path);
     QCOMPARE(documentImage(), uprightPicture());
     QCOMPARE(window->canvas->undoStack()->count(), 0);
-    QVERIFY(window->storedExif.empty());
+    QVERIFY(window->storedExif->empty());
 }
 
 // Yes in the save prompt, and the document saved over the very file being
@@ -647,14 +647,14 @@ void MainWindowTest::pasteInstallsImage()
     const QString camera = dir.filePath("before-paste.jpg");
     writeCameraJpeg(camera);
     window->loadFile(camera);
-    QVERIFY(!window->storedExif.empty());
+    QVERIFY(!window->storedExif->empty());
     QGuiApplication::clipboard()->setImage(detailedPicture());
 
     window->openFromClipboard();
 
     QCOMPARE(documentImage().convertToFormat(QImage::Format_RGB32), detailedPicture());
     QVERIFY(window->windowFilePath().isEmpty());
-    QVERIFY(window->storedExif.empty());
+    QVERIFY(window->storedExif->empty());
     QVERIFY(!window->isWindowModified());
     QCOMPARE(window->statusBar()->currentMessage(), QString("File loaded"));
 }
