@@ -96,7 +96,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    friend class MainWindowTest;
+    // The tests' one way to the window's insides (tests/mainwindowtestaccess.h).
+    friend class MainWindowTestAccess;
 
     void createActions();
     void createMenus();

@@ -245,7 +245,7 @@ void InterruptedStrokesTest::sizeKeyDuringStrokeAppliesToNextStroke()
     QVERIFY(press(QPoint(20, 40)));
     QVERIFY(move(QPoint(45, 40)));
     QTest::keyClick(window, key);
-    QCOMPARE(MainWindowTest::markerSizeBox(window)->slider->value(), 20);
+    QCOMPARE(inside(window).markerSizeBox()->value(), 20);
     QVERIFY(move(QPoint(80, 40)));
     // What the window shows is the stroke as it is painted.
     QTRY_VERIFY(shownNear(shown(), QPoint(80, 40 + size / 2 - 1), 0, green));

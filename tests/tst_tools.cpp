@@ -2,6 +2,7 @@
 
 #include "tooldriver.h"
 
+#include <QSlider>
 #include <QSpinBox>
 #include <QUndoStack>
 
@@ -434,7 +435,7 @@ void ToolsTest::sizeShortcuts()
     QFETCH(char, key);
     QFETCH(int, expected);
     showImage(100, 80, 1.0f);
-    SliderSpinBox *box = MainWindowTest::markerSizeBox(window);
+    SliderSpinBox *box = inside(window).markerSizeBox();
     box->slider->setValue(start);
 
     QTest::keyClick(window, key);
@@ -457,7 +458,7 @@ void ToolsTest::sizeShortcutKeepsLassoCursor()
     QCOMPARE(canvas->cursor().shape(), Qt::ArrowCursor);
 
     QTest::keyClick(window, ']');
-    QCOMPARE(MainWindowTest::markerSizeBox(window)->slider->value(), 40);
+    QCOMPARE(inside(window).markerSizeBox()->slider->value(), 40);
     QCOMPARE(canvas->cursor().shape(), Qt::ArrowCursor);
 
     choose(Tool::Marker);
