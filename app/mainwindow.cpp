@@ -122,10 +122,11 @@ MainWindow::~MainWindow()
 // The grey glyph is added as a file: the SVG icon engine uses an added
 // pixmap only at that pixmap's exact size and would otherwise derive a
 // washed-out disabled glyph from the white one.
-static QIcon iconWithDisabled(const QString &normal, const QString &disabled)
+static QIcon iconWithDisabled(const QString &name)
 {
-    QIcon icon(normal);
-    icon.addFile(disabled, QSize(), QIcon::Disabled, QIcon::Off);
+    QIcon icon(QStringLiteral(":/img/%1.svg").arg(name));
+    icon.addFile(QStringLiteral(":/img/%1-disabled.svg").arg(name), QSize(), QIcon::Disabled,
+                 QIcon::Off);
     return icon;
 }
 
@@ -133,6 +134,18 @@ static QAction *newAction(QObject *parent, const QString &text, const QString &s
 {
     auto *action = new QAction(text, parent);
     action->setStatusTip(statusTip);
+    return action;
+}
+
+// An action on the document, triggering a slot of the window: off until
+// there is a document, its glyph grey meanwhile.
+static QAction *newDocumentAction(QObject *window, const QString &text, const QString &statusTip,
+                                  const QString &iconName, const char *slot)
+{
+    QAction *action = newAction(window, text, statusTip);
+    action->setIcon(iconWithDisabled(iconName));
+    action->setEnabled(false);
+    QObject::connect(action, SIGNAL(triggered()), window, slot);
     return action;
 }
 
@@ -157,14 +170,12 @@ void MainWindow::createActions()
     saveAct->setEnabled(false);
     connect(saveAct, SIGNAL(triggered()), this, SLOT(save()));
 
-    saveAsAct = newAction(this, tr("Save As..."), tr("Save the image under a new name"));
-    saveAsAct->setIcon(iconWithDisabled(":/img/save.svg", ":/img/save-disabled.svg"));
+    saveAsAct = newDocumentAction(this, tr("Save As..."), tr("Save the image under a new name"),
+                                  "save", SLOT(saveAs()));
     saveAsAct->setShortcuts(QKeySequence::SaveAs);
     // Some platforms (a plain X11 desktop) have no standard Save As key.
     if (saveAsAct->shortcuts().isEmpty())
         saveAsAct->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    saveAsAct->setEnabled(false);
-    connect(saveAsAct, SIGNAL(triggered()), this, SLOT(saveAs()));
 
     closeAct = newAction(this, tr("Close"), tr("Close this image"));
     closeAct->setShortcut(QKeySequence::keyBindings(QKeySequence::Close).value(0));
@@ -195,12 +206,12 @@ void MainWindow::createActions()
 
     undoAct = canvas->undoStack()->createUndoAction(this, tr("Undo"));
     undoAct->setStatusTip(tr("Undo the last action"));
-    undoAct->setIcon(iconWithDisabled(":/img/undo.svg", ":/img/undo-disabled.svg"));
+    undoAct->setIcon(iconWithDisabled("undo"));
     undoAct->setShortcuts(QKeySequence::Undo);
 
     redoAct = canvas->undoStack()->createRedoAction(this, tr("Redo"));
     redoAct->setStatusTip(tr("Redo the previously undone action"));
-    redoAct->setIcon(iconWithDisabled(":/img/redo.svg", ":/img/redo-disabled.svg"));
+    redoAct->setIcon(iconWithDisabled("redo"));
     redoAct->setShortcuts(QKeySequence::Redo);
 
     preferencesAct = newAction(this, tr("Preferences"), tr("Changes the general program settings"));
@@ -209,37 +220,24 @@ void MainWindow::createActions()
     connect(preferencesAct, SIGNAL(triggered()), this, SLOT(settings()));
 
     clearSelectionAct = newAction(this, tr("Clear Selection"), tr("Clear Selection"));
-    clearSelectionAct->setIcon(iconWithDisabled(":/img/clear.svg", ":/img/clear-disabled.svg"));
+    clearSelectionAct->setIcon(iconWithDisabled("clear"));
     clearSelectionAct->setEnabled(false);
     connect(clearSelectionAct, SIGNAL(triggered()), canvas, SLOT(clearMask()));
 
-    resizeAct = newAction(this, tr("Resize"), tr("Resize"));
+    resizeAct = newDocumentAction(this, tr("Resize"), tr("Resize"), "run", SLOT(resize()));
     resizeAct->setIconText(tr("Resize"));
-    resizeAct->setIcon(iconWithDisabled(":/img/run.svg", ":/img/run-disabled.svg"));
-    resizeAct->setEnabled(false);
-    connect(resizeAct, SIGNAL(triggered()), this, SLOT(resize()));
 
-    zoomInAct = newAction(this, tr("Zoom In"), tr("Zoom In"));
-    zoomInAct->setIcon(iconWithDisabled(":/img/zoom-in.svg", ":/img/zoom-in-disabled.svg"));
+    zoomInAct = newDocumentAction(this, tr("Zoom In"), tr("Zoom In"), "zoom-in", SLOT(zoomIn()));
     zoomInAct->setShortcuts(QKeySequence::ZoomIn);
-    zoomInAct->setEnabled(false);
-    connect(zoomInAct, SIGNAL(triggered()), this, SLOT(zoomIn()));
 
-    normalSizeAct = newAction(this, tr("Normal View"), tr("Normal View"));
-    normalSizeAct->setIcon(iconWithDisabled(":/img/normal-view.svg", ":/img/normal-view-disabled.svg"));
-    normalSizeAct->setEnabled(false);
-    connect(normalSizeAct, SIGNAL(triggered()), this, SLOT(normalSize()));
+    normalSizeAct = newDocumentAction(this, tr("Normal View"), tr("Normal View"), "normal-view",
+                                      SLOT(normalSize()));
 
-    zoomOutAct = newAction(this, tr("Zoom Out"), tr("Zoom Out"));
-    zoomOutAct->setIcon(iconWithDisabled(":/img/zoom-out.svg", ":/img/zoom-out-disabled.svg"));
+    zoomOutAct = newDocumentAction(this, tr("Zoom Out"), tr("Zoom Out"), "zoom-out", SLOT(zoomOut()));
     zoomOutAct->setShortcuts(QKeySequence::ZoomOut);
-    zoomOutAct->setEnabled(false);
-    connect(zoomOutAct, SIGNAL(triggered()), this, SLOT(zoomOut()));
 
-    zoomToFitAct = newAction(this, tr("Zoom to Fit"), tr("Zoom to Fit"));
-    zoomToFitAct->setIcon(iconWithDisabled(":/img/zoom-to-fit.svg", ":/img/zoom-to-fit-disabled.svg"));
-    zoomToFitAct->setEnabled(false);
-    connect(zoomToFitAct, SIGNAL(triggered()), this, SLOT(zoomToFit()));
+    zoomToFitAct = newDocumentAction(this, tr("Zoom to Fit"), tr("Zoom to Fit"), "zoom-to-fit",
+                                     SLOT(zoomToFit()));
 
     aboutAct = newAction(this, tr("About"), tr("Show the application's About box"));
     aboutAct->setIcon(QIcon(":/img/information.svg"));

@@ -17,8 +17,8 @@ class MessageDlg : public QDialog
 public:
     explicit MessageDlg(QWidget *parent = nullptr);
 
-    void setText(const QString &text);
     QPushButton *addButton(const QString &text, int role);
+    void setText(const QString &text);
 
     QLabel *label;
 

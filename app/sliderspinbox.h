@@ -17,12 +17,12 @@ class SliderSpinBox : public QWidget
 public:
     explicit SliderSpinBox(QWidget *parent = nullptr);
 
-    void setLabelText(const QString &text);
-    // Both parts get the range, the spin box first.
-    void setRange(int minimum, int maximum);
     int value() const;
     // Bounded by the range; emits valueChanged once when the value changes.
     void setValue(int value);
+    // Both parts get the range, the spin box first.
+    void setRange(int minimum, int maximum);
+    void setLabelText(const QString &text);
 
     QLabel *label;
     QSlider *slider;

@@ -1,5 +1,6 @@
 #include "welcomedlg.h"
 
+#include "dialoglayout.h"
 #include "startup.h"
 #include "website.h"
 
@@ -18,6 +19,8 @@
 WelcomeDlg::WelcomeDlg(QWidget *parent)
     : QDialog(parent)
 {
+    setWindowTitle(tr("Welcome"));
+
     emailEdit = new QLineEdit(this);
     showOnStartupCheck = new QCheckBox(tr("Show this on startup"), this);
     auto *subscribeButton = new QPushButton(tr("Subscribe"), this);
@@ -53,21 +56,7 @@ WelcomeDlg::WelcomeDlg(QWidget *parent)
     auto *layout = new QVBoxLayout;
     layout->addLayout(groupLayout);
     layout->addLayout(bottomLayout);
-    setLayout(layout);
-
-    setWindowTitle(tr("Welcome"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-}
-
-bool WelcomeDlg::showOnStartup() const
-{
-    return showOnStartupCheck->isChecked();
-}
-
-void WelcomeDlg::setShowOnStartup(bool show)
-{
-    showOnStartupCheck->setChecked(show);
+    setFixedDialogLayout(this, layout);
 }
 
 // The maker's server tells the builds apart by this code.
@@ -108,4 +97,14 @@ void WelcomeDlg::subscribe()
     QUrl url(makerSite + QStringLiteral("/subscribe.php"), QUrl::StrictMode);
     url.setQuery(query);
     QDesktopServices::openUrl(url);
+}
+
+bool WelcomeDlg::showOnStartup() const
+{
+    return showOnStartupCheck->isChecked();
+}
+
+void WelcomeDlg::setShowOnStartup(bool show)
+{
+    showOnStartupCheck->setChecked(show);
 }

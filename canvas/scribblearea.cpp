@@ -221,30 +221,28 @@ void ScribbleArea::clearMask()
 
 void ScribbleArea::mousePressEvent(QMouseEvent *event)
 {
-    if (!image())
-        return;
-    if (activeTool)
-        activeTool->mousePress(event);
-    // Leaves the event ignored so that the scroll area can drag with the middle button.
-    QWidget::mousePressEvent(event);
+    passToTool(&AbstractTool::mousePress, event);
 }
 
 void ScribbleArea::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!image())
-        return;
-    if (activeTool)
-        activeTool->mouseMove(event);
-    QWidget::mouseMoveEvent(event);
+    passToTool(&AbstractTool::mouseMove, event);
 }
 
 void ScribbleArea::mouseReleaseEvent(QMouseEvent *event)
 {
+    passToTool(&AbstractTool::mouseRelease, event);
+}
+
+void ScribbleArea::passToTool(void (AbstractTool::*handle)(QMouseEvent *), QMouseEvent *event)
+{
     if (!image())
         return;
     if (activeTool)
-        activeTool->mouseRelease(event);
-    QWidget::mouseReleaseEvent(event);
+        (activeTool->*handle)(event);
+    // Left ignored, as QWidget leaves it, so that the scroll area can drag
+    // with the middle button.
+    event->ignore();
 }
 
 void ScribbleArea::keyPressEvent(QKeyEvent *event)

@@ -95,6 +95,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Hands a pointer event over the image to the active tool.
+    void passToTool(void (AbstractTool::*handle)(QMouseEvent *), QMouseEvent *event);
     void createLayers();
     void updateCursor();
     QRect tightBounds(QImage *layer, const QRect &rect);

@@ -1,5 +1,6 @@
 #include "qualitydlg.h"
 
+#include "dialoglayout.h"
 #include "sliderspinbox.h"
 
 #include <QDialogButtonBox>
@@ -10,6 +11,8 @@
 QualityDlg::QualityDlg(QWidget *parent)
     : QDialog(parent)
 {
+    setWindowTitle(tr("Quality"));
+
     qualityBox = new SliderSpinBox(this);
     qualityBox->setLabelText(tr("Quality"));
     qualityBox->setRange(10, 100);
@@ -27,11 +30,7 @@ QualityDlg::QualityDlg(QWidget *parent)
     auto *layout = new QVBoxLayout;
     layout->addWidget(qualityBox);
     layout->addLayout(buttonRow);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    setLayout(layout);
-
-    setWindowTitle(tr("Quality"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setFixedDialogLayout(this, layout);
 }
 
 int QualityDlg::quality() const

@@ -21,11 +21,11 @@ class ResizeDlg : public QDialog
 public:
     explicit ResizeDlg(QWidget *parent = nullptr);
 
+    void setImageSize(int width, int height);
+    void setSuggestedSize(int width, int height);
     // Extent of the important marks; the spin boxes never go below it, nor
     // below 1. Takes effect at the next setImageSize.
     void setMinimumTargetSize(const QSize &size);
-    void setImageSize(int width, int height);
-    void setSuggestedSize(int width, int height);
     // The width and height chosen.
     QSize targetSize() const;
 
