@@ -1,5 +1,6 @@
 #include "aboutdlg.h"
 
+#include "dialoglayout.h"
 #include "website.h"
 
 #include <QHBoxLayout>
@@ -45,10 +46,7 @@ AboutDlg::AboutDlg(QWidget *parent)
     auto *layout = new QVBoxLayout;
     layout->addLayout(topLayout);
     layout->addLayout(buttonLayout);
-    setLayout(layout);
-
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setFixedDialogLayout(this, layout);
 }
 
 void AboutDlg::okClicked()

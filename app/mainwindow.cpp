@@ -24,14 +24,13 @@
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QShortcut>
-#include <QSlider>
-#include <QSpinBox>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUndoStack>
 
 #include <cmath>
+#include <exiv2/exif.hpp>
 
 MainWindow::MainWindow()
 {
@@ -47,6 +46,7 @@ MainWindow::MainWindow()
 
     mainWindowInstance = this;
     carver = nullptr;
+    storedExif = std::make_unique<Exiv2::ExifData>();
 
     resizeThread = new ResizeThread(this);
     connect(resizeThread, SIGNAL(finished()), this, SLOT(resizeFinished()));
@@ -80,9 +80,8 @@ MainWindow::MainWindow()
     setCentralWidget(scrollArea);
 
     markerSizeBox = new SliderSpinBox(this);
-    markerSizeBox->label->setText(tr("Marker\nSize"));
-    markerSizeBox->spinBox->setRange(1, 500);
-    markerSizeBox->slider->setRange(1, 500);
+    markerSizeBox->setLabelText(tr("Marker\nSize"));
+    markerSizeBox->setRange(1, 500);
     connect(markerSizeBox, SIGNAL(valueChanged(int)), markerTool, SLOT(setMarkerSize(int)));
 
     auto *decreaseShortcut = new QShortcut(QKeySequence("["), this);
@@ -123,10 +122,11 @@ MainWindow::~MainWindow()
 // The grey glyph is added as a file: the SVG icon engine uses an added
 // pixmap only at that pixmap's exact size and would otherwise derive a
 // washed-out disabled glyph from the white one.
-static QIcon iconWithDisabled(const QString &normal, const QString &disabled)
+static QIcon iconWithDisabled(const QString &name)
 {
-    QIcon icon(normal);
-    icon.addFile(disabled, QSize(), QIcon::Disabled, QIcon::Off);
+    QIcon icon(QStringLiteral(":/img/%1.svg").arg(name));
+    icon.addFile(QStringLiteral(":/img/%1-disabled.svg").arg(name), QSize(), QIcon::Disabled,
+                 QIcon::Off);
     return icon;
 }
 
@@ -134,6 +134,18 @@ static QAction *newAction(QObject *parent, const QString &text, const QString &s
 {
     auto *action = new QAction(text, parent);
     action->setStatusTip(statusTip);
+    return action;
+}
+
+// An action on the document, triggering a slot of the window: off until
+// there is a document, its glyph grey meanwhile.
+static QAction *newDocumentAction(QObject *window, const QString &text, const QString &statusTip,
+                                  const QString &iconName, const char *slot)
+{
+    QAction *action = newAction(window, text, statusTip);
+    action->setIcon(iconWithDisabled(iconName));
+    action->setEnabled(false);
+    QObject::connect(action, SIGNAL(triggered()), window, slot);
     return action;
 }
 
@@ -158,14 +170,12 @@ void MainWindow::createActions()
     saveAct->setEnabled(false);
     connect(saveAct, SIGNAL(triggered()), this, SLOT(save()));
 
-    saveAsAct = newAction(this, tr("Save As..."), tr("Save the image under a new name"));
-    saveAsAct->setIcon(iconWithDisabled(":/img/save.svg", ":/img/save-disabled.svg"));
+    saveAsAct = newDocumentAction(this, tr("Save As..."), tr("Save the image under a new name"),
+                                  "save", SLOT(saveAs()));
     saveAsAct->setShortcuts(QKeySequence::SaveAs);
     // Some platforms (a plain X11 desktop) have no standard Save As key.
     if (saveAsAct->shortcuts().isEmpty())
         saveAsAct->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    saveAsAct->setEnabled(false);
-    connect(saveAsAct, SIGNAL(triggered()), this, SLOT(saveAs()));
 
     closeAct = newAction(this, tr("Close"), tr("Close this image"));
     closeAct->setShortcut(QKeySequence::keyBindings(QKeySequence::Close).value(0));
@@ -194,14 +204,14 @@ void MainWindow::createActions()
     clearRecentFilesAct = new QAction(tr("Clear List"), this);
     connect(clearRecentFilesAct, SIGNAL(triggered()), this, SLOT(clearRecentFilesList()));
 
-    undoAct = canvas->undoStack->createUndoAction(this, tr("Undo"));
+    undoAct = canvas->undoStack()->createUndoAction(this, tr("Undo"));
     undoAct->setStatusTip(tr("Undo the last action"));
-    undoAct->setIcon(iconWithDisabled(":/img/undo.svg", ":/img/undo-disabled.svg"));
+    undoAct->setIcon(iconWithDisabled("undo"));
     undoAct->setShortcuts(QKeySequence::Undo);
 
-    redoAct = canvas->undoStack->createRedoAction(this, tr("Redo"));
+    redoAct = canvas->undoStack()->createRedoAction(this, tr("Redo"));
     redoAct->setStatusTip(tr("Redo the previously undone action"));
-    redoAct->setIcon(iconWithDisabled(":/img/redo.svg", ":/img/redo-disabled.svg"));
+    redoAct->setIcon(iconWithDisabled("redo"));
     redoAct->setShortcuts(QKeySequence::Redo);
 
     preferencesAct = newAction(this, tr("Preferences"), tr("Changes the general program settings"));
@@ -210,37 +220,24 @@ void MainWindow::createActions()
     connect(preferencesAct, SIGNAL(triggered()), this, SLOT(settings()));
 
     clearSelectionAct = newAction(this, tr("Clear Selection"), tr("Clear Selection"));
-    clearSelectionAct->setIcon(iconWithDisabled(":/img/clear.svg", ":/img/clear-disabled.svg"));
+    clearSelectionAct->setIcon(iconWithDisabled("clear"));
     clearSelectionAct->setEnabled(false);
     connect(clearSelectionAct, SIGNAL(triggered()), canvas, SLOT(clearMask()));
 
-    resizeAct = newAction(this, tr("Resize"), tr("Resize"));
+    resizeAct = newDocumentAction(this, tr("Resize"), tr("Resize"), "run", SLOT(resize()));
     resizeAct->setIconText(tr("Resize"));
-    resizeAct->setIcon(iconWithDisabled(":/img/run.svg", ":/img/run-disabled.svg"));
-    resizeAct->setEnabled(false);
-    connect(resizeAct, SIGNAL(triggered()), this, SLOT(resize()));
 
-    zoomInAct = newAction(this, tr("Zoom In"), tr("Zoom In"));
-    zoomInAct->setIcon(iconWithDisabled(":/img/zoom-in.svg", ":/img/zoom-in-disabled.svg"));
+    zoomInAct = newDocumentAction(this, tr("Zoom In"), tr("Zoom In"), "zoom-in", SLOT(zoomIn()));
     zoomInAct->setShortcuts(QKeySequence::ZoomIn);
-    zoomInAct->setEnabled(false);
-    connect(zoomInAct, SIGNAL(triggered()), this, SLOT(zoomIn()));
 
-    normalSizeAct = newAction(this, tr("Normal View"), tr("Normal View"));
-    normalSizeAct->setIcon(iconWithDisabled(":/img/normal-view.svg", ":/img/normal-view-disabled.svg"));
-    normalSizeAct->setEnabled(false);
-    connect(normalSizeAct, SIGNAL(triggered()), this, SLOT(normalSize()));
+    normalSizeAct = newDocumentAction(this, tr("Normal View"), tr("Normal View"), "normal-view",
+                                      SLOT(normalSize()));
 
-    zoomOutAct = newAction(this, tr("Zoom Out"), tr("Zoom Out"));
-    zoomOutAct->setIcon(iconWithDisabled(":/img/zoom-out.svg", ":/img/zoom-out-disabled.svg"));
+    zoomOutAct = newDocumentAction(this, tr("Zoom Out"), tr("Zoom Out"), "zoom-out", SLOT(zoomOut()));
     zoomOutAct->setShortcuts(QKeySequence::ZoomOut);
-    zoomOutAct->setEnabled(false);
-    connect(zoomOutAct, SIGNAL(triggered()), this, SLOT(zoomOut()));
 
-    zoomToFitAct = newAction(this, tr("Zoom to Fit"), tr("Zoom to Fit"));
-    zoomToFitAct->setIcon(iconWithDisabled(":/img/zoom-to-fit.svg", ":/img/zoom-to-fit-disabled.svg"));
-    zoomToFitAct->setEnabled(false);
-    connect(zoomToFitAct, SIGNAL(triggered()), this, SLOT(zoomToFit()));
+    zoomToFitAct = newDocumentAction(this, tr("Zoom to Fit"), tr("Zoom to Fit"), "zoom-to-fit",
+                                     SLOT(zoomToFit()));
 
     aboutAct = newAction(this, tr("About"), tr("Show the application's About box"));
     aboutAct->setIcon(QIcon(":/img/information.svg"));
@@ -413,20 +410,43 @@ void MainWindow::createStatusBar()
     statusBar()->showMessage(tr("Ready"));
 }
 
+// While a worker reads the document, nothing may change it: not its image,
+// its marks or its history, nor which document is open. A resize stays busy
+// after a cancel until resizeFinished, since the worker may still be winding
+// down.
+bool MainWindow::documentBusy() const
+{
+    return resizeRunning();
+}
+
+// Called whenever the document comes or goes and whenever a worker starts or
+// ends reading it.
 void MainWindow::updateActions()
 {
     const bool hasImage = canvas->image() != nullptr;
+    const bool busy = documentBusy();
+    const bool editable = hasImage && !busy;
     spareLabel->setVisible(hasImage);
     zoomLabel->setVisible(hasImage);
-    for (QAction *action : {copyAct, closeAct, zoomInAct, zoomOutAct, zoomToFitAct, normalSizeAct,
-                            saveAct, saveAsAct})
-        action->setEnabled(hasImage);
-    clearSelectionAct->setEnabled(false);
-    resizeAct->setEnabled(hasImage);
+    for (QAction *action : {openAct, exitAct, pasteAct, markerAct, lassoAct, polygonalLassoAct,
+                            eraserAct, importantAct, unimportantAct})
+        action->setEnabled(!busy);
+    for (QAction *action : {copyAct, closeAct, saveAct, saveAsAct, resizeAct})
+        action->setEnabled(editable);
+    clearSelectionAct->setEnabled(editable && canvas->hasMarks());
+    undoAct->setEnabled(!busy && canvas->undoStack()->canUndo());
+    redoAct->setEnabled(!busy && canvas->undoStack()->canRedo());
+    updateRecentFileActions();
+    // The view does not change the document: a worker leaves the zoom
+    // actions as zoomFactorChanged set them.
+    if (!busy) {
+        for (QAction *action : {zoomInAct, zoomOutAct, zoomToFitAct, normalSizeAct})
+            action->setEnabled(hasImage);
+    }
     toolsToolBar->setVisible(hasImage);
     maskToolBar->setVisible(hasImage);
     // The marker size serves the marker and the eraser, not the lassos.
-    markerToolBar->setVisible(hasImage && canvas->activeTool == markerTool);
+    markerToolBar->setVisible(hasImage && canvas->tool() == markerTool);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)

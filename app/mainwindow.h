@@ -1,12 +1,13 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "recentfiles.h"
+
 #include <QMainWindow>
 #include <QPoint>
 
 #include <atomic>
-#include <exiv2/exif.hpp>
-#include <lqr.h>
+#include <memory>
 
 class AboutDlg;
 class DraggableScrollArea;
@@ -29,9 +30,16 @@ class SettingsDlg;
 class SliderSpinBox;
 class WelcomeDlg;
 
+namespace Exiv2 {
+class ExifData;
+}
+// The engine's handle, declared as liblqr declares it.
+typedef struct _LqrCarver LqrCarver;
+
 // The one top-level window and the hub of the document: it owns the canvas,
 // the tools, the dialogs and the resize thread. Its members are implemented
-// in the folder of the subsystem they belong to (mainwindow_<topic>.cpp).
+// by topic in mainwindow_<topic>.cpp beside it; the subsystems below never
+// see the window, but for the resize worker, which runs resizeImage.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -55,6 +63,7 @@ public slots:
     void zoomOut();
     void zoomToFit();
     void normalSize();
+    // The Resize action's slot; it hides QWidget::resize, which is reached through QWidget.
     void resize();
     void about();
     void help();
@@ -87,12 +96,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    friend class MainWindowTest;
+    // The tests' one way to the window's insides (tests/mainwindowtestaccess.h).
+    friend class MainWindowTestAccess;
 
     void createActions();
     void createMenus();
     void createToolBars();
     void createStatusBar();
+    bool documentBusy() const;
     void updateActions();
     void readSettings();
     void writeSettings();
@@ -116,7 +127,6 @@ private:
 
     // Resize.
     bool resizeRunning() const;
-    void setEditingEnabled(bool enabled);
 
     ScribbleArea *canvas;
     DraggableScrollArea *scrollArea;
@@ -152,7 +162,8 @@ private:
     QString localeName;
     QString rememberedFolder;
 
-    Exiv2::ExifData storedExif;
+    // Never null; held by pointer so that includers of this header need no Exiv2.
+    std::unique_ptr<Exiv2::ExifData> storedExif;
 
     QAction *openAct;
     QAction *saveAct;
@@ -161,8 +172,7 @@ private:
     QAction *exitAct;
     QAction *copyAct;
     QAction *pasteAct;
-    enum { MaxRecentFiles = 5 };
-    QAction *recentFileActs[MaxRecentFiles];
+    QAction *recentFileActs[RecentFiles::maximum];
     QAction *clearRecentFilesAct;
     QAction *undoAct;
     QAction *redoAct;
@@ -203,10 +213,5 @@ private:
     QLabel *spareLabel;
     QLabel *zoomLabel;
 };
-
-// The engine's progress callback carries no user data, so it reaches the
-// window through this pointer, set by the window's constructor.
-extern MainWindow *mainWindowInstance;
-LqrRetVal progressCallback(gdouble fraction);
 
 #endif

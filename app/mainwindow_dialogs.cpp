@@ -5,7 +5,6 @@
 #include "website.h"
 #include "welcomedlg.h"
 
-#include <QCheckBox>
 #include <QDesktopServices>
 #include <QShowEvent>
 #include <QUrl>
@@ -26,11 +25,11 @@ void MainWindow::settings()
     // A stored code without an entry of its own (such as de_DE) keeps the
     // entry that was current before.
     settingsDlg->selectLocale(localeName);
-    settingsDlg->autoAdjustCheck->setChecked(autoAdjustMarkerSize);
+    settingsDlg->setAutoAdjustMarkerSize(autoAdjustMarkerSize);
     if (settingsDlg->exec() != QDialog::Accepted)
         return;
     localeName = settingsDlg->selectedLocale();
-    autoAdjustMarkerSize = settingsDlg->autoAdjustCheck->isChecked();
+    autoAdjustMarkerSize = settingsDlg->autoAdjustMarkerSize();
 }
 
 void MainWindow::welcome()
@@ -43,6 +42,6 @@ void MainWindow::welcome()
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (welcomeDlg->showOnStartupCheck->isChecked())
+    if (welcomeDlg->showOnStartup())
         welcome();
 }

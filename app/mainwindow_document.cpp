@@ -11,7 +11,8 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
+
+#include <exiv2/exif.hpp>
 
 bool MainWindow::maybeSave()
 {
@@ -19,7 +20,7 @@ bool MainWindow::maybeSave()
         return true;
 
     MessageDlg prompt(this);
-    prompt.label->setText(tr("The image has been modified.\nDo you want to save your changes?"));
+    prompt.setText(tr("The image has been modified.\nDo you want to save your changes?"));
     prompt.addButton(tr("Yes"), QDialogButtonBox::YesRole);
     prompt.addButton(tr("No"), QDialogButtonBox::NoRole);
     prompt.addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
@@ -38,11 +39,10 @@ bool MainWindow::maybeSave()
 
 bool MainWindow::closeImage()
 {
-    // The worker may still be reading the document after a cancel.
-    if (resizeRunning() || !maybeSave())
+    if (documentBusy() || !maybeSave())
         return false;
     canvas->setImage(nullptr);
-    storedExif.clear();
+    storedExif->clear();
     setCurrentFile(QString());
     updateActions();
     canvas->setZoomFactor(1.0f);
@@ -90,15 +90,18 @@ void MainWindow::setCurrentFile(const QString &path)
 void MainWindow::updateRecentFileActions()
 {
     const QStringList files = RecentFiles::list();
-    const int count = qMin(files.size(), int(MaxRecentFiles));
+    const int count = qMin(files.size(), RecentFiles::maximum);
     for (int i = 0; i < count; ++i) {
         recentFileActs[i]->setText(QString("%1 %2").arg(i + 1).arg(strippedName(files[i])));
         recentFileActs[i]->setData(files[i]);
         recentFileActs[i]->setVisible(true);
     }
-    for (int i = count; i < MaxRecentFiles; ++i)
+    for (int i = count; i < RecentFiles::maximum; ++i)
         recentFileActs[i]->setVisible(false);
-    clearRecentFilesAct->setEnabled(count > 0);
+    // Opening a recent file or clearing the list waits for a busy document.
+    for (QAction *action : recentFileActs)
+        action->setEnabled(!documentBusy());
+    clearRecentFilesAct->setEnabled(count > 0 && !documentBusy());
 }
 
 QString MainWindow::strippedName(const QString &fullFileName)

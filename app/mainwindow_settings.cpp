@@ -1,19 +1,10 @@
 #include "mainwindow.h"
 
 #include "qualitydlg.h"
-#include "sliderspinbox.h"
+#include "startup.h"
 #include "welcomedlg.h"
 
-#include <QCheckBox>
-#include <QLocale>
 #include <QSettings>
-#include <QSlider>
-#include <QStandardPaths>
-
-static QString firstPicturesLocation()
-{
-    return QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).value(0);
-}
 
 void MainWindow::readSettings()
 {
@@ -21,12 +12,12 @@ void MainWindow::readSettings()
     settings.beginGroup("Settings");
     defaultQuality = settings.value("DefaultQuality", 85).toInt();
     autoAdjustMarkerSize = settings.value("AutoAdjustMarkerSize", true).toBool();
-    localeName = settings.value("Locale", QLocale::system().name()).toString();
-    welcomeDlg->showOnStartupCheck->setChecked(settings.value("ShowWelcomeScreen", true).toBool());
-    rememberedFolder = settings.value("DefaultFolder", firstPicturesLocation()).toString();
+    localeName = storedLocaleName();
+    welcomeDlg->setShowOnStartup(settings.value("ShowWelcomeScreen", true).toBool());
+    rememberedFolder = settings.value("DefaultFolder", picturesFolder()).toString();
     settings.endGroup();
 
-    qualityDlg->qualityBox->slider->setValue(defaultQuality);
+    qualityDlg->setQuality(defaultQuality);
 }
 
 void MainWindow::writeSettings()
@@ -36,7 +27,7 @@ void MainWindow::writeSettings()
     settings.setValue("DefaultQuality", defaultQuality);
     settings.setValue("AutoAdjustMarkerSize", autoAdjustMarkerSize);
     settings.setValue("Locale", localeName);
-    settings.setValue("ShowWelcomeScreen", welcomeDlg->showOnStartupCheck->isChecked());
+    settings.setValue("ShowWelcomeScreen", welcomeDlg->showOnStartup());
     settings.setValue("DefaultFolder", rememberedFolder);
     settings.endGroup();
 }

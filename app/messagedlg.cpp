@@ -21,6 +21,11 @@ MessageDlg::MessageDlg(QWidget *parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 }
 
+void MessageDlg::setText(const QString &text)
+{
+    label->setText(text);
+}
+
 QPushButton *MessageDlg::addButton(const QString &text, int role)
 {
     return buttonBox->addButton(text, QDialogButtonBox::ButtonRole(role));

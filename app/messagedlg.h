@@ -18,6 +18,7 @@ public:
     explicit MessageDlg(QWidget *parent = nullptr);
 
     QPushButton *addButton(const QString &text, int role);
+    void setText(const QString &text);
 
     QLabel *label;
 

@@ -1,5 +1,7 @@
 #include "settingsdlg.h"
 
+#include "dialoglayout.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -12,6 +14,8 @@
 SettingsDlg::SettingsDlg(QWidget *parent)
     : QDialog(parent)
 {
+    setWindowTitle(tr("Preferences"));
+
     languageCombo = new QComboBox(this);
     autoAdjustCheck = new QCheckBox(this);
 
@@ -35,11 +39,7 @@ SettingsDlg::SettingsDlg(QWidget *parent)
     auto *layout = new QVBoxLayout;
     layout->addLayout(formLayout);
     layout->addWidget(buttonBox);
-    setLayout(layout);
-
-    setWindowTitle(tr("Preferences"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setFixedDialogLayout(this, layout);
 }
 
 // English is built in; every other language is an embedded catalogue named
@@ -69,4 +69,14 @@ bool SettingsDlg::selectLocale(const QString &code)
 QString SettingsDlg::selectedLocale() const
 {
     return languageCombo->currentData().toString();
+}
+
+bool SettingsDlg::autoAdjustMarkerSize() const
+{
+    return autoAdjustCheck->isChecked();
+}
+
+void SettingsDlg::setAutoAdjustMarkerSize(bool on)
+{
+    autoAdjustCheck->setChecked(on);
 }

@@ -7,8 +7,8 @@ class QCheckBox;
 class QComboBox;
 
 // Preferences: the interface language, offered for every embedded
-// catalogue, and the automatic marker size. The main window fills it before
-// each showing and takes the values back when the user confirms.
+// catalogue, and the automatic marker size. The main window sets the choices
+// before each showing and takes them back when the user confirms.
 class SettingsDlg : public QDialog
 {
     Q_OBJECT
@@ -19,6 +19,8 @@ public:
     // Makes the entry of the language code current; false if there is none.
     bool selectLocale(const QString &code);
     QString selectedLocale() const;
+    bool autoAdjustMarkerSize() const;
+    void setAutoAdjustMarkerSize(bool on);
 
     QComboBox *languageCombo;
     QCheckBox *autoAdjustCheck;

@@ -33,3 +33,24 @@ SliderSpinBox::SliderSpinBox(QWidget *parent)
     layout->setContentsMargins(margins);
     setLayout(layout);
 }
+
+void SliderSpinBox::setLabelText(const QString &text)
+{
+    label->setText(text);
+}
+
+void SliderSpinBox::setRange(int minimum, int maximum)
+{
+    spinBox->setRange(minimum, maximum);
+    slider->setRange(minimum, maximum);
+}
+
+int SliderSpinBox::value() const
+{
+    return slider->value();
+}
+
+void SliderSpinBox::setValue(int value)
+{
+    slider->setValue(value);
+}

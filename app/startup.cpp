@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTranslator>
 
 #ifdef Q_OS_WIN
@@ -20,6 +21,11 @@ QString storedLocaleName()
 {
     QSettings settings;
     return settings.value("Settings/Locale", QLocale::system().name()).toString();
+}
+
+QString picturesFolder()
+{
+    return QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).value(0);
 }
 
 QString firstArgument()

@@ -13,6 +13,10 @@ bool loadTranslation(QTranslator &translator, const QString &localeName);
 // The language the user stored, or the system's when none is stored.
 QString storedLocaleName();
 
+// The user's pictures folder: where the open dialog starts when no folder
+// is remembered, or the remembered one has gone.
+QString picturesFolder();
+
 // The first command-line argument as the platform passes file names, or an
 // empty string when there is none.
 QString firstArgument();

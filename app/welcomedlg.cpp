@@ -1,5 +1,7 @@
 #include "welcomedlg.h"
 
+#include "dialoglayout.h"
+#include "startup.h"
 #include "website.h"
 
 #include <QCheckBox>
@@ -8,10 +10,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVBoxLayout>
@@ -19,6 +19,8 @@
 WelcomeDlg::WelcomeDlg(QWidget *parent)
     : QDialog(parent)
 {
+    setWindowTitle(tr("Welcome"));
+
     emailEdit = new QLineEdit(this);
     showOnStartupCheck = new QCheckBox(tr("Show this on startup"), this);
     auto *subscribeButton = new QPushButton(tr("Subscribe"), this);
@@ -54,11 +56,7 @@ WelcomeDlg::WelcomeDlg(QWidget *parent)
     auto *layout = new QVBoxLayout;
     layout->addLayout(groupLayout);
     layout->addLayout(bottomLayout);
-    setLayout(layout);
-
-    setWindowTitle(tr("Welcome"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setFixedDialogLayout(this, layout);
 }
 
 // The maker's server tells the builds apart by this code.
@@ -83,7 +81,7 @@ static QString queryValue(const QString &text)
 void WelcomeDlg::subscribe()
 {
     // The stored language, not one chosen in the preferences but not yet saved.
-    const QString locale = QSettings().value(QStringLiteral("Settings/Locale"), QLocale::system().name()).toString();
+    const QString locale = storedLocaleName();
     const QString email = emailEdit->text();
     if (email.isEmpty()) {
         QMessageBox::information(this, QString(), tr("Empty email"));
@@ -99,4 +97,14 @@ void WelcomeDlg::subscribe()
     QUrl url(makerSite + QStringLiteral("/subscribe.php"), QUrl::StrictMode);
     url.setQuery(query);
     QDesktopServices::openUrl(url);
+}
+
+bool WelcomeDlg::showOnStartup() const
+{
+    return showOnStartupCheck->isChecked();
+}
+
+void WelcomeDlg::setShowOnStartup(bool show)
+{
+    showOnStartupCheck->setChecked(show);
 }

@@ -7,14 +7,17 @@ class QCheckBox;
 class QLineEdit;
 
 // Greets the user with the newsletter subscription. Whether it opens with the
-// main window is the state of showOnStartupCheck, which the main window reads
-// from and stores to the settings.
+// main window is the user's tick in it (showOnStartup), which the main window
+// reads from and stores to the settings.
 class WelcomeDlg : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit WelcomeDlg(QWidget *parent = nullptr);
+
+    bool showOnStartup() const;
+    void setShowOnStartup(bool show);
 
     QLineEdit *emailEdit;
     QCheckBox *showOnStartupCheck;

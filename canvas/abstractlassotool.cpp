@@ -4,7 +4,6 @@
 #include "scribblearea.h"
 
 #include <QMouseEvent>
-#include <QUndoStack>
 
 AbstractLassoTool::AbstractLassoTool(ScribbleArea *canvas)
     : AbstractTool(canvas)
@@ -45,7 +44,7 @@ void AbstractLassoTool::repaintArea(const QRect &rect) const
 void AbstractLassoTool::fillOutline(const QRect &drawnArea)
 {
     drawing = false;
-    canvas->undoStack->push(new LassoCommand(canvas, outline));
+    canvas->pushEdit(new LassoCommand(canvas, outline));
     outline.clear();
     repaintArea(drawnArea);
 }

@@ -5,15 +5,16 @@
 
 ClearCommand::ClearCommand(ScribbleArea *canvas)
     : canvas(canvas)
-    , clearedUnimportantBounds(canvas->unimportantBounds)
-    , clearedImportantBounds(canvas->importantBounds)
+    , clearedUnimportantBounds(canvas->bounds(ScribbleArea::Unimportant))
+    , clearedImportantBounds(canvas->bounds(ScribbleArea::Important))
 {
     // A stroke in progress must not reach the saved layers.
     canvas->prepareMaskChange();
     if (clearedUnimportantBounds.isValid())
-        unimportantFile = savePngPiece(*canvas->unimportantLayer, clearedUnimportantBounds);
+        unimportantFile = savePngPiece(*canvas->layer(ScribbleArea::Unimportant),
+                                       clearedUnimportantBounds);
     if (clearedImportantBounds.isValid())
-        importantFile = savePngPiece(*canvas->importantLayer, clearedImportantBounds);
+        importantFile = savePngPiece(*canvas->layer(ScribbleArea::Important), clearedImportantBounds);
 }
 
 ClearCommand::~ClearCommand() = default;
@@ -21,31 +22,31 @@ ClearCommand::~ClearCommand() = default;
 void ClearCommand::redo()
 {
     canvas->prepareMaskChange();
-    clearLayer(canvas->unimportantLayer, clearedUnimportantBounds);
-    canvas->setUnimportantBounds(QRect());
-    clearLayer(canvas->importantLayer, clearedImportantBounds);
-    canvas->setImportantBounds(QRect());
+    clearLayer(ScribbleArea::Unimportant, clearedUnimportantBounds);
+    clearLayer(ScribbleArea::Important, clearedImportantBounds);
 }
 
-void ClearCommand::clearLayer(QImage *layer, const QRect &bounds)
+void ClearCommand::clearLayer(int importance, const QRect &bounds)
 {
-    if (!bounds.isValid())
-        return;
-    layer->fill(0);
-    canvas->updateImageRect(bounds);
+    if (bounds.isValid()) {
+        canvas->layer(importance)->fill(0);
+        canvas->updateImageRect(bounds);
+    }
+    canvas->setBounds(importance, QRect());
 }
 
 void ClearCommand::undo()
 {
     canvas->prepareMaskChange();
-    if (clearedUnimportantBounds.isValid()) {
-        restorePngPiece(*unimportantFile, canvas->unimportantLayer, clearedUnimportantBounds.topLeft());
-        canvas->setUnimportantBounds(clearedUnimportantBounds);
-        canvas->updateImageRect(clearedUnimportantBounds);
-    }
-    if (clearedImportantBounds.isValid()) {
-        restorePngPiece(*importantFile, canvas->importantLayer, clearedImportantBounds.topLeft());
-        canvas->setImportantBounds(clearedImportantBounds);
-        canvas->updateImageRect(clearedImportantBounds);
-    }
+    restoreLayer(ScribbleArea::Unimportant, unimportantFile.get(), clearedUnimportantBounds);
+    restoreLayer(ScribbleArea::Important, importantFile.get(), clearedImportantBounds);
+}
+
+void ClearCommand::restoreLayer(int importance, const HistoryFile *file, const QRect &bounds)
+{
+    if (!bounds.isValid())
+        return;
+    restorePngPiece(*file, canvas->layer(importance), bounds.topLeft());
+    canvas->setBounds(importance, bounds);
+    canvas->updateImageRect(bounds);
 }

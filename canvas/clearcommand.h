@@ -6,7 +6,6 @@
 
 #include <memory>
 
-class QImage;
 class HistoryFile;
 class ScribbleArea;
 
@@ -22,7 +21,8 @@ public:
     void undo() override;
 
 private:
-    void clearLayer(QImage *layer, const QRect &bounds);
+    void clearLayer(int importance, const QRect &bounds);
+    void restoreLayer(int importance, const HistoryFile *file, const QRect &bounds);
 
     ScribbleArea *canvas;
     std::unique_ptr<HistoryFile> unimportantFile;

@@ -8,7 +8,7 @@
 LassoCommand::LassoCommand(ScribbleArea *canvas, const QPolygon &outline)
     : MaskChangeCommand(canvas)
     , polygon(outline)
-    , markValue(canvas->markColor)
+    , markValue(canvas->markColor())
 {
     setEditRect(polygon.boundingRect());
 }

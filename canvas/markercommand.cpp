@@ -1,12 +1,13 @@
 #include "markercommand.h"
 
 #include "scribblearea.h"
+#include "strokepainting.h"
 
 #include <QPainter>
 
 MarkerCommand::MarkerCommand(ScribbleArea *canvas)
     : MaskChangeCommand(canvas)
-    , markValue(canvas->markColor)
+    , markValue(canvas->markColor())
 {
 }
 
@@ -15,12 +16,7 @@ void MarkerCommand::redo()
     canvas->prepareMaskChange();
     QPainter painter;
     beginPainting(painter);
-    painter.setPen(QPen(QBrush(QColor::fromRgba(markValue)), strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    // Qt draws nothing for a line of zero length, so a click is painted as a dot.
-    if (strokePolyline.size() > 1 && strokePolyline.count(strokePolyline.first()) == strokePolyline.size())
-        painter.drawPoint(strokePolyline.first());
-    else if (!strokePolyline.isEmpty())
-        painter.drawPolyline(strokePolyline.constData(), strokePolyline.size());
+    drawStroke(painter, strokePolyline, markValue, strokeWidth);
     painter.end();
     MaskChangeCommand::redo();
 }

@@ -2,12 +2,12 @@
 
 #include "markercommand.h"
 #include "scribblearea.h"
+#include "strokepainting.h"
 
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QUndoStack>
 
 #include <climits>
 
@@ -101,7 +101,7 @@ void MarkerTool::endStroke(const QPoint &point)
     command->strokePolyline = strokePoints;
     command->strokeWidth = strokeWidth;
     command->setEditRect(strokeRect());
-    canvas->undoStack->push(command);
+    canvas->pushEdit(command);
     strokePoints.clear();
 }
 
@@ -145,7 +145,8 @@ void MarkerTool::updateCursor()
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(canvas->eraserMode == 1 ? QBrush(Qt::white) : QBrush(QColor::fromRgba(canvas->markColor)));
+    painter.setBrush(canvas->isErasing() ? QBrush(Qt::white)
+                                         : QBrush(QColor::fromRgba(canvas->markColor())));
     painter.setOpacity(CursorOpacity);
     painter.setPen(Qt::black);
     const int last = int(diameter - 1) - 1;
@@ -165,7 +166,7 @@ void MarkerTool::setMarkerSize(int markerSize)
 {
     this->markerSize = markerSize;
     // The size shortcuts work with every tool: a lasso keeps its own cursor.
-    if (canvas->activeTool == this)
+    if (canvas->tool() == this)
         updateCursor();
 }
 
@@ -196,18 +197,9 @@ void MarkerTool::constrainPoint(QPoint &point, bool shift)
 
 void MarkerTool::paintSegment(const QPoint &from, const QPoint &to)
 {
-    QImage *layer = canvas->importance ? canvas->importantLayer : canvas->unimportantLayer;
-    QPainter painter(layer);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    if (canvas->eraserMode == 1)
-        painter.setCompositionMode(QPainter::CompositionMode_Clear);
-    painter.setPen(QPen(QBrush(QColor::fromRgba(canvas->markColor)), strokeWidth, Qt::SolidLine,
-                        Qt::RoundCap, Qt::RoundJoin));
-    // Qt draws nothing for a line of zero length; a click must still leave a disc.
-    if (from == to)
-        painter.drawPoint(from);
-    else
-        painter.drawLine(from, to);
+    QPainter painter;
+    beginLayerPainting(painter, canvas->layer(canvas->importance()), canvas->isErasing());
+    drawStroke(painter, {from, to}, canvas->markColor(), strokeWidth);
     painter.end();
 
     const int margin = brushMargin();

@@ -2,6 +2,7 @@
 
 #include "rawimage.h"
 #include "scribblearea.h"
+#include "strokepainting.h"
 
 #include <QPainter>
 
@@ -9,8 +10,8 @@
 
 MaskChangeCommand::MaskChangeCommand(ScribbleArea *canvas)
     : canvas(canvas)
-    , importance(canvas->importance)
-    , eraserMode(canvas->eraserMode)
+    , importance(canvas->importance())
+    , erasing(canvas->isErasing())
     // Shared, not copied: painting the layer detaches it, so the snapshot
     // keeps the old pixels, and a lasso, which never paints before
     // setEditRect, copies nothing at all.
@@ -22,15 +23,12 @@ MaskChangeCommand::~MaskChangeCommand() = default;
 
 QImage *MaskChangeCommand::layer() const
 {
-    return importance ? canvas->importantLayer : canvas->unimportantLayer;
+    return canvas->layer(importance);
 }
 
 void MaskChangeCommand::beginPainting(QPainter &painter) const
 {
-    painter.begin(layer());
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    if (eraserMode == 1)
-        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    beginLayerPainting(painter, layer(), erasing);
 }
 
 void MaskChangeCommand::setEditRect(const QRect &rect)
@@ -41,7 +39,7 @@ void MaskChangeCommand::setEditRect(const QRect &rect)
     // one; its inverted rectangle would stretch the bounds past the image.
     if (!editRect.isValid())
         editRect = QRect();
-    previousBounds = importance ? canvas->importantBounds : canvas->unimportantBounds;
+    previousBounds = canvas->bounds(importance);
     // The bounds enclose every mark, so only their overlap can hold any. A
     // snapshot of a layer of another size (taken before the image was
     // replaced) says nothing about this one and must not be read.
@@ -76,10 +74,7 @@ bool MaskChangeCommand::hasMarks(const QRect &rect) const
 
 void MaskChangeCommand::redo()
 {
-    if (importance)
-        canvas->commitImportantEdit(editRect, eraserMode == 1);
-    else
-        canvas->commitUnimportantEdit(editRect, eraserMode == 1);
+    canvas->commitEdit(importance, editRect, erasing);
     canvas->updateImageRect(editRect);
     QUndoCommand::redo();
 }
@@ -96,10 +91,7 @@ void MaskChangeCommand::undo()
         for (int y = area.top(); y <= area.bottom(); ++y)
             std::memset(target->scanLine(y) + area.left() * sizeof(QRgb), 0, area.width() * sizeof(QRgb));
     }
-    if (importance)
-        canvas->setImportantBounds(previousBounds);
-    else
-        canvas->setUnimportantBounds(previousBounds);
+    canvas->setBounds(importance, previousBounds);
     canvas->updateImageRect(editRect);
     QUndoCommand::undo();
 }

@@ -37,7 +37,7 @@ protected:
 
     ScribbleArea *canvas;
     int importance;
-    int eraserMode;
+    bool erasing;
 
 private:
     bool hasMarks(const QRect &rect) const;

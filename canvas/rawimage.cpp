@@ -23,28 +23,33 @@ bool readInt(QIODevice *device, qint32 *value)
     return device->read(reinterpret_cast<char *>(value), sizeof *value) == sizeof *value;
 }
 
-bool writeAll(QIODevice *device, const char *data, qint64 size)
+// A device may move fewer bytes than asked at a time: transfer moves the
+// rest until all are through or it moves nothing.
+template <typename Bytes, typename Transfer>
+bool transferAll(Bytes *data, qint64 size, Transfer transfer)
 {
     while (size > 0) {
-        const qint64 written = device->write(data, size);
-        if (written <= 0)
+        const qint64 moved = transfer(data, size);
+        if (moved <= 0)
             return false;
-        data += written;
-        size -= written;
+        data += moved;
+        size -= moved;
     }
     return true;
 }
 
+bool writeAll(QIODevice *device, const char *data, qint64 size)
+{
+    return transferAll(data, size, [device](const char *bytes, qint64 count) {
+        return device->write(bytes, count);
+    });
+}
+
 bool readAll(QIODevice *device, char *data, qint64 size)
 {
-    while (size > 0) {
-        const qint64 got = device->read(data, size);
-        if (got <= 0)
-            return false;
-        data += got;
-        size -= got;
-    }
-    return true;
+    return transferAll(data, size, [device](char *bytes, qint64 count) {
+        return device->read(bytes, count);
+    });
 }
 
 // The bytes QImage will allocate per scan line, or 0 for a format it does not know.

@@ -9,11 +9,11 @@
 
 ScribbleArea::ScribbleArea(QWidget *parent)
     : ImageViewer(parent)
-    , markColor(unimportantColor)
-    , eraserMode(0)
-    , importance(0)
+    , currentMarkColor(unimportantColor)
+    , eraserMode(Painting)
+    , currentImportance(Unimportant)
     , activeTool(nullptr)
-    , undoStack(new QUndoStack(this))
+    , history(new QUndoStack(this))
     , unimportantLayer(nullptr)
     , importantLayer(nullptr)
 {
@@ -25,7 +25,7 @@ ScribbleArea::ScribbleArea(QWidget *parent)
 ScribbleArea::~ScribbleArea()
 {
     // The commands point back at this canvas: let them go while it is whole.
-    delete undoStack;
+    delete history;
     delete unimportantLayer;
     delete importantLayer;
 }
@@ -38,13 +38,18 @@ void ScribbleArea::setTool(AbstractTool *tool)
     update();
 }
 
+AbstractTool *ScribbleArea::tool() const
+{
+    return activeTool;
+}
+
 void ScribbleArea::setImportance(int importance)
 {
-    this->importance = importance;
-    if (importance == 0)
-        markColor = unimportantColor;
-    else if (importance == 1)
-        markColor = importantColor;
+    currentImportance = importance;
+    if (importance == Unimportant)
+        currentMarkColor = unimportantColor;
+    else if (importance == Important)
+        currentMarkColor = importantColor;
     updateCursor();
 }
 
@@ -64,7 +69,7 @@ void ScribbleArea::setImage(QImage *image)
 {
     emit imageAboutToChange();
     ImageViewer::setImage(image);
-    undoStack->clear();
+    history->clear();
     if (!image)
         return;
     createLayers();
@@ -100,22 +105,59 @@ void ScribbleArea::updateCursor()
         activeTool->updateCursor();
 }
 
-void ScribbleArea::commitUnimportantEdit(const QRect &rect, bool tighten)
+QUndoStack *ScribbleArea::undoStack() const
 {
-    QRect bounds = unimportantBounds.united(rect);
+    return history;
+}
+
+bool ScribbleArea::hasMarks() const
+{
+    return unimportantBounds.isValid() || importantBounds.isValid();
+}
+
+int ScribbleArea::importance() const
+{
+    return currentImportance;
+}
+
+QRgb ScribbleArea::markColor() const
+{
+    return currentMarkColor;
+}
+
+bool ScribbleArea::isErasing() const
+{
+    return eraserMode == Erasing;
+}
+
+QImage *ScribbleArea::layer(int importance) const
+{
+    return importance == Unimportant ? unimportantLayer : importantLayer;
+}
+
+QRect ScribbleArea::bounds(int importance) const
+{
+    return importance == Unimportant ? unimportantBounds : importantBounds;
+}
+
+void ScribbleArea::setBounds(int importance, const QRect &bounds)
+{
+    (importance == Unimportant ? unimportantBounds : importantBounds) = bounds;
+    emitMaskChanged();
+}
+
+void ScribbleArea::commitEdit(int importance, const QRect &rect, bool tighten)
+{
+    QRect grown = bounds(importance).united(rect);
     if (tighten)
-        bounds = tightBounds(unimportantLayer, bounds);
-    setUnimportantBounds(bounds);
+        grown = tightBounds(layer(importance), grown);
+    setBounds(importance, grown);
     removeOverlap(rect);
 }
 
-void ScribbleArea::commitImportantEdit(const QRect &rect, bool tighten)
+void ScribbleArea::pushEdit(QUndoCommand *command)
 {
-    QRect bounds = importantBounds.united(rect);
-    if (tighten)
-        bounds = tightBounds(importantLayer, bounds);
-    setImportantBounds(bounds);
-    removeOverlap(rect);
+    history->push(command);
 }
 
 QRect ScribbleArea::tightBounds(QImage *layer, const QRect &rect)
@@ -153,21 +195,9 @@ void ScribbleArea::removeOverlap(const QRect &rect)
     }
 }
 
-void ScribbleArea::setUnimportantBounds(const QRect &bounds)
-{
-    unimportantBounds = bounds;
-    emitMaskChanged();
-}
-
-void ScribbleArea::setImportantBounds(const QRect &bounds)
-{
-    importantBounds = bounds;
-    emitMaskChanged();
-}
-
 void ScribbleArea::emitMaskChanged()
 {
-    emit maskChanged(unimportantBounds.isValid() || importantBounds.isValid());
+    emit maskChanged(hasMarks());
 }
 
 void ScribbleArea::updateImageRect(const QRect &rect)
@@ -185,36 +215,34 @@ void ScribbleArea::prepareMaskChange()
 
 void ScribbleArea::clearMask()
 {
-    undoStack->push(new ClearCommand(this));
+    history->push(new ClearCommand(this));
     emit maskChanged(false);
 }
 
 void ScribbleArea::mousePressEvent(QMouseEvent *event)
 {
-    if (!image())
-        return;
-    if (activeTool)
-        activeTool->mousePress(event);
-    // Leaves the event ignored so that the scroll area can drag with the middle button.
-    QWidget::mousePressEvent(event);
+    passToTool(&AbstractTool::mousePress, event);
 }
 
 void ScribbleArea::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!image())
-        return;
-    if (activeTool)
-        activeTool->mouseMove(event);
-    QWidget::mouseMoveEvent(event);
+    passToTool(&AbstractTool::mouseMove, event);
 }
 
 void ScribbleArea::mouseReleaseEvent(QMouseEvent *event)
 {
+    passToTool(&AbstractTool::mouseRelease, event);
+}
+
+void ScribbleArea::passToTool(void (AbstractTool::*handle)(QMouseEvent *), QMouseEvent *event)
+{
     if (!image())
         return;
     if (activeTool)
-        activeTool->mouseRelease(event);
-    QWidget::mouseReleaseEvent(event);
+        (activeTool->*handle)(event);
+    // Left ignored, as QWidget leaves it, so that the scroll area can drag
+    // with the middle button.
+    event->ignore();
 }
 
 void ScribbleArea::keyPressEvent(QKeyEvent *event)

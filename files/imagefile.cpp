@@ -48,7 +48,7 @@ private:
 QImage readImageFile(const QString &path)
 {
     QImageReader reader(path);
-    // The orientation is applied once, by the metadata capture; some
+    // The orientation is applied once, by readUprightImage; some
     // readers (TIFF) would otherwise turn the pixels themselves.
     reader.setAutoTransform(false);
     // Readers that cannot tell the size before decoding are checked after.

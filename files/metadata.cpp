@@ -28,18 +28,26 @@ Exiv2::Image::AutoPtr openCarrier(const QString &path)
 
 } // namespace
 
-long captureMetadata(const QString &path, Exiv2::ExifData &exif)
+bool readExif(const QString &path, Exiv2::ExifData &exif)
 {
     // Exiv2 throws its own errors and standard ones (out_of_range, bad_alloc)
     // on damaged files.
     try {
         Exiv2::Image::AutoPtr source = openCarrier(path);
         if (!source.get())
-            return 1;
+            return false;
         source->readMetadata();
         exif = source->exifData();
         Exiv2::ExifThumb(exif).erase();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
 
+long takeOrientation(Exiv2::ExifData &exif)
+{
+    try {
         const auto orientation = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
         if (orientation == exif.end())
             return 1;

@@ -11,11 +11,15 @@
 // into JPEG and TIFF files on save. Metadata never stop a load or a save:
 // every problem is swallowed.
 
-// Reads the EXIF block of the file at path into exif, without its thumbnail,
-// and returns the orientation the file records (1 when it records none).
-// The caller turns the pixels upright (uprightImage), so exif records
-// orientation 1. On failure exif keeps what had been copied.
-long captureMetadata(const QString &path, Exiv2::ExifData &exif);
+// Reads the EXIF block of the file at path into exif, without its thumbnail.
+// False when the file is no JPEG or TIFF or its metadata cannot be read;
+// exif then keeps what had been copied.
+bool readExif(const QString &path, Exiv2::ExifData &exif);
+
+// Returns the orientation exif records (1 when it records none or cannot be
+// read) and records 1 in its place: the caller turns the pixels upright
+// (uprightImage), and the block must say so when it is written again.
+long takeOrientation(Exiv2::ExifData &exif);
 
 // Writes the IPTC block, exif when it is not empty, and the colour profile
 // of the pixels (the ICC bytes, none when empty) into the file at path,

@@ -47,5 +47,6 @@ QImage readUprightImage(const QString &path, Exiv2::ExifData &exif)
     const QImage stored = readImageFile(path);
     if (stored.isNull())
         return stored;
-    return uprightImage(stored, captureMetadata(path, exif));
+    const long orientation = readExif(path, exif) ? takeOrientation(exif) : 1;
+    return uprightImage(stored, orientation);
 }

@@ -1,23 +1,22 @@
 #include "qualitydlg.h"
 
+#include "dialoglayout.h"
 #include "sliderspinbox.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QSlider>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 QualityDlg::QualityDlg(QWidget *parent)
     : QDialog(parent)
 {
+    setWindowTitle(tr("Quality"));
+
     qualityBox = new SliderSpinBox(this);
-    qualityBox->label->setText(tr("Quality"));
-    qualityBox->spinBox->setRange(10, 100);
-    qualityBox->slider->setRange(10, 100);
-    qualityBox->slider->setValue(80);
+    qualityBox->setLabelText(tr("Quality"));
+    qualityBox->setRange(10, 100);
+    qualityBox->setValue(80);
     connect(qualityBox, SIGNAL(valueChanged(int)), this, SLOT(valueChanged(int)));
 
     auto *buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -31,11 +30,17 @@ QualityDlg::QualityDlg(QWidget *parent)
     auto *layout = new QVBoxLayout;
     layout->addWidget(qualityBox);
     layout->addLayout(buttonRow);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    setLayout(layout);
+    setFixedDialogLayout(this, layout);
+}
 
-    setWindowTitle(tr("Quality"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+int QualityDlg::quality() const
+{
+    return qualityBox->value();
+}
+
+void QualityDlg::setQuality(int quality)
+{
+    qualityBox->setValue(quality);
 }
 
 void QualityDlg::valueChanged(int)

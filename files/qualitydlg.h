@@ -14,9 +14,14 @@ class QualityDlg : public QDialog
 public:
     explicit QualityDlg(QWidget *parent = nullptr);
 
+    // From 10 to 100; kept between uses.
+    int quality() const;
+    void setQuality(int quality);
+
     SliderSpinBox *qualityBox;
 
 private slots:
+    // The documented receiver of the quality control's changes; a value counts only after OK.
     void valueChanged(int value);
 };
 

@@ -1,5 +1,6 @@
 #include "resizedlg.h"
 
+#include "dialoglayout.h"
 #include "presetfit.h"
 
 #include <QComboBox>
@@ -14,6 +15,8 @@
 ResizeDlg::ResizeDlg(QWidget *parent)
     : QDialog(parent)
 {
+    setWindowTitle(tr("Enter new image size"));
+
     presets = { { 24, 19 }, { 22, 17 }, { 19, 13 }, { 17, 11 }, { 16, 11 },
                 { 16, 9 },  { 14, 11 }, { 14, 9 },  { 13, 10 }, { 10, 7 },
                 { 8, 5 },   { 7, 5 },   { 7, 4 },   { 6, 5 },   { 5, 4 },
@@ -58,17 +61,18 @@ ResizeDlg::ResizeDlg(QWidget *parent)
     layout->addWidget(presetBox);
     layout->addLayout(sizeLayout);
     layout->addLayout(buttonBoxLayout);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    setLayout(layout);
-
-    setWindowTitle(tr("Enter new image size"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setFixedDialogLayout(this, layout);
 
     connect(buttonBox, SIGNAL(accepted()), this, SLOT(accept()));
     connect(buttonBox, SIGNAL(rejected()), this, SLOT(reject()));
     connect(presetCombo, SIGNAL(currentIndexChanged(int)), this, SLOT(currentIndexChanged(int)));
     connect(maximizeBtn, SIGNAL(clicked()), this, SLOT(updateSize()));
     connect(minimizeBtn, SIGNAL(clicked()), this, SLOT(updateSize()));
+}
+
+void ResizeDlg::setMinimumTargetSize(const QSize &size)
+{
+    minimumTargetSize = size;
 }
 
 void ResizeDlg::setImageSize(int width, int height)
@@ -107,6 +111,11 @@ void ResizeDlg::setSuggestedSize(int width, int height)
     suggestedSize = QSize(width, height);
     setSpinValues(suggestedSize);
     presetCombo->setCurrentIndex(presetCombo->count() - 1);
+}
+
+QSize ResizeDlg::targetSize() const
+{
+    return QSize(widthSpin->value(), heightSpin->value());
 }
 
 void ResizeDlg::currentIndexChanged(int index)

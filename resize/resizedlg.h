@@ -12,8 +12,8 @@ class QSpinBox;
 
 // Asks for the new image size, by hand or by an aspect-ratio preset that is
 // either grown (Maximize) or shrunk (Minimize) into. Created once and reused:
-// each use sets minimumTargetSize, then calls setImageSize, setSuggestedSize
-// and exec, and reads the spin boxes after OK.
+// each use calls setMinimumTargetSize, setImageSize, setSuggestedSize and
+// exec, and reads targetSize after OK.
 class ResizeDlg : public QDialog
 {
     Q_OBJECT
@@ -23,10 +23,11 @@ public:
 
     void setImageSize(int width, int height);
     void setSuggestedSize(int width, int height);
-
     // Extent of the important marks; the spin boxes never go below it, nor
-    // below 1.
-    QSize minimumTargetSize;
+    // below 1. Takes effect at the next setImageSize.
+    void setMinimumTargetSize(const QSize &size);
+    // The width and height chosen.
+    QSize targetSize() const;
 
     QSpinBox *widthSpin;
     QSpinBox *heightSpin;
@@ -41,6 +42,7 @@ public slots:
 private:
     void setSpinValues(const QSize &size);
 
+    QSize minimumTargetSize;
     QSize imageSize;
     QSize suggestedSize;
     // Aspect ratios, larger number first.

@@ -2,6 +2,15 @@
 
 #include "mainwindow.h"
 
+MainWindow *mainWindowInstance = nullptr;
+
+LqrRetVal progressCallback(gdouble fraction)
+{
+    if (mainWindowInstance)
+        emit mainWindowInstance->progress(int(fraction * 100.0));
+    return LQR_OK;
+}
+
 ResizeThread::ResizeThread(MainWindow *mainWindow)
     : mainWindow(mainWindow)
 {

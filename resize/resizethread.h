@@ -3,6 +3,8 @@
 
 #include <QThread>
 
+#include <lqr.h>
+
 class MainWindow;
 
 // Runs the main window's resize routine on a thread of its own; the window
@@ -20,5 +22,12 @@ protected:
 private:
     MainWindow *mainWindow;
 };
+
+// The engine's progress callback carries no user data, so it reaches the
+// window through this pointer, set by the window's constructor.
+extern MainWindow *mainWindowInstance;
+// Emits the window's progress(int) with the completed fraction in percent;
+// runs on the worker thread.
+LqrRetVal progressCallback(gdouble fraction);
 
 #endif

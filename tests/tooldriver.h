@@ -6,14 +6,13 @@
 // window shows. Shared by the tool tests.
 
 #include "mainwindow.h"
+#include "mainwindowtestaccess.h"
 #include "scribblearea.h"
 #include "sliderspinbox.h"
 #include "welcomedlg.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QScreen>
-#include <QSlider>
 #include <QtTest>
 #include <QWindow>
 
@@ -22,37 +21,20 @@
 enum class Tool { Marker, Eraser, Lasso, Polygon };
 Q_DECLARE_METATYPE(Tool)
 
-// The window opens its members to a class of this name.
-class MainWindowTest
+inline QAction *toolAction(MainWindow *window, Tool tool)
 {
-public:
-    static ScribbleArea *canvas(MainWindow *window) { return window->canvas; }
-    // As after loading a file: the marker in Important mode.
-    static void installImage(MainWindow *window, QImage *image) { window->installImage(image); }
-    static SliderSpinBox *markerSizeBox(MainWindow *window) { return window->markerSizeBox; }
-    static void keepWelcomeClosed(MainWindow *window)
-    {
-        window->welcomeDlg->showOnStartupCheck->setChecked(false);
+    switch (tool) {
+    case Tool::Marker:
+        return inside(window).markerAct();
+    case Tool::Eraser:
+        return inside(window).eraserAct();
+    case Tool::Lasso:
+        return inside(window).lassoAct();
+    case Tool::Polygon:
+        return inside(window).polygonalLassoAct();
     }
-    static QAction *toolAction(MainWindow *window, Tool tool)
-    {
-        switch (tool) {
-        case Tool::Marker:
-            return window->markerAct;
-        case Tool::Eraser:
-            return window->eraserAct;
-        case Tool::Lasso:
-            return window->lassoAct;
-        case Tool::Polygon:
-            return window->polygonalLassoAct;
-        }
-        return nullptr;
-    }
-    static QAction *kindAction(MainWindow *window, bool important)
-    {
-        return important ? window->importantAct : window->unimportantAct;
-    }
-};
+    return nullptr;
+}
 
 inline bool marked(const QImage *layer, const QPoint &pixel)
 {
@@ -155,11 +137,11 @@ inline void ToolDriver::openWindow()
 {
     window = new MainWindow;
     window->setAttribute(Qt::WA_DeleteOnClose, false);
-    MainWindowTest::keepWelcomeClosed(window);
+    inside(window).welcomeDlg()->setShowOnStartup(false);
     window->show();
     QApplication::setActiveWindow(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
-    canvas = MainWindowTest::canvas(window);
+    canvas = inside(window).canvas();
 }
 
 inline void ToolDriver::closeWindow()
@@ -172,24 +154,25 @@ inline void ToolDriver::showImage(int width, int height, float zoom)
 {
     auto *image = new QImage(width, height, QImage::Format_RGB32);
     image->fill(qRgb(128, 128, 128));
-    MainWindowTest::installImage(window, image);
+    // As after loading a file: the marker in Important mode.
+    inside(window).installImage(image);
     canvas->setZoomFactor(zoom);
     QCOMPARE(canvas->zoomFactor(), zoom);
 }
 
 inline void ToolDriver::choose(Tool tool)
 {
-    MainWindowTest::toolAction(window, tool)->trigger();
+    toolAction(window, tool)->trigger();
 }
 
 inline void ToolDriver::chooseKind(bool important)
 {
-    MainWindowTest::kindAction(window, important)->trigger();
+    (important ? inside(window).importantAct() : inside(window).unimportantAct())->trigger();
 }
 
 inline void ToolDriver::setMarkerSize(int size)
 {
-    MainWindowTest::markerSizeBox(window)->slider->setValue(size);
+    inside(window).markerSizeBox()->setValue(size);
 }
 
 inline QPoint ToolDriver::snap(const QPoint &pixel) const

@@ -196,22 +196,22 @@ void CanvasTest::sendAtViewport(QEvent::Type type, const QPoint &viewportPos,
 void CanvasTest::newImageGetsEmptyLayers()
 {
     showImage(30, 20);
-    paintMarks(canvas->unimportantLayer, QRect(0, 0, 5, 5), ScribbleArea::unimportantColor);
-    canvas->commitUnimportantEdit(QRect(0, 0, 5, 5), false);
+    paintMarks(canvas->layer(ScribbleArea::Unimportant), QRect(0, 0, 5, 5), ScribbleArea::unimportantColor);
+    canvas->commitEdit(ScribbleArea::Unimportant, QRect(0, 0, 5, 5), false);
     canvas->clearMask();
-    QVERIFY(canvas->undoStack->canUndo());
+    QVERIFY(canvas->undoStack()->canUndo());
 
     QSignalSpy maskSpy(canvas, SIGNAL(maskChanged(bool)));
     canvas->setImage(filledImage(70, 40));
-    for (QImage *layer : {canvas->unimportantLayer, canvas->importantLayer}) {
+    for (QImage *layer : {canvas->layer(ScribbleArea::Unimportant), canvas->layer(ScribbleArea::Important)}) {
         QCOMPARE(layer->size(), QSize(70, 40));
         QCOMPARE(layer->format(), QImage::Format_ARGB32);
         QVERIFY(isClear(*layer));
     }
-    QVERIFY(canvas->unimportantBounds.isNull());
-    QVERIFY(canvas->importantBounds.isNull());
-    QVERIFY(!canvas->undoStack->canUndo());
-    QCOMPARE(canvas->undoStack->count(), 0);
+    QVERIFY(canvas->bounds(ScribbleArea::Unimportant).isNull());
+    QVERIFY(canvas->bounds(ScribbleArea::Important).isNull());
+    QVERIFY(!canvas->undoStack()->canUndo());
+    QCOMPARE(canvas->undoStack()->count(), 0);
     QCOMPARE(maskSpy.count(), 0);
 }
 
@@ -219,30 +219,30 @@ void CanvasTest::closingImageKeepsLayersAndClearsHistory()
 {
     showImage(30, 20);
     canvas->clearMask();
-    QImage *layer = canvas->importantLayer;
+    QImage *layer = canvas->layer(ScribbleArea::Important);
     canvas->setImage(nullptr);
-    QCOMPARE(canvas->importantLayer, layer);
-    QCOMPARE(canvas->undoStack->count(), 0);
+    QCOMPARE(canvas->layer(ScribbleArea::Important), layer);
+    QCOMPARE(canvas->undoStack()->count(), 0);
 }
 
 void CanvasTest::replaceImageKeepsHistory()
 {
     showImage(30, 20);
-    paintMarks(canvas->importantLayer, QRect(2, 2, 4, 4), ScribbleArea::importantColor);
-    canvas->commitImportantEdit(QRect(2, 2, 4, 4), false);
+    paintMarks(canvas->layer(ScribbleArea::Important), QRect(2, 2, 4, 4), ScribbleArea::importantColor);
+    canvas->commitEdit(ScribbleArea::Important, QRect(2, 2, 4, 4), false);
     canvas->clearMask();
     QSignalSpy fitSpy(canvas, SIGNAL(zoomToFit()));
     canvas->replaceImage(filledImage(12, 9));
     QCOMPARE(fitSpy.count(), 1);
-    QCOMPARE(canvas->undoStack->count(), 1);
-    QCOMPARE(canvas->importantLayer->size(), QSize(12, 9));
-    QCOMPARE(canvas->unimportantLayer->size(), QSize(12, 9));
-    QVERIFY(isClear(*canvas->importantLayer));
-    QVERIFY(canvas->importantBounds.isNull());
+    QCOMPARE(canvas->undoStack()->count(), 1);
+    QCOMPARE(canvas->layer(ScribbleArea::Important)->size(), QSize(12, 9));
+    QCOMPARE(canvas->layer(ScribbleArea::Unimportant)->size(), QSize(12, 9));
+    QVERIFY(isClear(*canvas->layer(ScribbleArea::Important)));
+    QVERIFY(canvas->bounds(ScribbleArea::Important).isNull());
 
     canvas->replaceImage(nullptr);
     QCOMPARE(fitSpy.count(), 1);
-    QCOMPARE(canvas->undoStack->count(), 1);
+    QCOMPARE(canvas->undoStack()->count(), 1);
 }
 
 void CanvasTest::importanceChoosesColour_data()
@@ -260,11 +260,11 @@ void CanvasTest::importanceChoosesColour()
     QFETCH(int, first);
     QFETCH(int, second);
     QFETCH(uint, color);
-    QCOMPARE(canvas->markColor, ScribbleArea::unimportantColor);
+    QCOMPARE(canvas->markColor(), ScribbleArea::unimportantColor);
     canvas->setImportance(first);
     canvas->setImportance(second);
-    QCOMPARE(canvas->importance, second);
-    QCOMPARE(canvas->markColor, QRgb(color));
+    QCOMPARE(canvas->importance(), second);
+    QCOMPARE(canvas->markColor(), QRgb(color));
 }
 
 void CanvasTest::settingsRefreshToolCursor()
@@ -272,7 +272,7 @@ void CanvasTest::settingsRefreshToolCursor()
     tool->cursorUpdates = 0;
     canvas->setImportance(1);
     canvas->setEraserMode(1);
-    QCOMPARE(canvas->eraserMode, 1);
+    QVERIFY(canvas->isErasing());
     canvas->setZoomFactor(2.0f);
     canvas->setTool(tool);
     QCOMPARE(tool->cursorUpdates, 4);
@@ -282,13 +282,13 @@ void CanvasTest::commitGrowsBounds()
 {
     showImage(100, 80);
     QSignalSpy spy(canvas, SIGNAL(maskChanged(bool)));
-    paintMarks(canvas->unimportantLayer, QRect(10, 10, 5, 5), ScribbleArea::unimportantColor);
-    canvas->commitUnimportantEdit(QRect(8, 8, 9, 9), false);
-    QCOMPARE(canvas->unimportantBounds, QRect(8, 8, 9, 9));
-    paintMarks(canvas->unimportantLayer, QRect(60, 50, 5, 5), ScribbleArea::unimportantColor);
-    canvas->commitUnimportantEdit(QRect(58, 48, 9, 9), false);
-    QCOMPARE(canvas->unimportantBounds, QRect(QPoint(8, 8), QPoint(66, 56)));
-    QVERIFY(canvas->importantBounds.isNull());
+    paintMarks(canvas->layer(ScribbleArea::Unimportant), QRect(10, 10, 5, 5), ScribbleArea::unimportantColor);
+    canvas->commitEdit(ScribbleArea::Unimportant, QRect(8, 8, 9, 9), false);
+    QCOMPARE(canvas->bounds(ScribbleArea::Unimportant), QRect(8, 8, 9, 9));
+    paintMarks(canvas->layer(ScribbleArea::Unimportant), QRect(60, 50, 5, 5), ScribbleArea::unimportantColor);
+    canvas->commitEdit(ScribbleArea::Unimportant, QRect(58, 48, 9, 9), false);
+    QCOMPARE(canvas->bounds(ScribbleArea::Unimportant), QRect(QPoint(8, 8), QPoint(66, 56)));
+    QVERIFY(canvas->bounds(ScribbleArea::Important).isNull());
     QCOMPARE(spy.count(), 2);
     QCOMPARE(spy.at(1).at(0).toBool(), true);
 }
@@ -312,16 +312,16 @@ void CanvasTest::erasingTightensBounds()
     QFETCH(QRect, erased);
     QFETCH(QRect, bounds);
     showImage(60, 50);
-    QImage *layer = canvas->importantLayer;
+    QImage *layer = canvas->layer(ScribbleArea::Important);
     paintMarks(layer, QRect(10, 10, 10, 10), ScribbleArea::importantColor);
-    canvas->commitImportantEdit(QRect(10, 10, 10, 10), false);
+    canvas->commitEdit(ScribbleArea::Important, QRect(10, 10, 10, 10), false);
     layer->setPixel(49, 39, ScribbleArea::importantColor);
-    canvas->commitImportantEdit(QRect(49, 39, 1, 1), false);
-    QCOMPARE(canvas->importantBounds, QRect(QPoint(10, 10), QPoint(49, 39)));
+    canvas->commitEdit(ScribbleArea::Important, QRect(49, 39, 1, 1), false);
+    QCOMPARE(canvas->bounds(ScribbleArea::Important), QRect(QPoint(10, 10), QPoint(49, 39)));
 
     paintMarks(layer, erased, 0);
-    canvas->commitImportantEdit(erased, true);
-    QCOMPARE(canvas->importantBounds, bounds);
+    canvas->commitEdit(ScribbleArea::Important, erased, true);
+    QCOMPARE(canvas->bounds(ScribbleArea::Important), bounds);
 }
 
 void CanvasTest::maskChangedReportsEitherLayer_data()
@@ -336,16 +336,16 @@ void CanvasTest::maskChangedReportsEitherLayer()
     QFETCH(bool, otherLayerMarked);
     showImage(40, 40);
     if (otherLayerMarked) {
-        paintMarks(canvas->importantLayer, QRect(30, 30, 3, 3), ScribbleArea::importantColor);
-        canvas->commitImportantEdit(QRect(30, 30, 3, 3), false);
+        paintMarks(canvas->layer(ScribbleArea::Important), QRect(30, 30, 3, 3), ScribbleArea::importantColor);
+        canvas->commitEdit(ScribbleArea::Important, QRect(30, 30, 3, 3), false);
     }
-    paintMarks(canvas->unimportantLayer, QRect(0, 0, 6, 6), ScribbleArea::unimportantColor);
-    canvas->commitUnimportantEdit(QRect(0, 0, 6, 6), false);
+    paintMarks(canvas->layer(ScribbleArea::Unimportant), QRect(0, 0, 6, 6), ScribbleArea::unimportantColor);
+    canvas->commitEdit(ScribbleArea::Unimportant, QRect(0, 0, 6, 6), false);
 
     QSignalSpy spy(canvas, SIGNAL(maskChanged(bool)));
-    paintMarks(canvas->unimportantLayer, QRect(0, 0, 6, 6), 0);
-    canvas->commitUnimportantEdit(QRect(0, 0, 6, 6), true);
-    QVERIFY(canvas->unimportantBounds.isNull());
+    paintMarks(canvas->layer(ScribbleArea::Unimportant), QRect(0, 0, 6, 6), 0);
+    canvas->commitEdit(ScribbleArea::Unimportant, QRect(0, 0, 6, 6), true);
+    QVERIFY(canvas->bounds(ScribbleArea::Unimportant).isNull());
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toBool(), otherLayerMarked);
 }
@@ -353,25 +353,25 @@ void CanvasTest::maskChangedReportsEitherLayer()
 void CanvasTest::overlapIsRemovedInsideEditOnly()
 {
     showImage(60, 40);
-    paintMarks(canvas->unimportantLayer, QRect(0, 0, 60, 40), ScribbleArea::unimportantColor);
-    canvas->commitUnimportantEdit(QRect(0, 0, 60, 40), false);
+    paintMarks(canvas->layer(ScribbleArea::Unimportant), QRect(0, 0, 60, 40), ScribbleArea::unimportantColor);
+    canvas->commitEdit(ScribbleArea::Unimportant, QRect(0, 0, 60, 40), false);
 
     // An important edit over unimportant marks: they go, inside its rectangle only.
-    paintMarks(canvas->importantLayer, QRect(10, 10, 10, 10), ScribbleArea::importantColor);
-    canvas->commitImportantEdit(QRect(10, 10, 10, 10), false);
-    QCOMPARE(canvas->unimportantLayer->pixel(10, 10), 0u);
-    QCOMPARE(canvas->unimportantLayer->pixel(19, 19), 0u);
-    QCOMPARE(canvas->unimportantLayer->pixel(20, 19), ScribbleArea::unimportantColor);
+    paintMarks(canvas->layer(ScribbleArea::Important), QRect(10, 10, 10, 10), ScribbleArea::importantColor);
+    canvas->commitEdit(ScribbleArea::Important, QRect(10, 10, 10, 10), false);
+    QCOMPARE(canvas->layer(ScribbleArea::Unimportant)->pixel(10, 10), 0u);
+    QCOMPARE(canvas->layer(ScribbleArea::Unimportant)->pixel(19, 19), 0u);
+    QCOMPARE(canvas->layer(ScribbleArea::Unimportant)->pixel(20, 19), ScribbleArea::unimportantColor);
 
     // Important marks painted without their own commit keep unimportant ones
     // until an edit rectangle covers them.
-    paintMarks(canvas->importantLayer, QRect(40, 10, 10, 10), ScribbleArea::importantColor);
-    paintMarks(canvas->unimportantLayer, QRect(35, 5, 10, 10), ScribbleArea::unimportantColor);
-    canvas->commitUnimportantEdit(QRect(35, 5, 10, 10), false);
-    QCOMPARE(canvas->unimportantLayer->pixel(40, 10), 0u);
-    QCOMPARE(canvas->unimportantLayer->pixel(44, 14), 0u);
-    QCOMPARE(canvas->unimportantLayer->pixel(45, 15), ScribbleArea::unimportantColor);
-    QCOMPARE(canvas->unimportantLayer->pixel(39, 14), ScribbleArea::unimportantColor);
+    paintMarks(canvas->layer(ScribbleArea::Important), QRect(40, 10, 10, 10), ScribbleArea::importantColor);
+    paintMarks(canvas->layer(ScribbleArea::Unimportant), QRect(35, 5, 10, 10), ScribbleArea::unimportantColor);
+    canvas->commitEdit(ScribbleArea::Unimportant, QRect(35, 5, 10, 10), false);
+    QCOMPARE(canvas->layer(ScribbleArea::Unimportant)->pixel(40, 10), 0u);
+    QCOMPARE(canvas->layer(ScribbleArea::Unimportant)->pixel(44, 14), 0u);
+    QCOMPARE(canvas->layer(ScribbleArea::Unimportant)->pixel(45, 15), ScribbleArea::unimportantColor);
+    QCOMPARE(canvas->layer(ScribbleArea::Unimportant)->pixel(39, 14), ScribbleArea::unimportantColor);
 }
 
 void CanvasTest::eventsReachToolOnlyWithImage()
@@ -395,8 +395,8 @@ void CanvasTest::paintsLayersAndToolOverImage()
 {
     showImage(20, 10);
     canvas->setZoomFactor(2.0f);
-    canvas->unimportantLayer->setPixel(1, 1, ScribbleArea::unimportantColor);
-    canvas->importantLayer->setPixel(2, 1, ScribbleArea::importantColor);
+    canvas->layer(ScribbleArea::Unimportant)->setPixel(1, 1, ScribbleArea::unimportantColor);
+    canvas->layer(ScribbleArea::Important)->setPixel(2, 1, ScribbleArea::importantColor);
     const QImage shot = canvas->grab().toImage();
     const QPoint origin = canvas->mapFromImage(QPoint(0, 0));
     // White image seen through the marks at 0.6 opacity.
@@ -413,8 +413,8 @@ void CanvasTest::maskChangeRepaintsWholeZoomedPixels()
     showImage(40, 30);
     canvas->setZoomFactor(8.0f);
     const QRect marks(10, 10, 3, 3);
-    paintMarks(canvas->importantLayer, marks, ScribbleArea::importantColor);
-    canvas->commitImportantEdit(marks, false);
+    paintMarks(canvas->layer(ScribbleArea::Important), marks, ScribbleArea::importantColor);
+    canvas->commitEdit(ScribbleArea::Important, marks, false);
     QApplication::processEvents();
 
     PaintRecorder recorder;

@@ -2,6 +2,7 @@
 
 #include "filefixtures.h"
 #include "mainwindow.h"
+#include "mainwindowtestaccess.h"
 #include "modalanswer.h"
 #include "resizedlg.h"
 #include "resizethread.h"
@@ -70,7 +71,7 @@ void writePhoto(const QString &path, const QByteArray &profile, int orientation)
 
 // A photograph's colour profile travels from the opened file, through the
 // resize and its undo and redo, into the saved file.
-class MainWindowTest : public QObject
+class ColourProfileTest : public QObject
 {
     Q_OBJECT
 
@@ -88,33 +89,33 @@ private:
     MainWindow *window = nullptr;
 };
 
-void MainWindowTest::init()
+void ColourProfileTest::init()
 {
     window = new MainWindow;
     window->setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
-void MainWindowTest::cleanup()
+void ColourProfileTest::cleanup()
 {
     delete window;
     window = nullptr;
 }
 
-void MainWindowTest::resizeTo(const QSize &size)
+void ColourProfileTest::resizeTo(const QSize &size)
 {
     answerModal<ResizeDlg>([size](ResizeDlg *dialog) {
         dialog->widthSpin->setValue(size.width());
         dialog->heightSpin->setValue(size.height());
         dialog->accept();
     });
-    QSignalSpy finished(window->resizeThread, SIGNAL(finished()));
-    window->resizeAct->trigger();
+    QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
+    inside(window).resizeAct()->trigger();
     QVERIFY(finished.wait(20000));
-    QTRY_VERIFY(!window->progressDialog->isVisible());
-    QCOMPARE(window->canvas->image()->size(), size);
+    QTRY_VERIFY(!inside(window).progressDialog()->isVisible());
+    QCOMPARE(inside(window).canvas()->image()->size(), size);
 }
 
-void MainWindowTest::profileKept_data()
+void ColourProfileTest::profileKept_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("target");
@@ -136,7 +137,7 @@ void MainWindowTest::profileKept_data()
     QTest::newRow("JPEG, profile Qt cannot read") << "jpg" << "jpg" << foreign << 0;
 }
 
-void MainWindowTest::profileKept()
+void ColourProfileTest::profileKept()
 {
     QFETCH(QString, source);
     QFETCH(QString, target);
@@ -147,22 +148,22 @@ void MainWindowTest::profileKept()
     const QString sourcePath = folder.filePath(QString("%1.%2").arg(QTest::currentDataTag(), source));
     writePhoto(sourcePath, profile, orientation);
     window->loadFile(sourcePath);
-    QVERIFY(window->canvas->image());
-    const QSize loaded = window->canvas->image()->size();
+    QVERIFY(inside(window).canvas()->image());
+    const QSize loaded = inside(window).canvas()->image()->size();
 
     resizeTo(loaded - QSize(30, 10));
-    window->undoAct->trigger();
-    QCOMPARE(window->canvas->image()->size(), loaded);
-    window->redoAct->trigger();
-    QCOMPARE(window->canvas->image()->size(), loaded - QSize(30, 10));
+    inside(window).undoAct()->trigger();
+    QCOMPARE(inside(window).canvas()->image()->size(), loaded);
+    inside(window).redoAct()->trigger();
+    QCOMPARE(inside(window).canvas()->image()->size(), loaded - QSize(30, 10));
 
     const QString targetPath = folder.filePath(QString("saved %1.%2").arg(QTest::currentDataTag(), target));
-    QVERIFY(window->saveFile(targetPath, 90));
+    QVERIFY(inside(window).saveFile(targetPath, 90));
     QCOMPARE(QImage(targetPath).size(), loaded - QSize(30, 10));
     QCOMPARE(embeddedProfile(targetPath), profile);
     if (target != "png")
         QCOMPARE(exivProfile(targetPath), profile);
 }
 
-MORPHANE_TEST_MAIN(MainWindowTest)
+MORPHANE_TEST_MAIN(ColourProfileTest)
 #include "tst_colourprofile.moc"

@@ -64,17 +64,14 @@ QImage *paletteImage(int width, int height)
 // A scattered pattern of marks, so that restoring them must be exact.
 void markPattern(ScribbleArea *canvas, const QRect &rect)
 {
-    QImage *layer = canvas->importance ? canvas->importantLayer : canvas->unimportantLayer;
+    QImage *layer = canvas->layer(canvas->importance());
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         for (int x = rect.left(); x <= rect.right(); ++x) {
             if ((x * 7 + y * 3) % 5 < 2)
-                layer->setPixel(x, y, canvas->markColor);
+                layer->setPixel(x, y, canvas->markColor());
         }
     }
-    if (canvas->importance)
-        canvas->commitImportantEdit(rect, false);
-    else
-        canvas->commitUnimportantEdit(rect, false);
+    canvas->commitEdit(canvas->importance(), rect, false);
 }
 
 // Does what the marker does: the command is made at the press, the stroke is
@@ -82,11 +79,11 @@ void markPattern(ScribbleArea *canvas, const QRect &rect)
 void stroke(ScribbleArea *canvas, const QVector<QPoint> &points, int width)
 {
     MarkerCommand *command = new MarkerCommand(canvas);
-    QImage *layer = canvas->importance ? canvas->importantLayer : canvas->unimportantLayer;
+    QImage *layer = canvas->layer(canvas->importance());
     QPainter painter(layer);
-    if (canvas->eraserMode)
+    if (canvas->isErasing())
         painter.setCompositionMode(QPainter::CompositionMode_Clear);
-    painter.setPen(QPen(QColor::fromRgba(canvas->markColor), width, Qt::SolidLine, Qt::RoundCap,
+    painter.setPen(QPen(QColor::fromRgba(canvas->markColor()), width, Qt::SolidLine, Qt::RoundCap,
                         Qt::RoundJoin));
     painter.drawPolyline(points.constData(), points.size());
     painter.end();
@@ -95,7 +92,7 @@ void stroke(ScribbleArea *canvas, const QVector<QPoint> &points, int width)
     command->strokePolyline = points;
     command->strokeWidth = width;
     command->setEditRect(QPolygon(points).boundingRect().adjusted(-margin, -margin, margin, margin));
-    canvas->undoStack->push(command);
+    canvas->undoStack()->push(command);
 }
 
 QRect strokeRect(const QVector<QPoint> &points, int width, const QSize &imageSize)
@@ -171,25 +168,25 @@ QStringList CommandsTest::temporaryFiles() const
 void CommandsTest::strokeOverEmptyPartUndoClearsEditRect()
 {
     markPattern(canvas, QRect(70, 55, 20, 20));
-    const QImage before = *canvas->unimportantLayer;
-    const QRect boundsBefore = canvas->unimportantBounds;
+    const QImage before = *canvas->layer(ScribbleArea::Unimportant);
+    const QRect boundsBefore = canvas->bounds(ScribbleArea::Unimportant);
 
     const QVector<QPoint> points{{10, 10}, {30, 20}, {40, 12}};
     stroke(canvas, points, 6);
-    const QImage after = *canvas->unimportantLayer;
+    const QImage after = *canvas->layer(ScribbleArea::Unimportant);
     QCOMPARE(after.pixel(30, 20), ScribbleArea::unimportantColor);
-    QCOMPARE(canvas->unimportantBounds, boundsBefore.united(strokeRect(points, 6, QSize(100, 80))));
+    QCOMPARE(canvas->bounds(ScribbleArea::Unimportant), boundsBefore.united(strokeRect(points, 6, QSize(100, 80))));
     QVERIFY(temporaryFiles().isEmpty());
 
     QSignalSpy spy(canvas, SIGNAL(maskChanged(bool)));
-    canvas->undoStack->undo();
-    QVERIFY(isClear(*canvas->unimportantLayer, strokeRect(points, 6, QSize(100, 80))));
-    QVERIFY(identical(*canvas->unimportantLayer, before));
-    QCOMPARE(canvas->unimportantBounds, boundsBefore);
+    canvas->undoStack()->undo();
+    QVERIFY(isClear(*canvas->layer(ScribbleArea::Unimportant), strokeRect(points, 6, QSize(100, 80))));
+    QVERIFY(identical(*canvas->layer(ScribbleArea::Unimportant), before));
+    QCOMPARE(canvas->bounds(ScribbleArea::Unimportant), boundsBefore);
     QCOMPARE(spy.count(), 1);
 
-    canvas->undoStack->redo();
-    QVERIFY(identical(*canvas->unimportantLayer, after));
+    canvas->undoStack()->redo();
+    QVERIFY(identical(*canvas->layer(ScribbleArea::Unimportant), after));
 }
 
 void CommandsTest::strokeOverMarksUndoRestoresThem_data()
@@ -209,26 +206,26 @@ void CommandsTest::strokeOverMarksUndoRestoresThem()
     canvas->setImportance(importance);
     markPattern(canvas, QRect(5, 5, 40, 40));
     canvas->setEraserMode(eraserMode);
-    QImage *layer = importance ? canvas->importantLayer : canvas->unimportantLayer;
-    QRect &bounds = importance ? canvas->importantBounds : canvas->unimportantBounds;
+    QImage *layer = canvas->layer(importance);
+    const auto bounds = [&] { return canvas->bounds(importance); };
     const QImage before = *layer;
-    const QRect boundsBefore = bounds;
+    const QRect boundsBefore = bounds();
 
     stroke(canvas, {{0, 20}, {60, 26}}, 9);
     const QImage after = *layer;
-    const QRect boundsAfter = bounds;
+    const QRect boundsAfter = bounds();
     QVERIFY(!identical(after, before));
     QCOMPARE(temporaryFiles().size(), 1);
     if (eraserMode)
         QVERIFY(isClear(*layer, QRect(10, 21, 30, 3)));
 
-    canvas->undoStack->undo();
+    canvas->undoStack()->undo();
     QVERIFY(identical(*layer, before));
-    QCOMPARE(bounds, boundsBefore);
-    canvas->undoStack->redo();
+    QCOMPARE(bounds(), boundsBefore);
+    canvas->undoStack()->redo();
     QVERIFY(identical(*layer, after));
-    QCOMPARE(bounds, boundsAfter);
-    canvas->undoStack->undo();
+    QCOMPARE(bounds(), boundsAfter);
+    canvas->undoStack()->undo();
     QVERIFY(identical(*layer, before));
 }
 
@@ -237,47 +234,47 @@ void CommandsTest::undoingImportantStrokeKeepsOverlapRemoved()
     markPattern(canvas, QRect(0, 0, 100, 80));
     canvas->setImportance(1);
     stroke(canvas, {{20, 40}, {80, 40}}, 10);
-    QCOMPARE(canvas->unimportantLayer->pixel(50, 40), 0u);
-    const QImage unimportant = *canvas->unimportantLayer;
+    QCOMPARE(canvas->layer(ScribbleArea::Unimportant)->pixel(50, 40), 0u);
+    const QImage unimportant = *canvas->layer(ScribbleArea::Unimportant);
 
-    canvas->undoStack->undo();
-    QVERIFY(isClear(*canvas->importantLayer, canvas->importantLayer->rect()));
-    QVERIFY(canvas->importantBounds.isNull());
-    QVERIFY(identical(*canvas->unimportantLayer, unimportant));
+    canvas->undoStack()->undo();
+    QVERIFY(isClear(*canvas->layer(ScribbleArea::Important), canvas->layer(ScribbleArea::Important)->rect()));
+    QVERIFY(canvas->bounds(ScribbleArea::Important).isNull());
+    QVERIFY(identical(*canvas->layer(ScribbleArea::Unimportant), unimportant));
 }
 
 void CommandsTest::strokesAreSeparateSteps()
 {
     // A click: press and release at one point make a disc of the marker's size.
     stroke(canvas, {{10, 10}, {10, 10}}, 8);
-    QCOMPARE(canvas->undoStack->count(), 1);
-    QCOMPARE(canvas->unimportantLayer->pixel(13, 10), ScribbleArea::unimportantColor);
-    QCOMPARE(canvas->unimportantLayer->pixel(10, 6), ScribbleArea::unimportantColor);
-    QCOMPARE(canvas->unimportantLayer->pixel(15, 10), 0u);
-    QCOMPARE(canvas->unimportantLayer->pixel(13, 13), 0u);
+    QCOMPARE(canvas->undoStack()->count(), 1);
+    QCOMPARE(canvas->layer(ScribbleArea::Unimportant)->pixel(13, 10), ScribbleArea::unimportantColor);
+    QCOMPARE(canvas->layer(ScribbleArea::Unimportant)->pixel(10, 6), ScribbleArea::unimportantColor);
+    QCOMPARE(canvas->layer(ScribbleArea::Unimportant)->pixel(15, 10), 0u);
+    QCOMPARE(canvas->layer(ScribbleArea::Unimportant)->pixel(13, 13), 0u);
     stroke(canvas, {{60, 60}, {70, 65}}, 4);
-    QCOMPARE(canvas->undoStack->count(), 2);
-    canvas->undoStack->undo();
-    QCOMPARE(canvas->unimportantLayer->pixel(10, 10), ScribbleArea::unimportantColor);
-    QCOMPARE(canvas->unimportantLayer->pixel(65, 62), 0u);
-    QCOMPARE(canvas->unimportantBounds, strokeRect({{10, 10}}, 8, QSize(100, 80)));
+    QCOMPARE(canvas->undoStack()->count(), 2);
+    canvas->undoStack()->undo();
+    QCOMPARE(canvas->layer(ScribbleArea::Unimportant)->pixel(10, 10), ScribbleArea::unimportantColor);
+    QCOMPARE(canvas->layer(ScribbleArea::Unimportant)->pixel(65, 62), 0u);
+    QCOMPARE(canvas->bounds(ScribbleArea::Unimportant), strokeRect({{10, 10}}, 8, QSize(100, 80)));
 }
 
 void CommandsTest::damagedPieceLeavesLayerButRestoresBounds()
 {
     markPattern(canvas, QRect(5, 5, 30, 30));
-    const QRect boundsBefore = canvas->unimportantBounds;
+    const QRect boundsBefore = canvas->bounds(ScribbleArea::Unimportant);
     stroke(canvas, {{0, 20}, {50, 20}}, 9);
-    const QImage after = *canvas->unimportantLayer;
+    const QImage after = *canvas->layer(ScribbleArea::Unimportant);
     const QStringList files = temporaryFiles();
     QCOMPARE(files.size(), 1);
     QFile piece(files.first());
     QVERIFY(piece.open(QIODevice::ReadWrite));
     QVERIFY(piece.resize(10));
 
-    canvas->undoStack->undo();
-    QVERIFY(identical(*canvas->unimportantLayer, after));
-    QCOMPARE(canvas->unimportantBounds, boundsBefore);
+    canvas->undoStack()->undo();
+    QVERIFY(identical(*canvas->layer(ScribbleArea::Unimportant), after));
+    QCOMPARE(canvas->bounds(ScribbleArea::Unimportant), boundsBefore);
 }
 
 void CommandsTest::clearAndUndoRestoreBothLayers()
@@ -289,74 +286,74 @@ void CommandsTest::clearAndUndoRestoreBothLayers()
     canvas->setImportance(1);
     markPattern(canvas, QRect(60, 40, 25, 35));
     QVERIFY(clearSelection.isEnabled());
-    const QImage unimportant = *canvas->unimportantLayer;
-    const QImage important = *canvas->importantLayer;
-    const QRect unimportantBounds = canvas->unimportantBounds;
-    const QRect importantBounds = canvas->importantBounds;
+    const QImage unimportant = *canvas->layer(ScribbleArea::Unimportant);
+    const QImage important = *canvas->layer(ScribbleArea::Important);
+    const QRect unimportantBounds = canvas->bounds(ScribbleArea::Unimportant);
+    const QRect importantBounds = canvas->bounds(ScribbleArea::Important);
 
     canvas->clearMask();
     QVERIFY(!clearSelection.isEnabled());
-    QVERIFY(isClear(*canvas->unimportantLayer, canvas->unimportantLayer->rect()));
-    QVERIFY(isClear(*canvas->importantLayer, canvas->importantLayer->rect()));
-    QVERIFY(canvas->unimportantBounds.isNull());
-    QVERIFY(canvas->importantBounds.isNull());
+    QVERIFY(isClear(*canvas->layer(ScribbleArea::Unimportant), canvas->layer(ScribbleArea::Unimportant)->rect()));
+    QVERIFY(isClear(*canvas->layer(ScribbleArea::Important), canvas->layer(ScribbleArea::Important)->rect()));
+    QVERIFY(canvas->bounds(ScribbleArea::Unimportant).isNull());
+    QVERIFY(canvas->bounds(ScribbleArea::Important).isNull());
 
-    canvas->undoStack->undo();
+    canvas->undoStack()->undo();
     QVERIFY(clearSelection.isEnabled());
-    QVERIFY(identical(*canvas->unimportantLayer, unimportant));
-    QVERIFY(identical(*canvas->importantLayer, important));
-    QCOMPARE(canvas->unimportantBounds, unimportantBounds);
-    QCOMPARE(canvas->importantBounds, importantBounds);
+    QVERIFY(identical(*canvas->layer(ScribbleArea::Unimportant), unimportant));
+    QVERIFY(identical(*canvas->layer(ScribbleArea::Important), important));
+    QCOMPARE(canvas->bounds(ScribbleArea::Unimportant), unimportantBounds);
+    QCOMPARE(canvas->bounds(ScribbleArea::Important), importantBounds);
 
-    canvas->undoStack->redo();
+    canvas->undoStack()->redo();
     QVERIFY(!clearSelection.isEnabled());
-    QVERIFY(isClear(*canvas->importantLayer, canvas->importantLayer->rect()));
+    QVERIFY(isClear(*canvas->layer(ScribbleArea::Important), canvas->layer(ScribbleArea::Important)->rect()));
 }
 
 void CommandsTest::clearOfEmptyMaskOnlySignals()
 {
     QSignalSpy spy(canvas, SIGNAL(maskChanged(bool)));
     canvas->clearMask();
-    QCOMPARE(canvas->undoStack->count(), 1);
+    QCOMPARE(canvas->undoStack()->count(), 1);
     QVERIFY(!spy.isEmpty());
     QCOMPARE(spy.last().at(0).toBool(), false);
     QVERIFY(temporaryFiles().isEmpty());
 
     spy.clear();
-    canvas->undoStack->undo();
+    canvas->undoStack()->undo();
     QVERIFY(spy.isEmpty());
-    canvas->undoStack->redo();
+    canvas->undoStack()->redo();
     QCOMPARE(spy.last().at(0).toBool(), false);
-    QVERIFY(isClear(*canvas->unimportantLayer, canvas->unimportantLayer->rect()));
-    QVERIFY(canvas->unimportantBounds.isNull());
+    QVERIFY(isClear(*canvas->layer(ScribbleArea::Unimportant), canvas->layer(ScribbleArea::Unimportant)->rect()));
+    QVERIFY(canvas->bounds(ScribbleArea::Unimportant).isNull());
 }
 
 void CommandsTest::selfCrossingLassoFillsOddEven()
 {
     // A pentagram: its inner pentagon is enclosed twice.
     const QPolygon star({{50, 10}, {74, 72}, {12, 34}, {88, 34}, {26, 72}});
-    canvas->undoStack->push(new LassoCommand(canvas, star));
-    const QImage &layer = *canvas->unimportantLayer;
+    canvas->undoStack()->push(new LassoCommand(canvas, star));
+    const QImage &layer = *canvas->layer(ScribbleArea::Unimportant);
     QCOMPARE(layer.pixel(50, 45), 0u);
     QCOMPARE(layer.pixel(50, 20), ScribbleArea::unimportantColor);
     QCOMPARE(layer.pixel(20, 36), ScribbleArea::unimportantColor);
     QCOMPARE(layer.pixel(50, 10), ScribbleArea::unimportantColor);
     QCOMPARE(layer.pixel(5, 5), 0u);
-    QCOMPARE(canvas->unimportantBounds, star.boundingRect());
+    QCOMPARE(canvas->bounds(ScribbleArea::Unimportant), star.boundingRect());
 
-    canvas->undoStack->undo();
+    canvas->undoStack()->undo();
     QVERIFY(isClear(layer, layer.rect()));
-    QVERIFY(canvas->unimportantBounds.isNull());
+    QVERIFY(canvas->bounds(ScribbleArea::Unimportant).isNull());
 }
 
 void CommandsTest::lassoOverUnimportantMarksTurnsImportant()
 {
     markPattern(canvas, QRect(0, 0, 100, 80));
     canvas->setImportance(1);
-    canvas->undoStack->push(new LassoCommand(canvas, QPolygon(QRect(20, 20, 30, 30))));
-    QCOMPARE(canvas->importantLayer->pixel(35, 35), ScribbleArea::importantColor);
-    QVERIFY(isClear(*canvas->unimportantLayer, QRect(20, 20, 30, 30)));
-    QVERIFY(!isClear(*canvas->unimportantLayer, QRect(51, 20, 10, 30)));
+    canvas->undoStack()->push(new LassoCommand(canvas, QPolygon(QRect(20, 20, 30, 30))));
+    QCOMPARE(canvas->layer(ScribbleArea::Important)->pixel(35, 35), ScribbleArea::importantColor);
+    QVERIFY(isClear(*canvas->layer(ScribbleArea::Unimportant), QRect(20, 20, 30, 30)));
+    QVERIFY(!isClear(*canvas->layer(ScribbleArea::Unimportant), QRect(51, 20, 10, 30)));
 }
 
 // An outline wholly outside the image must change nothing. (The tools drop
@@ -365,17 +362,17 @@ void CommandsTest::lassoOverUnimportantMarksTurnsImportant()
 void CommandsTest::lassoOutsideImageLeavesBoundsInside()
 {
     canvas->setImportance(1);
-    canvas->undoStack->push(new LassoCommand(canvas, QPolygon({{105, 10}, {150, 10}, {150, 40}})));
-    QVERIFY(canvas->importantBounds.isNull());
-    QVERIFY(isClear(*canvas->importantLayer, canvas->importantLayer->rect()));
+    canvas->undoStack()->push(new LassoCommand(canvas, QPolygon({{105, 10}, {150, 10}, {150, 40}})));
+    QVERIFY(canvas->bounds(ScribbleArea::Important).isNull());
+    QVERIFY(isClear(*canvas->layer(ScribbleArea::Important), canvas->layer(ScribbleArea::Important)->rect()));
 
     const QPolygon inside({{10, 10}, {30, 10}, {30, 30}});
-    canvas->undoStack->push(new LassoCommand(canvas, inside));
-    QCOMPARE(canvas->importantBounds, inside.boundingRect());
+    canvas->undoStack()->push(new LassoCommand(canvas, inside));
+    QCOMPARE(canvas->bounds(ScribbleArea::Important), inside.boundingRect());
 
-    canvas->undoStack->undo();
-    canvas->undoStack->undo();
-    QVERIFY(canvas->importantBounds.isNull());
+    canvas->undoStack()->undo();
+    canvas->undoStack()->undo();
+    QVERIFY(canvas->bounds(ScribbleArea::Important).isNull());
 }
 
 void CommandsTest::imageChangeRoundTrip_data()
@@ -398,34 +395,34 @@ void CommandsTest::imageChangeRoundTrip()
     QFETCH(QImage, newImage);
     canvas->setImage(new QImage(oldImage));
     markPattern(canvas, QRect(3, 3, 10, 10));
-    const QImage marks = *canvas->unimportantLayer;
+    const QImage marks = *canvas->layer(ScribbleArea::Unimportant);
     QSignalSpy fitSpy(canvas, SIGNAL(zoomToFit()));
 
     // As a resize installs its result: one macro of a clear and the image change.
     ImageChangeCommand *command = new ImageChangeCommand(canvas);
-    canvas->undoStack->beginMacro(QString());
+    canvas->undoStack()->beginMacro(QString());
     canvas->clearMask();
     command->setNewImage(new QImage(newImage));
-    canvas->undoStack->push(command);
-    canvas->undoStack->endMacro();
-    QCOMPARE(canvas->undoStack->count(), 1);
+    canvas->undoStack()->push(command);
+    canvas->undoStack()->endMacro();
+    QCOMPARE(canvas->undoStack()->count(), 1);
     QVERIFY(identical(*canvas->image(), newImage));
-    QCOMPARE(canvas->unimportantLayer->size(), newImage.size());
+    QCOMPARE(canvas->layer(ScribbleArea::Unimportant)->size(), newImage.size());
     QCOMPARE(fitSpy.count(), 1);
 
-    canvas->undoStack->undo();
+    canvas->undoStack()->undo();
     QVERIFY(identical(*canvas->image(), oldImage));
-    QVERIFY(identical(*canvas->unimportantLayer, marks));
-    QCOMPARE(canvas->unimportantBounds, QRect(3, 3, 10, 10));
+    QVERIFY(identical(*canvas->layer(ScribbleArea::Unimportant), marks));
+    QCOMPARE(canvas->bounds(ScribbleArea::Unimportant), QRect(3, 3, 10, 10));
     QCOMPARE(fitSpy.count(), 2);
 
-    canvas->undoStack->redo();
+    canvas->undoStack()->redo();
     QVERIFY(identical(*canvas->image(), newImage));
-    QCOMPARE(canvas->importantLayer->size(), newImage.size());
-    QVERIFY(isClear(*canvas->unimportantLayer, canvas->unimportantLayer->rect()));
-    QVERIFY(canvas->unimportantBounds.isNull());
+    QCOMPARE(canvas->layer(ScribbleArea::Important)->size(), newImage.size());
+    QVERIFY(isClear(*canvas->layer(ScribbleArea::Unimportant), canvas->layer(ScribbleArea::Unimportant)->rect()));
+    QVERIFY(canvas->bounds(ScribbleArea::Unimportant).isNull());
 
-    canvas->undoStack->undo();
+    canvas->undoStack()->undo();
     QVERIFY(identical(*canvas->image(), oldImage));
 }
 
@@ -448,7 +445,7 @@ void CommandsTest::damagedImageFileMakesUndoNoOp()
     QCOMPARE(oldFiles.size(), 1);
     QScopedPointer<QImage> newImage(drawnImage(40, 30, QImage::Format_ARGB32));
     command->setNewImage(new QImage(*newImage));
-    canvas->undoStack->push(command);
+    canvas->undoStack()->push(command);
 
     QStringList files = temporaryFiles();
     QCOMPARE(files.size(), 2);
@@ -464,11 +461,11 @@ void CommandsTest::damagedImageFileMakesUndoNoOp()
         }
     }
 
-    canvas->undoStack->undo();
+    canvas->undoStack()->undo();
     QVERIFY(identical(*canvas->image(), *newImage));
-    canvas->undoStack->redo();
+    canvas->undoStack()->redo();
     QVERIFY(identical(*canvas->image(), *newImage));
-    QCOMPARE(canvas->unimportantLayer->size(), newImage->size());
+    QCOMPARE(canvas->layer(ScribbleArea::Unimportant)->size(), newImage->size());
 }
 
 void CommandsTest::temporaryFilesGoWithTheirCommands()
@@ -478,12 +475,12 @@ void CommandsTest::temporaryFilesGoWithTheirCommands()
     canvas->clearMask();
     ImageChangeCommand *command = new ImageChangeCommand(canvas);
     command->setNewImage(drawnImage(10, 10, QImage::Format_RGB32));
-    canvas->undoStack->push(command);
+    canvas->undoStack()->push(command);
     QCOMPARE(temporaryFiles().size(), 4);
 
     // Undoing and pushing something new discards the undone commands.
-    canvas->undoStack->undo();
-    canvas->undoStack->undo();
+    canvas->undoStack()->undo();
+    canvas->undoStack()->undo();
     canvas->clearMask();
     QCOMPARE(temporaryFiles().size(), 2);
 
@@ -499,8 +496,8 @@ void CommandsTest::longHistoryHoldsNoDescriptors()
     canvas->setImportance(1);
     markPattern(canvas, QRect(30, 20, 40, 40));
     const QImage image = *canvas->image();
-    const QImage unimportant = *canvas->unimportantLayer;
-    const QImage important = *canvas->importantLayer;
+    const QImage unimportant = *canvas->layer(ScribbleArea::Unimportant);
+    const QImage important = *canvas->layer(ScribbleArea::Important);
     const int descriptors = openDescriptorCount();
 
     // Overlapping strokes, painting and erasing, so that each one keeps the
@@ -516,22 +513,22 @@ void CommandsTest::longHistoryHoldsNoDescriptors()
             canvas->clearMask();
         if (i % 700 == 699) {
             auto *command = new ImageChangeCommand(canvas);
-            canvas->undoStack->beginMacro(QString());
+            canvas->undoStack()->beginMacro(QString());
             canvas->clearMask();
             command->setNewImage(drawnImage(100, 80, QImage::Format_ARGB32));
-            canvas->undoStack->push(command);
-            canvas->undoStack->endMacro();
+            canvas->undoStack()->push(command);
+            canvas->undoStack()->endMacro();
         }
     }
-    QCOMPARE(canvas->undoStack->count(), strokes + strokes / 400 + strokes / 700);
+    QCOMPARE(canvas->undoStack()->count(), strokes + strokes / 400 + strokes / 700);
     QCOMPARE(openDescriptorCount(), descriptors);
 
-    while (canvas->undoStack->canUndo())
-        canvas->undoStack->undo();
+    while (canvas->undoStack()->canUndo())
+        canvas->undoStack()->undo();
     QCOMPARE(openDescriptorCount(), descriptors);
     QVERIFY(identical(*canvas->image(), image));
-    QVERIFY(identical(*canvas->unimportantLayer, unimportant));
-    QVERIFY(identical(*canvas->importantLayer, important));
+    QVERIFY(identical(*canvas->layer(ScribbleArea::Unimportant), unimportant));
+    QVERIFY(identical(*canvas->layer(ScribbleArea::Important), important));
 }
 
 MORPHANE_TEST_MAIN(CommandsTest)

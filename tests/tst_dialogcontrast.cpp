@@ -2,14 +2,15 @@
 
 #include "aboutdlg.h"
 #include "mainwindow.h"
+#include "mainwindowtestaccess.h"
 #include "modalanswer.h"
 #include "qualitydlg.h"
 #include "startup.h"
 #include "welcomedlg.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -289,7 +290,7 @@ QStringList unreadableTexts(QWidget *dialog, int *measured)
 
 // Every dialog the program shows, under the program's style sheet: each text
 // must stand out from its background by the contrast WCAG asks of text.
-class MainWindowTest : public QObject
+class DialogContrastTest : public QObject
 {
     Q_OBJECT
 
@@ -313,7 +314,7 @@ private:
     bool shown = false;
 };
 
-void MainWindowTest::initTestCase()
+void DialogContrastTest::initTestCase()
 {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     qApp->setStyleSheet(styleSheet());
@@ -324,24 +325,24 @@ void MainWindowTest::initTestCase()
     QVERIFY(QDir(folder.path()).mkdir("holidays"));
 }
 
-void MainWindowTest::cleanupTestCase()
+void DialogContrastTest::cleanupTestCase()
 {
     qApp->setStyleSheet(QString());
 }
 
-void MainWindowTest::init()
+void DialogContrastTest::init()
 {
     window = new MainWindow;
     window->setAttribute(Qt::WA_DeleteOnClose, false);
-    window->welcomeDlg->showOnStartupCheck->setChecked(false);
-    window->rememberedFolder = folder.path();
+    inside(window).welcomeDlg()->setShowOnStartup(false);
+    inside(window).rememberedFolder() = folder.path();
     window->loadFile(folder.filePath("beach.png"));
     problems.clear();
     measured = 0;
     shown = false;
 }
 
-void MainWindowTest::cleanup()
+void DialogContrastTest::cleanup()
 {
     delete window;
     window = nullptr;
@@ -350,7 +351,7 @@ void MainWindowTest::cleanup()
 // The file dialogs fill their views from a thread. The first row of each
 // view is selected, as after a click, so that both kinds of row are judged.
 // The sort arrow of a header is no text.
-void MainWindowTest::waitForViews(QWidget *dialog)
+void DialogContrastTest::waitForViews(QWidget *dialog)
 {
     for (QAbstractItemView *view : dialog->findChildren<QAbstractItemView *>()) {
         if (auto *header = qobject_cast<QHeaderView *>(view))
@@ -363,14 +364,14 @@ void MainWindowTest::waitForViews(QWidget *dialog)
     }
 }
 
-void MainWindowTest::measure(QWidget *dialog)
+void DialogContrastTest::measure(QWidget *dialog)
 {
     shown = true;
     waitForViews(dialog);
     problems = unreadableTexts(dialog, &measured);
 }
 
-void MainWindowTest::readable_data()
+void DialogContrastTest::readable_data()
 {
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<int>("progress"); // of the progress dialog
@@ -382,7 +383,7 @@ void MainWindowTest::readable_data()
     QTest::newRow("progress ending") << "progress" << 95;
 }
 
-void MainWindowTest::readable()
+void DialogContrastTest::readable()
 {
     QFETCH(QString, dialog);
     QFETCH(int, progress);
@@ -391,16 +392,16 @@ void MainWindowTest::readable()
     QWidget *modeless = nullptr;
     if (dialog == "about") {
         window->about();
-        modeless = window->aboutDlg;
+        modeless = inside(window).aboutDlg();
     } else if (dialog == "welcome") {
         window->welcome();
-        modeless = window->welcomeDlg;
+        modeless = inside(window).welcomeDlg();
     } else if (dialog == "progress") {
-        window->progressDialog->setModal(true);
-        window->progressDialog->setValue(0);
-        window->progressDialog->show();
-        window->progressDialog->setValue(progress);
-        modeless = window->progressDialog;
+        inside(window).progressDialog()->setModal(true);
+        inside(window).progressDialog()->setValue(0);
+        inside(window).progressDialog()->show();
+        inside(window).progressDialog()->setValue(progress);
+        modeless = inside(window).progressDialog();
     }
     if (modeless) {
         QVERIFY(QTest::qWaitForWindowExposed(modeless));
@@ -417,17 +418,17 @@ void MainWindowTest::readable()
         } else if (dialog == "Save As") {
             window->saveAs();
         } else if (dialog == "message") {
-            window->showMessage(QStringLiteral("Cannot read file %1.").arg(folder.filePath("x.jpg")));
+            inside(window).showMessage(QStringLiteral("Cannot read file %1.").arg(folder.filePath("x.jpg")));
         } else if (dialog == "save prompt") {
             window->setWindowModified(true);
-            window->maybeSave();
+            inside(window).maybeSave();
         } else if (dialog == "quality") {
-            window->qualityDlg->exec();
+            inside(window).qualityDlg()->exec();
         } else if (dialog == "preferences") {
             window->settings();
         } else if (dialog == "empty email") {
-            window->welcomeDlg->emailEdit->clear();
-            QMetaObject::invokeMethod(window->welcomeDlg, "subscribe");
+            inside(window).welcomeDlg()->emailEdit->clear();
+            QMetaObject::invokeMethod(inside(window).welcomeDlg(), "subscribe");
         } else if (dialog == "resize") {
             window->resize();
         }
@@ -438,5 +439,5 @@ void MainWindowTest::readable()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
 }
 
-MORPHANE_TEST_MAIN(MainWindowTest)
+MORPHANE_TEST_MAIN(DialogContrastTest)
 #include "tst_dialogcontrast.moc"

@@ -2,6 +2,7 @@
 
 #include "aboutdlg.h"
 #include "mainwindow.h"
+#include "mainwindowtestaccess.h"
 #include "modalanswer.h"
 #include "settingsdlg.h"
 #include "website.h"
@@ -87,8 +88,8 @@ static QPoint findLink(QLabel *label)
     return QPoint();
 }
 
-// The test class is a friend of MainWindow.
-class MainWindowTest : public QObject
+// The preferences, welcome, help and about dialogs as the window shows them.
+class DialogsTest : public QObject
 {
     Q_OBJECT
 
@@ -119,27 +120,27 @@ private:
     Browser *browser = nullptr;
 };
 
-void MainWindowTest::initTestCase()
+void DialogsTest::initTestCase()
 {
     browser = new Browser;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), browser, "openUrl");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), browser, "openUrl");
 }
 
-void MainWindowTest::init()
+void DialogsTest::init()
 {
     QSettings().clear();
     browser->urls.clear();
 }
 
-void MainWindowTest::cleanupTestCase()
+void DialogsTest::cleanupTestCase()
 {
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     delete browser;
 }
 
-void MainWindowTest::languageList()
+void DialogsTest::languageList()
 {
     SettingsDlg dialog;
     QStringList names;
@@ -153,7 +154,7 @@ void MainWindowTest::languageList()
                                  "Norwegian Bokmal", "Dutch", "Polish", "Portuguese", "Russian"}));
 }
 
-void MainWindowTest::selectLocale_data()
+void DialogsTest::selectLocale_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<bool>("found");
@@ -167,7 +168,7 @@ void MainWindowTest::selectLocale_data()
     QTest::newRow("empty") << "" << false << "fr";
 }
 
-void MainWindowTest::selectLocale()
+void DialogsTest::selectLocale()
 {
     QFETCH(QString, code);
     QFETCH(bool, found);
@@ -180,11 +181,11 @@ void MainWindowTest::selectLocale()
     QCOMPARE(dialog.languageCombo->currentData().toString(), selected);
 }
 
-void MainWindowTest::preferencesTakeValuesOnOk()
+void DialogsTest::preferencesTakeValuesOnOk()
 {
     MainWindow window;
-    window.localeName = "pt_BR";
-    window.autoAdjustMarkerSize = true;
+    inside(window).localeName() = "pt_BR";
+    inside(window).autoAdjustMarkerSize() = true;
 
     QString shownLocale;
     bool shownAutoAdjust = false;
@@ -196,49 +197,49 @@ void MainWindowTest::preferencesTakeValuesOnOk()
         QTest::keyClick(dialog->autoAdjustCheck, Qt::Key_Space);
         clickButton(dialog, QDialogButtonBox::Ok);
     });
-    window.preferencesAct->trigger();
+    inside(window).preferencesAct()->trigger();
 
     QCOMPARE(shownLocale, QString("pt_BR"));
     QVERIFY(shownAutoAdjust);
-    QCOMPARE(window.localeName, QString("en"));
-    QVERIFY(!window.autoAdjustMarkerSize);
+    QCOMPARE(inside(window).localeName(), QString("en"));
+    QVERIFY(!inside(window).autoAdjustMarkerSize());
 
     // Confirming stores nothing; the next writeSettings does.
     QVERIFY(!QSettings().contains("Settings/Locale"));
-    window.writeSettings();
+    inside(window).writeSettings();
     QSettings settings;
     QCOMPARE(settings.value("Settings/Locale").toString(), QString("en"));
     QCOMPARE(settings.value("Settings/AutoAdjustMarkerSize").toBool(), false);
 }
 
-void MainWindowTest::preferencesCancelKeepsValues()
+void DialogsTest::preferencesCancelKeepsValues()
 {
     MainWindow window;
-    window.localeName = "fr";
-    window.autoAdjustMarkerSize = true;
+    inside(window).localeName() = "fr";
+    inside(window).autoAdjustMarkerSize() = true;
 
     answerModal<SettingsDlg>([](SettingsDlg *dialog) {
         dialog->languageCombo->setCurrentIndex(dialog->languageCombo->findData("ja"));
         QTest::keyClick(dialog->autoAdjustCheck, Qt::Key_Space);
         clickButton(dialog, QDialogButtonBox::Cancel);
     });
-    window.preferencesAct->trigger();
-    QCOMPARE(window.localeName, QString("fr"));
-    QVERIFY(window.autoAdjustMarkerSize);
+    inside(window).preferencesAct()->trigger();
+    QCOMPARE(inside(window).localeName(), QString("fr"));
+    QVERIFY(inside(window).autoAdjustMarkerSize());
 
     // A stored code without an entry leaves the last pick in view.
-    window.localeName = "de_DE";
+    inside(window).localeName() = "de_DE";
     QString shownLocale;
     answerModal<SettingsDlg>([&](SettingsDlg *dialog) {
         shownLocale = dialog->selectedLocale();
         clickButton(dialog, QDialogButtonBox::Cancel);
     });
-    window.preferencesAct->trigger();
+    inside(window).preferencesAct()->trigger();
     QCOMPARE(shownLocale, QString("ja"));
-    QCOMPARE(window.localeName, QString("de_DE"));
+    QCOMPARE(inside(window).localeName(), QString("de_DE"));
 }
 
-void MainWindowTest::welcomeAtShow_data()
+void DialogsTest::welcomeAtShow_data()
 {
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<bool>("shown");
@@ -248,7 +249,7 @@ void MainWindowTest::welcomeAtShow_data()
     QTest::newRow("off") << QVariant(false) << false;
 }
 
-void MainWindowTest::welcomeAtShow()
+void DialogsTest::welcomeAtShow()
 {
     QFETCH(QVariant, stored);
     QFETCH(bool, shown);
@@ -257,49 +258,49 @@ void MainWindowTest::welcomeAtShow()
         QSettings().setValue("Settings/ShowWelcomeScreen", stored);
     MainWindow window;
     // Only writeSettings brings this value into the store.
-    window.localeName = "nl";
+    inside(window).localeName() = "nl";
 
     window.show();
-    QCOMPARE(window.welcomeDlg->isVisible(), shown);
-    QCOMPARE(window.welcomeDlg->isModal(), shown);
+    QCOMPARE(inside(window).welcomeDlg()->isVisible(), shown);
+    QCOMPARE(inside(window).welcomeDlg()->isModal(), shown);
     QCOMPARE(QSettings().value("Settings/Locale").toString(), shown ? QString("nl") : QString());
 
     if (shown) {
-        QTest::mouseClick(buttonWithText(window.welcomeDlg, "OK"), Qt::LeftButton);
-        QVERIFY(!window.welcomeDlg->isVisible());
+        QTest::mouseClick(buttonWithText(inside(window).welcomeDlg(), "OK"), Qt::LeftButton);
+        QVERIFY(!inside(window).welcomeDlg()->isVisible());
     }
 
     // Every show event of the window, not only the first.
     window.hide();
     window.show();
-    QCOMPARE(window.welcomeDlg->isVisible(), shown);
+    QCOMPARE(inside(window).welcomeDlg()->isVisible(), shown);
 }
 
-void MainWindowTest::welcomeAction()
+void DialogsTest::welcomeAction()
 {
     QSettings().setValue("Settings/ShowWelcomeScreen", false);
     MainWindow window;
     window.show();
-    QVERIFY(!window.welcomeDlg->isVisible());
+    QVERIFY(!inside(window).welcomeDlg()->isVisible());
 
-    window.localeName = "it";
-    window.welcomeAct->trigger();
-    QVERIFY(window.welcomeDlg->isVisible());
-    QVERIFY(window.welcomeDlg->isModal());
+    inside(window).localeName() = "it";
+    inside(window).welcomeAct()->trigger();
+    QVERIFY(inside(window).welcomeDlg()->isVisible());
+    QVERIFY(inside(window).welcomeDlg()->isModal());
     QCOMPARE(QSettings().value("Settings/Locale").toString(), QString("it"));
 
     // The store keeps the box as it was when the dialog opened until the
     // next writeSettings.
-    QTest::mouseClick(window.welcomeDlg->showOnStartupCheck, Qt::LeftButton);
-    QVERIFY(window.welcomeDlg->showOnStartupCheck->isChecked());
+    QTest::mouseClick(inside(window).welcomeDlg()->showOnStartupCheck, Qt::LeftButton);
+    QVERIFY(inside(window).welcomeDlg()->showOnStartupCheck->isChecked());
     QCOMPARE(QSettings().value("Settings/ShowWelcomeScreen").toBool(), false);
-    QTest::keyClick(window.welcomeDlg, Qt::Key_Escape);
-    QVERIFY(!window.welcomeDlg->isVisible());
-    window.welcomeAct->trigger();
+    QTest::keyClick(inside(window).welcomeDlg(), Qt::Key_Escape);
+    QVERIFY(!inside(window).welcomeDlg()->isVisible());
+    inside(window).welcomeAct()->trigger();
     QCOMPARE(QSettings().value("Settings/ShowWelcomeScreen").toBool(), true);
 }
 
-void MainWindowTest::subscribeEmpty()
+void DialogsTest::subscribeEmpty()
 {
     WelcomeDlg dialog;
     dialog.show();
@@ -320,7 +321,7 @@ void MainWindowTest::subscribeEmpty()
     QVERIFY(browser->urls.isEmpty());
 }
 
-void MainWindowTest::subscribe_data()
+void DialogsTest::subscribe_data()
 {
     QTest::addColumn<QVariant>("storedLocale");
     QTest::addColumn<QString>("email");
@@ -337,7 +338,7 @@ void MainWindowTest::subscribe_data()
     QTest::newRow("hostile stored language") << QVariant("pt_BR&email=x#y") << "me@example.com" << "pt_BR&email=x#y";
 }
 
-void MainWindowTest::subscribe()
+void DialogsTest::subscribe()
 {
     QFETCH(QVariant, storedLocale);
     QFETCH(QString, email);
@@ -360,18 +361,18 @@ void MainWindowTest::subscribe()
     QVERIFY(dialog.isVisible());
 }
 
-void MainWindowTest::help()
+void DialogsTest::help()
 {
     MainWindow window;
-    window.helpAct->trigger();
+    inside(window).helpAct()->trigger();
     QCOMPARE(browser->urls, QList<QUrl>({QUrl(makerSite + "/tutorials.html")}));
 }
 
-void MainWindowTest::about()
+void DialogsTest::about()
 {
     MainWindow window;
-    window.aboutAct->trigger();
-    AboutDlg *dialog = window.aboutDlg;
+    inside(window).aboutAct()->trigger();
+    AboutDlg *dialog = inside(window).aboutDlg();
     QVERIFY(dialog->isVisible());
     QVERIFY(dialog->isModal());
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
@@ -390,14 +391,14 @@ void MainWindowTest::about()
     QVERIFY(!dialog->isVisible());
 }
 
-void MainWindowTest::fixedSize_data()
+void DialogsTest::fixedSize_data()
 {
     QTest::addColumn<QString>("className");
     for (const char *name : {"AboutDlg", "SettingsDlg", "WelcomeDlg", "QualityDlg"})
         QTest::newRow(name) << name;
 }
 
-void MainWindowTest::fixedSize()
+void DialogsTest::fixedSize()
 {
     QFETCH(QString, className);
 
@@ -420,5 +421,5 @@ void MainWindowTest::fixedSize()
     dialog->hide();
 }
 
-MORPHANE_TEST_MAIN(MainWindowTest)
+MORPHANE_TEST_MAIN(DialogsTest)
 #include "tst_dialogs.moc"

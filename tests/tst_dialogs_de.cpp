@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "mainwindow.h"
+#include "mainwindowtestaccess.h"
 #include "modalanswer.h"
 #include "settingsdlg.h"
 
@@ -10,9 +11,8 @@
 #include <QPushButton>
 
 // The preferences on a German system: the system language "de" has a
-// catalogue, the stored default "de_DE" has no entry of its own. The test
-// class is a friend of MainWindow.
-class MainWindowTest : public QObject
+// catalogue, the stored default "de_DE" has no entry of its own.
+class GermanDialogsTest : public QObject
 {
     Q_OBJECT
 
@@ -21,7 +21,7 @@ private slots:
     void defaultCodeKeepsPreselection();
 };
 
-void MainWindowTest::germanPreselected()
+void GermanDialogsTest::germanPreselected()
 {
     QCOMPARE(QLocale::system().name(), QString("de_DE"));
     SettingsDlg dialog;
@@ -29,27 +29,27 @@ void MainWindowTest::germanPreselected()
     QCOMPARE(dialog.languageCombo->currentText(), QString("German"));
 }
 
-void MainWindowTest::defaultCodeKeepsPreselection()
+void GermanDialogsTest::defaultCodeKeepsPreselection()
 {
     MainWindow window;
-    QCOMPARE(window.localeName, QString("de_DE"));
+    QCOMPARE(inside(window).localeName(), QString("de_DE"));
 
     QString shownLocale;
     answerModal<SettingsDlg>([&](SettingsDlg *dialog) {
         shownLocale = dialog->selectedLocale();
         QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
-    window.preferencesAct->trigger();
+    inside(window).preferencesAct()->trigger();
 
     QCOMPARE(shownLocale, QString("de"));
-    QCOMPARE(window.localeName, QString("de"));
+    QCOMPARE(inside(window).localeName(), QString("de"));
 }
 
 int main(int argc, char *argv[])
 {
     // Read from the environment when the system locale is first needed.
     qputenv("LC_ALL", "de_DE.UTF-8");
-    MainWindowTest test;
+    GermanDialogsTest test;
     return runMorphaneTest(argc, argv, &test);
 }
 

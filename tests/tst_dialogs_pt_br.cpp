@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "mainwindow.h"
+#include "mainwindowtestaccess.h"
 #include "modalanswer.h"
 #include "settingsdlg.h"
 
@@ -10,9 +11,8 @@
 #include <QPushButton>
 
 // The preferences on a Brazilian system: no catalogue matches the system
-// language "pt", but the stored default "pt_BR" does. The test class is a
-// friend of MainWindow.
-class MainWindowTest : public QObject
+// language "pt", but the stored default "pt_BR" does.
+class BrazilianPortugueseDialogsTest : public QObject
 {
     Q_OBJECT
 
@@ -21,7 +21,7 @@ private slots:
     void defaultCodeSelectsPortuguese();
 };
 
-void MainWindowTest::englishPreselected()
+void BrazilianPortugueseDialogsTest::englishPreselected()
 {
     QCOMPARE(QLocale::system().name(), QString("pt_BR"));
     SettingsDlg dialog;
@@ -29,10 +29,10 @@ void MainWindowTest::englishPreselected()
     QCOMPARE(dialog.languageCombo->currentText(), QString("English"));
 }
 
-void MainWindowTest::defaultCodeSelectsPortuguese()
+void BrazilianPortugueseDialogsTest::defaultCodeSelectsPortuguese()
 {
     MainWindow window;
-    QCOMPARE(window.localeName, QString("pt_BR"));
+    QCOMPARE(inside(window).localeName(), QString("pt_BR"));
 
     QString shownLocale;
     QString shownName;
@@ -41,7 +41,7 @@ void MainWindowTest::defaultCodeSelectsPortuguese()
         shownName = dialog->languageCombo->currentText();
         QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
     });
-    window.preferencesAct->trigger();
+    inside(window).preferencesAct()->trigger();
 
     QCOMPARE(shownLocale, QString("pt_BR"));
     QCOMPARE(shownName, QString("Portuguese"));
@@ -51,7 +51,7 @@ int main(int argc, char *argv[])
 {
     // Read from the environment when the system locale is first needed.
     qputenv("LC_ALL", "pt_BR.UTF-8");
-    MainWindowTest test;
+    BrazilianPortugueseDialogsTest test;
     return runMorphaneTest(argc, argv, &test);
 }
 

@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "mainwindow.h"
+#include "mainwindowtestaccess.h"
 #include "messagedlg.h"
 #include "modalanswer.h"
 #include "recentfiles.h"
@@ -20,9 +21,11 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 
+#include <exiv2/exif.hpp>
+
 // The document lifecycle: the save prompt, closing, the current file and
 // the recent-file list.
-class MainWindowTest : public QObject
+class DocumentTest : public QObject
 {
     Q_OBJECT
 
@@ -70,20 +73,20 @@ static void answerPrompt(const QString &answer, QString *promptText = nullptr)
     });
 }
 
-void MainWindowTest::init()
+void DocumentTest::init()
 {
     QSettings().clear();
     window = new MainWindow;
     window->setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
-void MainWindowTest::cleanup()
+void DocumentTest::cleanup()
 {
     delete window;
     window = nullptr;
 }
 
-QString MainWindowTest::makeImage(const QString &name, const QColor &colour)
+QString DocumentTest::makeImage(const QString &name, const QColor &colour)
 {
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(colour);
@@ -92,24 +95,25 @@ QString MainWindowTest::makeImage(const QString &name, const QColor &colour)
     return path;
 }
 
-void MainWindowTest::giveModifiedImage()
+void DocumentTest::giveModifiedImage()
 {
     window->loadFile(makeImage("modified.png"));
-    QVERIFY(window->canvas->image());
+    QVERIFY(inside(window).canvas()->image());
     window->setWindowModified(true);
 }
 
-QStringList MainWindowTest::visibleRecentTexts() const
+QStringList DocumentTest::visibleRecentTexts() const
 {
     QStringList texts;
-    for (QAction *action : window->recentFileActs) {
+    for (int i = 0; i < RecentFiles::maximum; ++i) {
+        const QAction *action = inside(window).recentFileAct(i);
         if (action->isVisible())
             texts << action->text();
     }
     return texts;
 }
 
-void MainWindowTest::savePrompt_data()
+void DocumentTest::savePrompt_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("closes");
@@ -119,7 +123,7 @@ void MainWindowTest::savePrompt_data()
     QTest::newRow("Escape keeps") << "Escape" << false;
 }
 
-void MainWindowTest::savePrompt()
+void DocumentTest::savePrompt()
 {
     QFETCH(QString, answer);
     QFETCH(bool, closes);
@@ -132,17 +136,17 @@ void MainWindowTest::savePrompt()
     QApplication::sendEvent(window, &event);
     QCOMPARE(prompt, QString("The image has been modified.\nDo you want to save your changes?"));
     QCOMPARE(event.isAccepted(), closes);
-    QVERIFY(window->canvas->image());
+    QVERIFY(inside(window).canvas()->image());
     QVERIFY(window->isWindowModified());
 
     // The same prompt guards closing the image.
     answerPrompt(answer);
     window->setWindowModified(true);
     QCOMPARE(window->closeImage(), closes);
-    QCOMPARE(window->canvas->image() == nullptr, closes);
+    QCOMPARE(inside(window).canvas()->image() == nullptr, closes);
 }
 
-void MainWindowTest::promptYesSavesAs()
+void DocumentTest::promptYesSavesAs()
 {
     giveModifiedImage();
     const QString target = folder.filePath("saved-from-prompt.png");
@@ -160,10 +164,10 @@ void MainWindowTest::promptYesSavesAs()
     QVERIFY(!window->isWindowModified());
 }
 
-void MainWindowTest::settingsWrittenWhenCloseCancelled()
+void DocumentTest::settingsWrittenWhenCloseCancelled()
 {
     giveModifiedImage();
-    window->defaultQuality = 33;
+    inside(window).defaultQuality() = 33;
     answerModal<MessageDlg>([](MessageDlg *dialog) { dialog->reject(); });
 
     QCloseEvent event;
@@ -172,23 +176,23 @@ void MainWindowTest::settingsWrittenWhenCloseCancelled()
     QCOMPARE(QSettings().value("Settings/DefaultQuality").toInt(), 33);
 }
 
-void MainWindowTest::closeImageEmptiesDocument()
+void DocumentTest::closeImageEmptiesDocument()
 {
     window->loadFile(makeImage("close.png"));
     QVERIFY(!window->windowFilePath().isEmpty());
-    QVERIFY(window->closeAct->isEnabled());
+    QVERIFY(inside(window).closeAct()->isEnabled());
 
-    window->closeAct->trigger();
-    QVERIFY(!window->canvas->image());
+    inside(window).closeAct()->trigger();
+    QVERIFY(!inside(window).canvas()->image());
     QVERIFY(window->windowFilePath().isEmpty());
-    QVERIFY(window->storedExif.empty());
-    QVERIFY(!window->closeAct->isEnabled());
-    QCOMPARE(window->canvas->undoStack->count(), 0);
+    QVERIFY(inside(window).storedExif().empty());
+    QVERIFY(!inside(window).closeAct()->isEnabled());
+    QCOMPARE(inside(window).canvas()->undoStack()->count(), 0);
     // The folder of the last current file is remembered.
-    QCOMPARE(window->rememberedFolder, QDir(folder.path()).absolutePath());
+    QCOMPARE(inside(window).rememberedFolder(), QDir(folder.path()).absolutePath());
 }
 
-void MainWindowTest::automaticMarkerSize_data()
+void DocumentTest::automaticMarkerSize_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("automatic");
@@ -200,26 +204,26 @@ void MainWindowTest::automaticMarkerSize_data()
     QTest::newRow("setting off") << 1000 << false << 77;
 }
 
-void MainWindowTest::automaticMarkerSize()
+void DocumentTest::automaticMarkerSize()
 {
     QFETCH(int, width);
     QFETCH(bool, automatic);
     QFETCH(int, markerSize);
 
-    window->autoAdjustMarkerSize = automatic;
-    window->markerSizeBox->slider->setValue(77);
+    inside(window).autoAdjustMarkerSize() = automatic;
+    inside(window).markerSizeBox()->slider->setValue(77);
     QImage image(width, 10, QImage::Format_Grayscale8);
     image.fill(128);
     const QString path = folder.filePath(QString("wide%1.png").arg(width));
     QVERIFY(image.save(path));
 
     window->loadFile(path);
-    QVERIFY(window->canvas->image());
-    QCOMPARE(window->markerSizeBox->slider->value(), markerSize);
-    QCOMPARE(window->markerSizeBox->spinBox->value(), markerSize);
+    QVERIFY(inside(window).canvas()->image());
+    QCOMPARE(inside(window).markerSizeBox()->slider->value(), markerSize);
+    QCOMPARE(inside(window).markerSizeBox()->spinBox->value(), markerSize);
 }
 
-void MainWindowTest::sameFileTwiceKeepsOneEntry()
+void DocumentTest::sameFileTwiceKeepsOneEntry()
 {
     const QString first = makeImage("first.png");
     const QString second = makeImage("second.png");
@@ -229,11 +233,11 @@ void MainWindowTest::sameFileTwiceKeepsOneEntry()
 
     QCOMPARE(RecentFiles::list(), QStringList({first, second}));
     QCOMPARE(visibleRecentTexts(), QStringList({"1 first.png", "2 second.png"}));
-    QCOMPARE(window->recentFileActs[0]->data().toString(), first);
-    QVERIFY(window->clearRecentFilesAct->isEnabled());
+    QCOMPARE(inside(window).recentFileAct(0)->data().toString(), first);
+    QVERIFY(inside(window).clearRecentFilesAct()->isEnabled());
 }
 
-void MainWindowTest::sixFilesKeepFive()
+void DocumentTest::sixFilesKeepFive()
 {
     QStringList paths;
     for (int i = 1; i <= 6; ++i) {
@@ -250,29 +254,29 @@ void MainWindowTest::sixFilesKeepFive()
     QCOMPARE(settings.childKeys(), QStringList({"File1", "File2", "File3", "File4", "File5"}));
 }
 
-void MainWindowTest::pathsDifferingInCaseAreTwoEntries()
+void DocumentTest::pathsDifferingInCaseAreTwoEntries()
 {
     RecentFiles::add("/photos/Beach.jpg");
     RecentFiles::add("/photos/beach.jpg");
     QCOMPARE(RecentFiles::list(), QStringList({"/photos/beach.jpg", "/photos/Beach.jpg"}));
 }
 
-void MainWindowTest::clearListEmptiesAndDisables()
+void DocumentTest::clearListEmptiesAndDisables()
 {
     window->loadFile(makeImage("listed.png"));
     QCOMPARE(visibleRecentTexts().size(), 1);
 
-    window->clearRecentFilesAct->trigger();
+    inside(window).clearRecentFilesAct()->trigger();
     QVERIFY(visibleRecentTexts().isEmpty());
-    QVERIFY(!window->clearRecentFilesAct->isEnabled());
+    QVERIFY(!inside(window).clearRecentFilesAct()->isEnabled());
     QVERIFY(RecentFiles::list().isEmpty());
 
     // A fresh window reads the emptied list.
     MainWindow other;
-    QVERIFY(!other.clearRecentFilesAct->isEnabled());
+    QVERIFY(!inside(other).clearRecentFilesAct()->isEnabled());
 }
 
-void MainWindowTest::missingRecentFileStaysListed()
+void DocumentTest::missingRecentFileStaysListed()
 {
     const QString path = makeImage("vanishing.png");
     window->loadFile(path);
@@ -284,32 +288,32 @@ void MainWindowTest::missingRecentFileStaysListed()
         message = dialog->label->text();
         dialog->accept();
     });
-    window->recentFileActs[0]->trigger();
+    inside(window).recentFileAct(0)->trigger();
     QCOMPARE(message, QString("Cannot read file %1.").arg(path));
     // The failed load leaves the document that was shown.
-    QVERIFY(window->canvas->image());
+    QVERIFY(inside(window).canvas()->image());
     QCOMPARE(window->windowFilePath(), shownFile);
     QCOMPARE(RecentFiles::list(), QStringList({path}));
 }
 
 // A file named on the command line relative to the working folder, as the
 // start-up passes it on.
-void MainWindowTest::relativePathListedAbsolute()
+void DocumentTest::relativePathListedAbsolute()
 {
     const QString path = makeImage("relative.png");
     const QString startFolder = QDir::currentPath();
     QVERIFY(QDir::setCurrent(folder.path()));
     window->loadFile("relative.png");
     QVERIFY(QDir::setCurrent(startFolder));
-    QVERIFY(window->canvas->image());
+    QVERIFY(inside(window).canvas()->image());
     QCOMPARE(RecentFiles::list(), QStringList({path}));
 
     // Reopened from the list while another folder is the working folder.
     QVERIFY(window->closeImage());
-    window->recentFileActs[0]->trigger();
-    QVERIFY(window->canvas->image());
+    inside(window).recentFileAct(0)->trigger();
+    QVERIFY(inside(window).canvas()->image());
     QCOMPARE(window->windowFilePath(), QFileInfo(path).canonicalFilePath());
 }
 
-MORPHANE_TEST_MAIN(MainWindowTest)
+MORPHANE_TEST_MAIN(DocumentTest)
 #include "tst_document.moc"

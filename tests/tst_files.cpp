@@ -2,6 +2,7 @@
 
 #include "filefixtures.h"
 #include "mainwindow.h"
+#include "mainwindowtestaccess.h"
 #include "messagedlg.h"
 #include "modalanswer.h"
 #include "qualitydlg.h"
@@ -54,7 +55,7 @@ QImage asJpeg(const QImage &image, int quality)
 } // namespace
 
 // Loading, saving and the clipboard through a real main window.
-class MainWindowTest : public QObject
+class FilesTest : public QObject
 {
     Q_OBJECT
 
@@ -117,13 +118,13 @@ private:
     } work;
 };
 
-void MainWindowTest::initTestCase()
+void FilesTest::initTestCase()
 {
     // The tests answer Qt's own file dialog; a platform dialog is out of reach.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 }
 
-void MainWindowTest::init()
+void FilesTest::init()
 {
     window = new MainWindow;
     window->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -131,7 +132,7 @@ void MainWindowTest::init()
     messageButtons.clear();
 }
 
-void MainWindowTest::cleanup()
+void FilesTest::cleanup()
 {
     delete window;
     window = nullptr;
@@ -140,7 +141,7 @@ void MainWindowTest::cleanup()
 // Reads the message dialog's text and buttons, then closes it: for a message
 // as good as its one button, and a save prompt that comes instead keeps the
 // document rather than asking for a file name.
-void MainWindowTest::answerMessage()
+void FilesTest::answerMessage()
 {
     answerModal<MessageDlg>([this](MessageDlg *dialog) {
         message = dialog->label->text();
@@ -152,7 +153,7 @@ void MainWindowTest::answerMessage()
 
 // Answers Save As as a user would: picks the filter from the list (typing its
 // first letter), types the name and presses Save.
-void MainWindowTest::answerSaveDialog(const QString &path, const QString &filter,
+void FilesTest::answerSaveDialog(const QString &path, const QString &filter,
                                       bool confirmReplace)
 {
     answerModal<QFileDialog>([=](QFileDialog *dialog) {
@@ -170,7 +171,7 @@ void MainWindowTest::answerSaveDialog(const QString &path, const QString &filter
     });
 }
 
-void MainWindowTest::answerQuality(int value, bool accept)
+void FilesTest::answerQuality(int value, bool accept)
 {
     answerModal<QualityDlg>([value, accept](QualityDlg *dialog) {
         dialog->qualityBox->spinBox->setValue(value);
@@ -181,65 +182,65 @@ void MainWindowTest::answerQuality(int value, bool accept)
     });
 }
 
-void MainWindowTest::loadPicture(const QImage &picture, const QString &name)
+void FilesTest::loadPicture(const QImage &picture, const QString &name)
 {
     const QString path = dir.filePath(name);
     QVERIFY(picture.save(path));
     window->loadFile(path);
-    QVERIFY(window->canvas->image());
+    QVERIFY(inside(window).canvas()->image());
 }
 
-QImage MainWindowTest::documentImage() const
+QImage FilesTest::documentImage() const
 {
-    return window->canvas->image() ? *window->canvas->image() : QImage();
+    return inside(window).canvas()->image() ? *inside(window).canvas()->image() : QImage();
 }
 
 // A camera photograph with marks of both kinds and a step of history to
 // lose: a Clear Selection, undone.
-void MainWindowTest::giveWork(bool modified)
+void FilesTest::giveWork(bool modified)
 {
     const QString path = dir.filePath("work.jpg");
     writeCameraJpeg(path);
     window->loadFile(path);
-    QVERIFY(window->canvas->image());
-    ScribbleArea *canvas = window->canvas;
-    QPainter(canvas->importantLayer).fillRect(10, 10, 20, 15, QColor::fromRgba(ScribbleArea::importantColor));
-    canvas->setImportantBounds(QRect(10, 10, 20, 15));
-    QPainter(canvas->unimportantLayer).fillRect(40, 50, 25, 10, QColor::fromRgba(ScribbleArea::unimportantColor));
-    canvas->setUnimportantBounds(QRect(40, 50, 25, 10));
+    QVERIFY(inside(window).canvas()->image());
+    ScribbleArea *canvas = inside(window).canvas();
+    QPainter(canvas->layer(ScribbleArea::Important)).fillRect(10, 10, 20, 15, QColor::fromRgba(ScribbleArea::importantColor));
+    canvas->setBounds(ScribbleArea::Important, QRect(10, 10, 20, 15));
+    QPainter(canvas->layer(ScribbleArea::Unimportant)).fillRect(40, 50, 25, 10, QColor::fromRgba(ScribbleArea::unimportantColor));
+    canvas->setBounds(ScribbleArea::Unimportant, QRect(40, 50, 25, 10));
     canvas->clearMask();
-    canvas->undoStack->undo();
+    canvas->undoStack()->undo();
     window->setWindowModified(modified);
 
-    work = {*canvas->image(), *canvas->importantLayer, *canvas->unimportantLayer,
-            canvas->importantBounds, canvas->unimportantBounds, canvas->undoStack->count(),
-            canvas->undoStack->index(), window->windowFilePath(), window->storedExif.count(),
+    work = {*canvas->image(), *canvas->layer(ScribbleArea::Important), *canvas->layer(ScribbleArea::Unimportant),
+            canvas->bounds(ScribbleArea::Important), canvas->bounds(ScribbleArea::Unimportant), canvas->undoStack()->count(),
+            canvas->undoStack()->index(), window->windowFilePath(), inside(window).storedExif().count(),
             modified};
     QVERIFY(!work.important.isNull() && work.importantBounds.isValid());
     QCOMPARE(work.steps, 1);
     QVERIFY(work.exifCount > 0);
 }
 
-void MainWindowTest::verifyWorkKept()
+void FilesTest::verifyWorkKept()
 {
-    ScribbleArea *canvas = window->canvas;
+    ScribbleArea *canvas = inside(window).canvas();
     QVERIFY(canvas->image());
     QCOMPARE(*canvas->image(), work.image);
-    QCOMPARE(*canvas->importantLayer, work.important);
-    QCOMPARE(*canvas->unimportantLayer, work.unimportant);
-    QCOMPARE(canvas->importantBounds, work.importantBounds);
-    QCOMPARE(canvas->unimportantBounds, work.unimportantBounds);
-    QCOMPARE(canvas->undoStack->count(), work.steps);
-    QCOMPARE(canvas->undoStack->index(), work.step);
+    QCOMPARE(*canvas->layer(ScribbleArea::Important), work.important);
+    QCOMPARE(*canvas->layer(ScribbleArea::Unimportant), work.unimportant);
+    QCOMPARE(canvas->bounds(ScribbleArea::Important), work.importantBounds);
+    QCOMPARE(canvas->bounds(ScribbleArea::Unimportant), work.unimportantBounds);
+    QCOMPARE(canvas->undoStack()->count(), work.steps);
+    QCOMPARE(canvas->undoStack()->index(), work.step);
     QCOMPARE(window->windowFilePath(), work.file);
-    QCOMPARE(window->storedExif.count(), work.exifCount);
+    QCOMPARE(inside(window).storedExif().count(), work.exifCount);
     QCOMPARE(window->isWindowModified(), work.modified);
-    QVERIFY(window->saveAsAct->isEnabled());
+    QVERIFY(inside(window).saveAsAct()->isEnabled());
 }
 
-void MainWindowTest::qualityDialog()
+void FilesTest::qualityDialog()
 {
-    QualityDlg *dialog = window->qualityDlg;
+    QualityDlg *dialog = inside(window).qualityDlg();
     QCOMPARE(dialog->windowTitle(), QString("Quality"));
     QVERIFY(!(dialog->windowFlags() & Qt::WindowContextHelpButtonHint));
     QCOMPARE(dialog->layout()->sizeConstraint(), QLayout::SetFixedSize);
@@ -250,7 +251,7 @@ void MainWindowTest::qualityDialog()
     QCOMPARE(dialog->qualityBox->spinBox->maximum(), 100);
     QCOMPARE(QualityDlg().qualityBox->slider->value(), 80);
     // Replaced at start-up by the stored default quality.
-    QCOMPARE(dialog->qualityBox->slider->value(), window->defaultQuality);
+    QCOMPARE(dialog->qualityBox->slider->value(), inside(window).defaultQuality());
 
     auto *buttons = dialog->findChild<QDialogButtonBox *>();
     QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QString("Cancel"));
@@ -260,10 +261,10 @@ void MainWindowTest::qualityDialog()
     QCOMPARE(dialog->exec(), int(QDialog::Accepted));
 }
 
-void MainWindowTest::openDialog()
+void FilesTest::openDialog()
 {
     const QString pictures = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).value(0);
-    window->rememberedFolder = dir.filePath("deleted folder");
+    inside(window).rememberedFolder() = dir.filePath("deleted folder");
     QStringList offeredFilters;
     answerModal<QFileDialog>([&offeredFilters](QFileDialog *dialog) {
         offeredFilters = dialog->nameFilters();
@@ -272,12 +273,12 @@ void MainWindowTest::openDialog()
     window->open();
     QCOMPARE(offeredFilters, QStringList("*.jpg *.jpeg *.bmp *.png *.tif *.tiff"));
     // Remembered although the dialog was cancelled.
-    QCOMPARE(window->rememberedFolder, pictures);
-    QVERIFY(!window->canvas->image());
+    QCOMPARE(inside(window).rememberedFolder(), pictures);
+    QVERIFY(!inside(window).canvas()->image());
 
     const QString path = dir.filePath("opened.png");
     QVERIFY(uprightPicture().save(path));
-    window->rememberedFolder = dir.path();
+    inside(window).rememberedFolder() = dir.path();
     answerModal<QFileDialog>([path](QFileDialog *dialog) {
         dialog->findChild<QLineEdit *>("fileNameEdit")->setText(path);
         dialog->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Open)->click();
@@ -287,26 +288,26 @@ void MainWindowTest::openDialog()
     QCOMPARE(window->windowFilePath(), QFileInfo(path).canonicalFilePath());
 }
 
-void MainWindowTest::loadTurnsUprightAndSelectsMarker()
+void FilesTest::loadTurnsUprightAndSelectsMarker()
 {
     const QString path = dir.filePath("camera.jpg");
     writeCameraJpeg(path);
-    window->markerAct->setChecked(false);
-    window->importantAct->setChecked(false);
+    inside(window).markerAct()->setChecked(false);
+    inside(window).importantAct()->setChecked(false);
 
     window->loadFile(path);
 
     QVERIFY(isUpright(documentImage()));
-    QCOMPARE(orientationOf(window->storedExif), 1L);
+    QCOMPARE(orientationOf(inside(window).storedExif()), 1L);
     QCOMPARE(window->windowFilePath(), QFileInfo(path).canonicalFilePath());
     QVERIFY(!window->isWindowModified());
-    QVERIFY(window->markerAct->isChecked());
-    QVERIFY(window->importantAct->isChecked());
-    QCOMPARE(window->markerSizeBox->slider->value(), UprightSize.width() / 20);
+    QVERIFY(inside(window).markerAct()->isChecked());
+    QVERIFY(inside(window).importantAct()->isChecked());
+    QCOMPARE(inside(window).markerSizeBox()->slider->value(), UprightSize.width() / 20);
     QCOMPARE(window->statusBar()->currentMessage(), QString("File loaded"));
 }
 
-void MainWindowTest::everyOrientationShowsAndSavesUpright_data()
+void FilesTest::everyOrientationShowsAndSavesUpright_data()
 {
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<int>("orientation");
@@ -316,7 +317,7 @@ void MainWindowTest::everyOrientationShowsAndSavesUpright_data()
     }
 }
 
-void MainWindowTest::everyOrientationShowsAndSavesUpright()
+void FilesTest::everyOrientationShowsAndSavesUpright()
 {
     QFETCH(QString, suffix);
     QFETCH(int, orientation);
@@ -329,12 +330,12 @@ void MainWindowTest::everyOrientationShowsAndSavesUpright()
     QVERIFY(quadrantsUpright(documentImage()));
 
     const QString target = dir.filePath("saved-" + name);
-    QVERIFY(window->saveFile(target, 95));
+    QVERIFY(inside(window).saveFile(target, 95));
     QCOMPARE(orientationOf(openMetadata(target)->exifData()), 1L);
     QVERIFY(quadrantsUpright(asViewerShows(target)));
 }
 
-void MainWindowTest::unreadableFileKeepsDocument_data()
+void FilesTest::unreadableFileKeepsDocument_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content"); // null: no file at all
@@ -352,7 +353,7 @@ void MainWindowTest::unreadableFileKeepsDocument_data()
 
 // The file is read before the document is given up: a file that cannot be
 // read costs nothing, not even a question.
-void MainWindowTest::unreadableFileKeepsDocument()
+void FilesTest::unreadableFileKeepsDocument()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
@@ -370,7 +371,7 @@ void MainWindowTest::unreadableFileKeepsDocument()
     verifyWorkKept();
 }
 
-void MainWindowTest::readableFileAsksBeforeReplacing()
+void FilesTest::readableFileAsksBeforeReplacing()
 {
     giveWork(true);
     const QString path = dir.filePath("next.png");
@@ -395,13 +396,13 @@ void MainWindowTest::readableFileAsksBeforeReplacing()
     });
     window->loadFile(path);
     QCOMPARE(documentImage(), uprightPicture());
-    QCOMPARE(window->canvas->undoStack->count(), 0);
-    QVERIFY(window->storedExif.empty());
+    QCOMPARE(inside(window).canvas()->undoStack()->count(), 0);
+    QVERIFY(inside(window).storedExif().empty());
 }
 
 // Yes in the save prompt, and the document saved over the very file being
 // opened: what opens is what was saved, not what the file held before.
-void MainWindowTest::openingTheFileSavedInThePrompt()
+void FilesTest::openingTheFileSavedInThePrompt()
 {
     giveWork(true);
     const QString path = dir.filePath("replaced-in-prompt.png");
@@ -420,10 +421,10 @@ void MainWindowTest::openingTheFileSavedInThePrompt()
              work.image.convertToFormat(QImage::Format_RGB32));
     QCOMPARE(window->windowFilePath(), QFileInfo(path).canonicalFilePath());
     QVERIFY(!window->isWindowModified());
-    QCOMPARE(window->canvas->undoStack->count(), 0);
+    QCOMPARE(inside(window).canvas()->undoStack()->count(), 0);
 }
 
-void MainWindowTest::writeToMissingFolderFails()
+void FilesTest::writeToMissingFolderFails()
 {
     loadPicture(uprightPicture(), "kept.png");
     const QString current = window->windowFilePath();
@@ -440,7 +441,7 @@ void MainWindowTest::writeToMissingFolderFails()
     QVERIFY(!QFile::exists(target));
 }
 
-void MainWindowTest::failedOverwriteKeepsOldFile()
+void FilesTest::failedOverwriteKeepsOldFile()
 {
     loadPicture(uprightPicture(), "document.png");
     QTemporaryDir folder;
@@ -458,7 +459,7 @@ void MainWindowTest::failedOverwriteKeepsOldFile()
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList("old.gif"));
 }
 
-void MainWindowTest::saveOverwritesCurrentFile()
+void FilesTest::saveOverwritesCurrentFile()
 {
     const QString path = dir.filePath("overwritten.jpg");
     writeCameraJpeg(path);
@@ -477,7 +478,7 @@ void MainWindowTest::saveOverwritesCurrentFile()
     QCOMPARE(QDir(dir.path()).entryList({"overwritten*"}, QDir::Files), QStringList("overwritten.jpg"));
 }
 
-void MainWindowTest::filterPreselection_data()
+void FilesTest::filterPreselection_data()
 {
     QTest::addColumn<QString>("name"); // empty: pasted, no current file
     QTest::addColumn<QString>("filter");
@@ -493,7 +494,7 @@ void MainWindowTest::filterPreselection_data()
     QTest::newRow("pasted") << "" << "TIFF(*.tif *.tiff)";
 }
 
-void MainWindowTest::filterPreselection()
+void FilesTest::filterPreselection()
 {
     QFETCH(QString, name);
     QFETCH(QString, filter);
@@ -509,7 +510,7 @@ void MainWindowTest::filterPreselection()
         writeBytes(path, encoded(uprightPicture(), "PNG"));
         window->loadFile(path);
     }
-    QVERIFY(window->canvas->image());
+    QVERIFY(inside(window).canvas()->image());
     QString offeredFilter;
     answerModal<QFileDialog>([&offeredFilter](QFileDialog *dialog) {
         offeredFilter = dialog->selectedNameFilter();
@@ -519,7 +520,7 @@ void MainWindowTest::filterPreselection()
     QCOMPARE(offeredFilter, filter);
 }
 
-void MainWindowTest::nameWithoutSuffixGetsFilterSuffix_data()
+void FilesTest::nameWithoutSuffixGetsFilterSuffix_data()
 {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("written");
@@ -531,7 +532,7 @@ void MainWindowTest::nameWithoutSuffixGetsFilterSuffix_data()
     QTest::newRow("TIFF") << "TIFF(*.tif *.tiff)" << "photo.tif" << QByteArray("tiff");
 }
 
-void MainWindowTest::nameWithoutSuffixGetsFilterSuffix()
+void FilesTest::nameWithoutSuffixGetsFilterSuffix()
 {
     QFETCH(QString, filter);
     QFETCH(QString, written);
@@ -552,38 +553,38 @@ void MainWindowTest::nameWithoutSuffixGetsFilterSuffix()
     QCOMPARE(window->windowFilePath(), QFileInfo(path).canonicalFilePath());
 }
 
-void MainWindowTest::jpegFilterAsksQuality()
+void FilesTest::jpegFilterAsksQuality()
 {
     loadPicture(detailedPicture(), "detailed.png");
     const QString target = dir.filePath("asked.jpg");
-    const int defaultQuality = window->defaultQuality;
+    const int defaultQuality = inside(window).defaultQuality();
 
     answerSaveDialog(target, "JPEG (*.jpg *.jpeg)");
     answerQuality(55, false);
     QVERIFY(!window->saveAs());
     QVERIFY(!QFile::exists(target));
-    QCOMPARE(window->defaultQuality, defaultQuality);
+    QCOMPARE(inside(window).defaultQuality(), defaultQuality);
     // The dialog keeps the moved value for the next time.
-    QCOMPARE(window->qualityDlg->qualityBox->slider->value(), 55);
+    QCOMPARE(inside(window).qualityDlg()->qualityBox->slider->value(), 55);
 
     answerSaveDialog(target, "JPEG (*.jpg *.jpeg)");
     answerQuality(40, true);
     QVERIFY(window->saveAs());
-    QCOMPARE(window->defaultQuality, 40);
+    QCOMPARE(inside(window).defaultQuality(), 40);
     QCOMPARE(QImage(target), asJpeg(detailedPicture(), 40));
     QVERIFY(QImage(target) != asJpeg(detailedPicture(), 55));
 }
 
-void MainWindowTest::pngFilterWithJpgNameWritesJpeg()
+void FilesTest::pngFilterWithJpgNameWritesJpeg()
 {
     loadPicture(detailedPicture(), "detailed.png");
-    window->qualityDlg->qualityBox->slider->setValue(33);
-    const int defaultQuality = window->defaultQuality;
+    inside(window).qualityDlg()->qualityBox->slider->setValue(33);
+    const int defaultQuality = inside(window).defaultQuality();
     const QString target = dir.filePath("named.jpg");
 
     // Should the quality be asked all the same, the question is refused, and
     // so is the save.
-    QPointer<QualityDlg> ownDialog(window->qualityDlg);
+    QPointer<QualityDlg> ownDialog(inside(window).qualityDlg());
     bool asked = false;
     answerModal<QualityDlg>([ownDialog, &asked](QualityDlg *dialog) {
         if (dialog == ownDialog) {
@@ -597,10 +598,10 @@ void MainWindowTest::pngFilterWithJpgNameWritesJpeg()
     QVERIFY(!asked);
     QCOMPARE(QImageReader(target).format(), QByteArray("jpeg"));
     QCOMPARE(QImage(target), asJpeg(detailedPicture(), 33));
-    QCOMPARE(window->defaultQuality, defaultQuality);
+    QCOMPARE(inside(window).defaultQuality(), defaultQuality);
 }
 
-void MainWindowTest::saveWithoutFileActsAsSaveAs()
+void FilesTest::saveWithoutFileActsAsSaveAs()
 {
     QGuiApplication::clipboard()->setImage(uprightPicture());
     window->openFromClipboard();
@@ -616,11 +617,11 @@ void MainWindowTest::saveWithoutFileActsAsSaveAs()
     QCOMPARE(window->windowFilePath(), QFileInfo(target).canonicalFilePath());
 }
 
-void MainWindowTest::copyPutsDocumentPixels()
+void FilesTest::copyPutsDocumentPixels()
 {
     loadPicture(uprightPicture(), "copied.png");
     // Marks live in their own layer and never reach the clipboard.
-    window->canvas->importantLayer->fill(ScribbleArea::importantColor);
+    inside(window).canvas()->layer(ScribbleArea::Important)->fill(ScribbleArea::importantColor);
     QGuiApplication::clipboard()->clear();
 
     window->copyToClipboard();
@@ -629,7 +630,7 @@ void MainWindowTest::copyPutsDocumentPixels()
     QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), uprightPicture());
 }
 
-void MainWindowTest::pasteWithoutImageKeepsDocument()
+void FilesTest::pasteWithoutImageKeepsDocument()
 {
     giveWork(true);
     QGuiApplication::clipboard()->setText("words, not pixels");
@@ -642,22 +643,22 @@ void MainWindowTest::pasteWithoutImageKeepsDocument()
     verifyWorkKept();
 }
 
-void MainWindowTest::pasteInstallsImage()
+void FilesTest::pasteInstallsImage()
 {
     const QString camera = dir.filePath("before-paste.jpg");
     writeCameraJpeg(camera);
     window->loadFile(camera);
-    QVERIFY(!window->storedExif.empty());
+    QVERIFY(!inside(window).storedExif().empty());
     QGuiApplication::clipboard()->setImage(detailedPicture());
 
     window->openFromClipboard();
 
     QCOMPARE(documentImage().convertToFormat(QImage::Format_RGB32), detailedPicture());
     QVERIFY(window->windowFilePath().isEmpty());
-    QVERIFY(window->storedExif.empty());
+    QVERIFY(inside(window).storedExif().empty());
     QVERIFY(!window->isWindowModified());
     QCOMPARE(window->statusBar()->currentMessage(), QString("File loaded"));
 }
 
-MORPHANE_TEST_MAIN(MainWindowTest)
+MORPHANE_TEST_MAIN(FilesTest)
 #include "tst_files.moc"

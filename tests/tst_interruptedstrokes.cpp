@@ -50,11 +50,11 @@ void InterruptedStrokesTest::recordResize(const QSize &size)
     auto *result = new QImage(size, QImage::Format_RGB32);
     result->fill(qRgb(90, 140, 90));
     auto *command = new ImageChangeCommand(canvas);
-    canvas->undoStack->beginMacro(QString());
+    canvas->undoStack()->beginMacro(QString());
     canvas->clearMask();
     command->setNewImage(result);
-    canvas->undoStack->push(command);
-    canvas->undoStack->endMacro();
+    canvas->undoStack()->push(command);
+    canvas->undoStack()->endMacro();
 }
 
 bool InterruptedStrokesTest::pressKeys(QKeySequence::StandardKey key)
@@ -68,10 +68,10 @@ bool InterruptedStrokesTest::pressKeys(QKeySequence::StandardKey key)
 
 bool InterruptedStrokesTest::boundsHoldMarks() const
 {
-    const QRect important = markedBox(*canvas->importantLayer, ScribbleArea::importantColor);
-    const QRect unimportant = markedBox(*canvas->unimportantLayer, ScribbleArea::unimportantColor);
-    return (important.isNull() || canvas->importantBounds.contains(important))
-            && (unimportant.isNull() || canvas->unimportantBounds.contains(unimportant));
+    const QRect important = markedBox(*canvas->layer(ScribbleArea::Important), ScribbleArea::importantColor);
+    const QRect unimportant = markedBox(*canvas->layer(ScribbleArea::Unimportant), ScribbleArea::unimportantColor);
+    return (important.isNull() || canvas->bounds(ScribbleArea::Important).contains(important))
+            && (unimportant.isNull() || canvas->bounds(ScribbleArea::Unimportant).contains(unimportant));
 }
 
 void InterruptedStrokesTest::changeDuringStrokeDropsIt_data()
@@ -101,17 +101,17 @@ void InterruptedStrokesTest::changeDuringStrokeDropsIt()
     // Low in the image, so that a layer of the smaller image holds no
     // row of these marks.
     QVERIFY(markArea(Tool::Marker, QRect(10, 55, 80, 10)));
-    const QImage marks = canvas->importantLayer->copy();
+    const QImage marks = canvas->layer(ScribbleArea::Important)->copy();
     QImage pasted(60, 50, QImage::Format_RGB32);
     pasted.fill(qRgb(128, 128, 128));
     QGuiApplication::clipboard()->setImage(pasted);
 
     if (change == Change::RedoStroke)
-        canvas->undoStack->undo();
+        canvas->undoStack()->undo();
     if (change == Change::UndoResize || change == Change::RedoResize)
         recordResize(QSize(60, 50));
     if (change == Change::RedoResize)
-        canvas->undoStack->undo();
+        canvas->undoStack()->undo();
 
     // Down the middle of whichever image shows, across the marks.
     setMarkerSize(8);
@@ -138,7 +138,7 @@ void InterruptedStrokesTest::changeDuringStrokeDropsIt()
         QVERIFY(pressKeys(QKeySequence::Paste));
         break;
     }
-    QCOMPARE(canvas->undoStack->index(), stepsDone);
+    QCOMPARE(canvas->undoStack()->index(), stepsDone);
 
     // The button is still down: the pointer goes on over the new state,
     // down to the rows of the old marks where the image has them.
@@ -147,13 +147,13 @@ void InterruptedStrokesTest::changeDuringStrokeDropsIt()
     QVERIFY(move(end));
     QVERIFY(release(end));
 
-    QCOMPARE(canvas->undoStack->count(), steps);
-    QCOMPARE(canvas->undoStack->index(), stepsDone);
+    QCOMPARE(canvas->undoStack()->count(), steps);
+    QCOMPARE(canvas->undoStack()->index(), stepsDone);
     if (marksAfter)
-        QCOMPARE(*canvas->importantLayer, marks);
+        QCOMPARE(*canvas->layer(ScribbleArea::Important), marks);
     else
-        QVERIFY(isClear(*canvas->importantLayer));
-    QVERIFY(isClear(*canvas->unimportantLayer));
+        QVERIFY(isClear(*canvas->layer(ScribbleArea::Important)));
+    QVERIFY(isClear(*canvas->layer(ScribbleArea::Unimportant)));
     QVERIFY(boundsHoldMarks());
 }
 
@@ -187,11 +187,11 @@ void InterruptedStrokesTest::strokeLostWithClosedImageLeavesNothing()
     QVERIFY(move(QPoint(25, 20)));
     QVERIFY(move(QPoint(30, 30)));
 
-    QCOMPARE(canvas->undoStack->count(), 0);
-    QVERIFY(isClear(*canvas->importantLayer));
-    QVERIFY(isClear(*canvas->unimportantLayer));
-    QVERIFY(canvas->importantBounds.isNull());
-    QVERIFY(canvas->unimportantBounds.isNull());
+    QCOMPARE(canvas->undoStack()->count(), 0);
+    QVERIFY(isClear(*canvas->layer(ScribbleArea::Important)));
+    QVERIFY(isClear(*canvas->layer(ScribbleArea::Unimportant)));
+    QVERIFY(canvas->bounds(ScribbleArea::Important).isNull());
+    QVERIFY(canvas->bounds(ScribbleArea::Unimportant).isNull());
 }
 
 // Space held hands the release to the drag-scrolling area, and a press at
@@ -211,17 +211,17 @@ void InterruptedStrokesTest::pressAfterLostReleaseKeepsBothStrokes()
     QVERIFY(move(QPoint(70, 60)));
     QVERIFY(release(QPoint(70, 60)));
 
-    QCOMPARE(canvas->undoStack->count(), 2);
-    QVERIFY(marked(canvas->importantLayer, QPoint(45, 20)));
-    QVERIFY(marked(canvas->importantLayer, QPoint(70, 40)));
-    QVERIFY(!marked(canvas->importantLayer, QPoint(45, 40)));
+    QCOMPARE(canvas->undoStack()->count(), 2);
+    QVERIFY(marked(canvas->layer(ScribbleArea::Important), QPoint(45, 20)));
+    QVERIFY(marked(canvas->layer(ScribbleArea::Important), QPoint(70, 40)));
+    QVERIFY(!marked(canvas->layer(ScribbleArea::Important), QPoint(45, 40)));
     QVERIFY(boundsHoldMarks());
 
-    canvas->undoStack->undo();
-    QVERIFY(marked(canvas->importantLayer, QPoint(45, 20)));
-    QVERIFY(!marked(canvas->importantLayer, QPoint(70, 40)));
-    canvas->undoStack->undo();
-    QVERIFY(isClear(*canvas->importantLayer));
+    canvas->undoStack()->undo();
+    QVERIFY(marked(canvas->layer(ScribbleArea::Important), QPoint(45, 20)));
+    QVERIFY(!marked(canvas->layer(ScribbleArea::Important), QPoint(70, 40)));
+    canvas->undoStack()->undo();
+    QVERIFY(isClear(*canvas->layer(ScribbleArea::Important)));
 }
 
 void InterruptedStrokesTest::sizeKeyDuringStrokeAppliesToNextStroke_data()
@@ -245,25 +245,25 @@ void InterruptedStrokesTest::sizeKeyDuringStrokeAppliesToNextStroke()
     QVERIFY(press(QPoint(20, 40)));
     QVERIFY(move(QPoint(45, 40)));
     QTest::keyClick(window, key);
-    QCOMPARE(MainWindowTest::markerSizeBox(window)->slider->value(), 20);
+    QCOMPARE(inside(window).markerSizeBox()->value(), 20);
     QVERIFY(move(QPoint(80, 40)));
     // What the window shows is the stroke as it is painted.
     QTRY_VERIFY(shownNear(shown(), QPoint(80, 40 + size / 2 - 1), 0, green));
     QVERIFY(release(QPoint(80, 40)));
 
-    QCOMPARE(canvas->undoStack->count(), 1);
-    const QRect box = markedBox(*canvas->importantLayer, ScribbleArea::importantColor);
+    QCOMPARE(canvas->undoStack()->count(), 1);
+    const QRect box = markedBox(*canvas->layer(ScribbleArea::Important), ScribbleArea::importantColor);
     QCOMPARE(box.height(), size);
     QCOMPARE(box.width(), 60 + size);
     QVERIFY(boundsHoldMarks());
     QVERIFY(!shownNear(shown(), QPoint(50, 40 + size / 2 + 2), 0, green));
 
-    canvas->undoStack->undo();
-    QVERIFY(isClear(*canvas->importantLayer));
-    QVERIFY(canvas->importantBounds.isNull());
+    canvas->undoStack()->undo();
+    QVERIFY(isClear(*canvas->layer(ScribbleArea::Important)));
+    QVERIFY(canvas->bounds(ScribbleArea::Important).isNull());
 
     QVERIFY(click(QPoint(50, 30)));
-    QCOMPARE(markedBox(*canvas->importantLayer, ScribbleArea::importantColor).size(), QSize(20, 20));
+    QCOMPARE(markedBox(*canvas->layer(ScribbleArea::Important), ScribbleArea::importantColor).size(), QSize(20, 20));
 }
 
 // An unfinished polygon is drawn in the old image's pixels: a new image
@@ -281,11 +281,11 @@ void InterruptedStrokesTest::newImageDropsUnfinishedPolygon()
     QTRY_VERIFY(imageShownClean(shown()));
     QVERIFY(click(QPoint(22, 22)));
 
-    QCOMPARE(canvas->undoStack->count(), 0);
-    QVERIFY(isClear(*canvas->importantLayer));
+    QCOMPARE(canvas->undoStack()->count(), 0);
+    QVERIFY(isClear(*canvas->layer(ScribbleArea::Important)));
     QVERIFY(click(QPoint(50, 22)) && click(QPoint(50, 50)) && click(QPoint(22, 22)));
-    QCOMPARE(canvas->undoStack->count(), 1);
-    QVERIFY(marked(canvas->importantLayer, QPoint(40, 30)));
+    QCOMPARE(canvas->undoStack()->count(), 1);
+    QVERIFY(marked(canvas->layer(ScribbleArea::Important), QPoint(40, 30)));
 }
 
 MORPHANE_TEST_MAIN(InterruptedStrokesTest)

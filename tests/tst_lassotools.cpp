@@ -46,9 +46,9 @@ void LassoToolsTest::lassoPointMarksNothing()
     QVERIFY(press(point));
     QVERIFY(release(point));
 
-    QCOMPARE(canvas->undoStack->count(), 1);
-    QVERIFY(isClear(*canvas->importantLayer));
-    QCOMPARE(canvas->importantBounds, QRect(point, point));
+    QCOMPARE(canvas->undoStack()->count(), 1);
+    QVERIFY(isClear(*canvas->layer(ScribbleArea::Important)));
+    QCOMPARE(canvas->bounds(ScribbleArea::Important), QRect(point, point));
 }
 
 void LassoToolsTest::lassoOneMoveMarksLine_data()
@@ -69,12 +69,12 @@ void LassoToolsTest::lassoOneMoveMarksLine()
     QVERIFY(move(to));
     QVERIFY(release(to));
 
-    QCOMPARE(canvas->undoStack->count(), 1);
+    QCOMPARE(canvas->undoStack()->count(), 1);
     int count = 0;
-    const QRect box = markedBox(*canvas->importantLayer, ScribbleArea::importantColor, &count);
+    const QRect box = markedBox(*canvas->layer(ScribbleArea::Important), ScribbleArea::importantColor, &count);
     QCOMPARE(box, QRect(from, to));
-    QVERIFY(marked(canvas->importantLayer, from));
-    QVERIFY(marked(canvas->importantLayer, to));
+    QVERIFY(marked(canvas->layer(ScribbleArea::Important), from));
+    QVERIFY(marked(canvas->layer(ScribbleArea::Important), to));
     // One pixel per column of the line: nothing is filled.
     QCOMPARE(count, to.x() - from.x() + 1);
 }
@@ -104,17 +104,17 @@ void LassoToolsTest::lassoSelfCrossingFillsOddEven()
         QVERIFY(move(tips[i]));
     QVERIFY(release(tips[3]));
 
-    QCOMPARE(canvas->undoStack->count(), 1);
+    QCOMPARE(canvas->undoStack()->count(), 1);
     // The middle, enclosed twice, stays unmarked; the points, enclosed once, are filled.
     for (int y = -7; y <= 7; ++y) {
         for (int x = -7; x <= 7; ++x) {
             if (x * x + y * y <= 49)
-                QVERIFY(!marked(canvas->importantLayer, centre.toPoint() + QPoint(x, y) * factor));
+                QVERIFY(!marked(canvas->layer(ScribbleArea::Important), centre.toPoint() + QPoint(x, y) * factor));
         }
     }
     for (const QPoint &tip : tips)
-        QVERIFY(marked(canvas->importantLayer, (centre + (tip - centre) * 0.8).toPoint()));
-    QVERIFY(!marked(canvas->importantLayer, QPoint(5, 5) * factor));
+        QVERIFY(marked(canvas->layer(ScribbleArea::Important), (centre + (tip - centre) * 0.8).toPoint()));
+    QVERIFY(!marked(canvas->layer(ScribbleArea::Important), QPoint(5, 5) * factor));
 }
 
 void LassoToolsTest::polygonClosesNearFirstVertex_data()
@@ -154,19 +154,19 @@ void LassoToolsTest::polygonClosesNearFirstVertex()
     QVERIFY(click(near));
 
     if (closes) {
-        QCOMPARE(canvas->undoStack->count(), 1);
-        QVERIFY(marked(canvas->importantLayer, inside));
+        QCOMPARE(canvas->undoStack()->count(), 1);
+        QVERIFY(marked(canvas->layer(ScribbleArea::Important), inside));
         // The closing click is no vertex.
-        QVERIFY(!marked(canvas->importantLayer, between));
-        QVERIFY(!marked(canvas->importantLayer, near));
+        QVERIFY(!marked(canvas->layer(ScribbleArea::Important), between));
+        QVERIFY(!marked(canvas->layer(ScribbleArea::Important), near));
     } else {
-        QCOMPARE(canvas->undoStack->count(), 0);
-        QVERIFY(isClear(*canvas->importantLayer));
+        QCOMPARE(canvas->undoStack()->count(), 0);
+        QVERIFY(isClear(*canvas->layer(ScribbleArea::Important)));
         QVERIFY(click(first));
-        QCOMPARE(canvas->undoStack->count(), 1);
-        QVERIFY(marked(canvas->importantLayer, inside));
-        QVERIFY(marked(canvas->importantLayer, near));
-        QVERIFY(marked(canvas->importantLayer, between));
+        QCOMPARE(canvas->undoStack()->count(), 1);
+        QVERIFY(marked(canvas->layer(ScribbleArea::Important), inside));
+        QVERIFY(marked(canvas->layer(ScribbleArea::Important), near));
+        QVERIFY(marked(canvas->layer(ScribbleArea::Important), between));
     }
 }
 
@@ -181,17 +181,17 @@ void LassoToolsTest::polygonEscapeDiscards()
 
     clickKey(Qt::Key_Escape);
     QTRY_VERIFY(imageShownClean(shown()));
-    QCOMPARE(canvas->undoStack->count(), 0);
-    QVERIFY(isClear(*canvas->importantLayer));
+    QCOMPARE(canvas->undoStack()->count(), 0);
+    QVERIFY(isClear(*canvas->layer(ScribbleArea::Important)));
     // Without a polygon Escape changes nothing.
     clickKey(Qt::Key_Escape);
-    QCOMPARE(canvas->undoStack->count(), 0);
+    QCOMPARE(canvas->undoStack()->count(), 0);
 
     // The next click starts afresh; a click at the old start is a vertex.
     QVERIFY(click(QPoint(30, 40)) && click(QPoint(70, 40)) && click(QPoint(10, 10)) && click(QPoint(30, 40)));
-    QCOMPARE(canvas->undoStack->count(), 1);
-    QVERIFY(marked(canvas->importantLayer, QPoint(10, 10)));
-    QVERIFY(!marked(canvas->importantLayer, QPoint(90, 10)));
+    QCOMPARE(canvas->undoStack()->count(), 1);
+    QVERIFY(marked(canvas->layer(ScribbleArea::Important), QPoint(10, 10)));
+    QVERIFY(!marked(canvas->layer(ScribbleArea::Important), QPoint(90, 10)));
 }
 
 void LassoToolsTest::polygonOfTwoVerticesMarksLine_data()
@@ -210,9 +210,9 @@ void LassoToolsTest::polygonOfTwoVerticesMarksLine()
 
     QVERIFY(click(from) && click(to) && click(from));
 
-    QCOMPARE(canvas->undoStack->count(), 1);
+    QCOMPARE(canvas->undoStack()->count(), 1);
     int count = 0;
-    const QRect box = markedBox(*canvas->importantLayer, ScribbleArea::importantColor, &count);
+    const QRect box = markedBox(*canvas->layer(ScribbleArea::Important), ScribbleArea::importantColor, &count);
     QCOMPARE(box, QRect(QPoint(from.x(), to.y()), QPoint(to.x(), from.y())));
     QCOMPARE(count, to.x() - from.x() + 1);
 }
@@ -226,15 +226,15 @@ void LassoToolsTest::polygonSurvivesToolSwitch()
     choose(Tool::Marker);
     setMarkerSize(6);
     QVERIFY(click(QPoint(85, 70)));
-    QCOMPARE(canvas->undoStack->count(), 1);
+    QCOMPARE(canvas->undoStack()->count(), 1);
 
     choose(Tool::Polygon);
     QTRY_VERIFY(shownNear(shown(), QPoint(20, 20), 2, isWhite));
     QVERIFY(shownNear(shown(), QPoint(40, 20), 4, isDark));
     QVERIFY(click(QPoint(22, 22)));
-    QCOMPARE(canvas->undoStack->count(), 2);
-    QVERIFY(marked(canvas->importantLayer, QPoint(50, 30)));
-    QVERIFY(!marked(canvas->importantLayer, QPoint(30, 50)));
+    QCOMPARE(canvas->undoStack()->count(), 2);
+    QVERIFY(marked(canvas->layer(ScribbleArea::Important), QPoint(50, 30)));
+    QVERIFY(!marked(canvas->layer(ScribbleArea::Important), QPoint(30, 50)));
 }
 
 void LassoToolsTest::outlinesLeaveNoTrace_data()
@@ -285,7 +285,7 @@ void LassoToolsTest::outlinesLeaveNoTrace()
         QVERIFY(release(third));
     }
 
-    QCOMPARE(canvas->undoStack->count(), 1);
+    QCOMPARE(canvas->undoStack()->count(), 1);
     QTRY_VERIFY(imageShownClean(shown()));
 }
 

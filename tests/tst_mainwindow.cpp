@@ -2,13 +2,13 @@
 
 #include "application.h"
 #include "mainwindow.h"
+#include "mainwindowtestaccess.h"
 #include "modalanswer.h"
 #include "scribblearea.h"
 #include "sliderspinbox.h"
 #include "welcomedlg.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QLabel>
 #include <QUndoStack>
 #include <QMenuBar>
@@ -26,7 +26,7 @@
 #include "startup.h"
 
 // The main window frame: actions, menus, toolbars, status bar, drops.
-class MainWindowTest : public QObject
+class MainWindowFrameTest : public QObject
 {
     Q_OBJECT
 
@@ -59,48 +59,48 @@ private:
     MainWindow *window = nullptr;
 };
 
-void MainWindowTest::init()
+void MainWindowFrameTest::init()
 {
     window = new MainWindow;
     window->setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
-void MainWindowTest::cleanup()
+void MainWindowFrameTest::cleanup()
 {
     delete window;
     window = nullptr;
 }
 
-void MainWindowTest::giveImage(int width, int height)
+void MainWindowFrameTest::giveImage(int width, int height)
 {
     auto *image = new QImage(width, height, QImage::Format_RGB32);
     image->fill(Qt::gray);
-    window->canvas->setImage(image);
-    window->canvas->setZoomFactor(1.0f);
-    window->updateActions();
+    inside(window).canvas()->setImage(image);
+    inside(window).canvas()->setZoomFactor(1.0f);
+    inside(window).updateActions();
 }
 
-QAction *MainWindowTest::action(const QString &name) const
+QAction *MainWindowFrameTest::action(const QString &name) const
 {
     const QMap<QString, QAction *> actions = {
-        {"openAct", window->openAct}, {"saveAct", window->saveAct},
-        {"saveAsAct", window->saveAsAct}, {"closeAct", window->closeAct},
-        {"exitAct", window->exitAct}, {"copyAct", window->copyAct},
-        {"pasteAct", window->pasteAct}, {"clearRecentFilesAct", window->clearRecentFilesAct},
-        {"undoAct", window->undoAct}, {"redoAct", window->redoAct},
-        {"preferencesAct", window->preferencesAct},
-        {"clearSelectionAct", window->clearSelectionAct}, {"resizeAct", window->resizeAct},
-        {"zoomInAct", window->zoomInAct}, {"normalSizeAct", window->normalSizeAct},
-        {"zoomOutAct", window->zoomOutAct}, {"zoomToFitAct", window->zoomToFitAct},
-        {"aboutAct", window->aboutAct}, {"helpAct", window->helpAct},
-        {"welcomeAct", window->welcomeAct}, {"eraserAct", window->eraserAct},
-        {"unimportantAct", window->unimportantAct}, {"importantAct", window->importantAct},
-        {"markerAct", window->markerAct}, {"lassoAct", window->lassoAct},
-        {"polygonalLassoAct", window->polygonalLassoAct}};
+        {"openAct", inside(window).openAct()}, {"saveAct", inside(window).saveAct()},
+        {"saveAsAct", inside(window).saveAsAct()}, {"closeAct", inside(window).closeAct()},
+        {"exitAct", inside(window).exitAct()}, {"copyAct", inside(window).copyAct()},
+        {"pasteAct", inside(window).pasteAct()}, {"clearRecentFilesAct", inside(window).clearRecentFilesAct()},
+        {"undoAct", inside(window).undoAct()}, {"redoAct", inside(window).redoAct()},
+        {"preferencesAct", inside(window).preferencesAct()},
+        {"clearSelectionAct", inside(window).clearSelectionAct()}, {"resizeAct", inside(window).resizeAct()},
+        {"zoomInAct", inside(window).zoomInAct()}, {"normalSizeAct", inside(window).normalSizeAct()},
+        {"zoomOutAct", inside(window).zoomOutAct()}, {"zoomToFitAct", inside(window).zoomToFitAct()},
+        {"aboutAct", inside(window).aboutAct()}, {"helpAct", inside(window).helpAct()},
+        {"welcomeAct", inside(window).welcomeAct()}, {"eraserAct", inside(window).eraserAct()},
+        {"unimportantAct", inside(window).unimportantAct()}, {"importantAct", inside(window).importantAct()},
+        {"markerAct", inside(window).markerAct()}, {"lassoAct", inside(window).lassoAct()},
+        {"polygonalLassoAct", inside(window).polygonalLassoAct()}};
     return actions.value(name);
 }
 
-void MainWindowTest::actionTable_data()
+void MainWindowFrameTest::actionTable_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
@@ -170,7 +170,7 @@ void MainWindowTest::actionTable_data()
                              << QKeySequence() << true << true << true << true;
 }
 
-void MainWindowTest::actionTable()
+void MainWindowFrameTest::actionTable()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
@@ -194,19 +194,19 @@ void MainWindowTest::actionTable()
     QCOMPARE(act->isEnabled(), enabledWithImage);
 }
 
-void MainWindowTest::undoRedoFollowStack()
+void MainWindowFrameTest::undoRedoFollowStack()
 {
-    QUndoStack *stack = window->canvas->undoStack;
+    QUndoStack *stack = inside(window).canvas()->undoStack();
     stack->push(new QUndoCommand);
-    QVERIFY(window->undoAct->isEnabled());
-    QCOMPARE(window->undoAct->text(), QString("Undo"));
+    QVERIFY(inside(window).undoAct()->isEnabled());
+    QCOMPARE(inside(window).undoAct()->text(), QString("Undo"));
     stack->undo();
-    QVERIFY(!window->undoAct->isEnabled());
-    QVERIFY(window->redoAct->isEnabled());
-    QCOMPARE(window->redoAct->text(), QString("Redo"));
+    QVERIFY(!inside(window).undoAct()->isEnabled());
+    QVERIFY(inside(window).redoAct()->isEnabled());
+    QCOMPARE(inside(window).redoAct()->text(), QString("Redo"));
 }
 
-void MainWindowTest::menus()
+void MainWindowFrameTest::menus()
 {
     QStringList titles;
     for (QAction *entry : window->menuBar()->actions())
@@ -223,22 +223,22 @@ void MainWindowTest::menus()
         }
         return result;
     };
-    QCOMPARE(texts(window->fileMenu),
+    QCOMPARE(texts(inside(window).fileMenu()),
              QStringList({"Open...", "Save", "Save As...", "-", "Recent Files", "-", "Close", "Exit"}));
-    QCOMPARE(texts(window->editMenu),
+    QCOMPARE(texts(inside(window).editMenu()),
              QStringList({"Undo", "Redo", "-", "Copy to Clipboard", "Paste from Clipboard", "-",
                           "Clear Selection", "Resize", "Preferences"}));
-    QCOMPARE(texts(window->viewMenu),
+    QCOMPARE(texts(inside(window).viewMenu()),
              QStringList({"Zoom In", "Zoom Out", "Normal View", "Zoom to Fit"}));
-    QCOMPARE(texts(window->helpMenu), QStringList({"About", "Welcome", "Help"}));
-    QCOMPARE(window->recentFilesMenu->actions().size(), 7);
-    QVERIFY(!window->clearRecentFilesAct->isEnabled());
+    QCOMPARE(texts(inside(window).helpMenu()), QStringList({"About", "Welcome", "Help"}));
+    QCOMPARE(inside(window).recentFilesMenu()->actions().size(), 7);
+    QVERIFY(!inside(window).clearRecentFilesAct()->isEnabled());
 }
 
-void MainWindowTest::toolBars()
+void MainWindowFrameTest::toolBars()
 {
-    const QList<QToolBar *> top = {window->fileToolBar, window->editToolBar, window->viewToolBar,
-                                   window->resizeToolBar, window->helpToolBar, window->markerToolBar};
+    const QList<QToolBar *> top = {inside(window).fileToolBar(), inside(window).editToolBar(), inside(window).viewToolBar(),
+                                   inside(window).resizeToolBar(), inside(window).helpToolBar(), inside(window).markerToolBar()};
     const QStringList titles = {"File", "Edit", "View", "Resize", "Help", "Marker"};
     const int defaultWidth = QToolBar().iconSize().width();
     const int side = 8 * ((defaultWidth + 7) / 8) + 8;
@@ -246,16 +246,16 @@ void MainWindowTest::toolBars()
         QCOMPARE(top[i]->windowTitle(), titles[i]);
         QCOMPARE(window->toolBarArea(top[i]), Qt::TopToolBarArea);
         QVERIFY(!top[i]->isMovable());
-        if (top[i] != window->markerToolBar)
+        if (top[i] != inside(window).markerToolBar())
             QCOMPARE(top[i]->iconSize(), QSize(side, side));
     }
-    QCOMPARE(window->toolBarArea(window->toolsToolBar), Qt::LeftToolBarArea);
-    QCOMPARE(window->toolBarArea(window->maskToolBar), Qt::LeftToolBarArea);
-    QCOMPARE(window->resizeToolBar->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    QCOMPARE(window->toolBarArea(inside(window).toolsToolBar()), Qt::LeftToolBarArea);
+    QCOMPARE(window->toolBarArea(inside(window).maskToolBar()), Qt::LeftToolBarArea);
+    QCOMPARE(inside(window).resizeToolBar()->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
     QCOMPARE(window->contextMenuPolicy(), Qt::NoContextMenu);
 }
 
-void MainWindowTest::toolButtonNames_data()
+void MainWindowFrameTest::toolButtonNames_data()
 {
     QTest::addColumn<QString>("objectName");
     QTest::addColumn<QString>("actionText");
@@ -268,7 +268,7 @@ void MainWindowTest::toolButtonNames_data()
     QTest::newRow("resize") << "inpaintBtn" << "Resize";
 }
 
-void MainWindowTest::toolButtonNames()
+void MainWindowFrameTest::toolButtonNames()
 {
     QFETCH(QString, objectName);
     QFETCH(QString, actionText);
@@ -277,28 +277,28 @@ void MainWindowTest::toolButtonNames()
     QCOMPARE(button->defaultAction()->text(), actionText);
 }
 
-void MainWindowTest::imageStates()
+void MainWindowFrameTest::imageStates()
 {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QVERIFY(!window->toolsToolBar->isVisible());
-    QVERIFY(!window->maskToolBar->isVisible());
-    QVERIFY(!window->markerToolBar->isVisible());
-    QVERIFY(window->zoomLabel->isVisible());
+    QVERIFY(!inside(window).toolsToolBar()->isVisible());
+    QVERIFY(!inside(window).maskToolBar()->isVisible());
+    QVERIFY(!inside(window).markerToolBar()->isVisible());
+    QVERIFY(inside(window).zoomLabel()->isVisible());
 
     giveImage(300, 200);
-    QVERIFY(window->toolsToolBar->isVisible());
-    QVERIFY(window->maskToolBar->isVisible());
-    QVERIFY(window->markerToolBar->isVisible());
-    QVERIFY(window->zoomLabel->isVisible());
-    QVERIFY(window->spareLabel->isVisible());
+    QVERIFY(inside(window).toolsToolBar()->isVisible());
+    QVERIFY(inside(window).maskToolBar()->isVisible());
+    QVERIFY(inside(window).markerToolBar()->isVisible());
+    QVERIFY(inside(window).zoomLabel()->isVisible());
+    QVERIFY(inside(window).spareLabel()->isVisible());
 
-    window->canvas->setImage(nullptr);
-    window->updateActions();
-    QVERIFY(!window->toolsToolBar->isVisible());
-    QVERIFY(!window->zoomLabel->isVisible());
-    QVERIFY(!window->spareLabel->isVisible());
-    QVERIFY(!window->resizeAct->isEnabled());
+    inside(window).canvas()->setImage(nullptr);
+    inside(window).updateActions();
+    QVERIFY(!inside(window).toolsToolBar()->isVisible());
+    QVERIFY(!inside(window).zoomLabel()->isVisible());
+    QVERIFY(!inside(window).spareLabel()->isVisible());
+    QVERIFY(!inside(window).resizeAct()->isEnabled());
     QCOMPARE(window->statusBar()->currentMessage(), QString("Ready"));
 }
 
@@ -312,27 +312,27 @@ static int countColour(const QImage &image, const QColor &colour)
     return count;
 }
 
-void MainWindowTest::disabledIconIsGrey()
+void MainWindowFrameTest::disabledIconIsGrey()
 {
     // Read the button as the toolbar draws it, at the toolbar's icon size.
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QWidget *button = window->viewToolBar->widgetForAction(window->zoomInAct);
+    QWidget *button = inside(window).viewToolBar()->widgetForAction(inside(window).zoomInAct());
     const QColor grey("#969696");
     const QColor white("#FFFFFF");
-    QVERIFY(!window->zoomInAct->isEnabled());
+    QVERIFY(!inside(window).zoomInAct()->isEnabled());
     QImage drawn = button->grab().toImage();
     QVERIFY(countColour(drawn, grey) > 20);
     QCOMPARE(countColour(drawn, white), 0);
 
     giveImage(300, 200);
-    QVERIFY(window->zoomInAct->isEnabled());
+    QVERIFY(inside(window).zoomInAct()->isEnabled());
     drawn = button->grab().toImage();
     QVERIFY(countColour(drawn, white) > 20);
     QCOMPARE(countColour(drawn, grey), 0);
 }
 
-void MainWindowTest::styleSheetPaintsPanels()
+void MainWindowFrameTest::styleSheetPaintsPanels()
 {
     qApp->setStyleSheet(styleSheet());
     window->QWidget::resize(900, 600);
@@ -347,7 +347,7 @@ void MainWindowTest::styleSheetPaintsPanels()
     qApp->setStyleSheet(QString());
 }
 
-void MainWindowTest::drops_data()
+void MainWindowFrameTest::drops_data()
 {
     QTest::addColumn<QList<QUrl>>("urls");
     QTest::addColumn<QString>("expectedTitle");
@@ -356,7 +356,7 @@ void MainWindowTest::drops_data()
     QTest::newRow("remote url") << QList<QUrl>({QUrl("https://example.com/a.jpg")}) << QString();
 }
 
-void MainWindowTest::drops()
+void MainWindowFrameTest::drops()
 {
     QFETCH(QList<QUrl>, urls);
     QFETCH(QString, expectedTitle);
@@ -371,12 +371,12 @@ void MainWindowTest::drops()
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window, &drop);
-    QVERIFY(!window->canvas->image());
+    QVERIFY(!inside(window).canvas()->image());
     QCOMPARE(window->windowFilePath(), expectedTitle);
     delete data;
 }
 
-void MainWindowTest::dropOpensFirstLocalFile()
+void MainWindowFrameTest::dropOpensFirstLocalFile()
 {
     QTemporaryDir folder;
     QStringList paths;
@@ -395,12 +395,12 @@ void MainWindowTest::dropOpensFirstLocalFile()
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window, &drop);
 
-    QVERIFY(window->canvas->image());
-    QCOMPARE(window->canvas->image()->width(), 30);
+    QVERIFY(inside(window).canvas()->image());
+    QCOMPARE(inside(window).canvas()->image()->width(), 30);
     QCOMPARE(window->windowFilePath(), QFileInfo(paths[0]).canonicalFilePath());
 }
 
-void MainWindowTest::fileOpenEventLoads()
+void MainWindowFrameTest::fileOpenEventLoads()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("opened.png");
@@ -415,8 +415,8 @@ void MainWindowTest::fileOpenEventLoads()
     QVERIFY(QCoreApplication::sendEvent(qApp, &event));
     application->mainWindow = nullptr;
 
-    QVERIFY(window->canvas->image());
-    QCOMPARE(window->canvas->image()->size(), QSize(24, 12));
+    QVERIFY(inside(window).canvas()->image());
+    QCOMPARE(inside(window).canvas()->image()->size(), QSize(24, 12));
 
     // A file-open event after the window has gone is dropped, not delivered
     // to a deleted window.
@@ -427,9 +427,9 @@ void MainWindowTest::fileOpenEventLoads()
     QVERIFY(QCoreApplication::sendEvent(qApp, &late));
 }
 
-void MainWindowTest::markerSizeControl()
+void MainWindowFrameTest::markerSizeControl()
 {
-    SliderSpinBox *box = window->markerSizeBox;
+    SliderSpinBox *box = inside(window).markerSizeBox();
     QCOMPARE(box->slider->minimum(), 1);
     QCOMPARE(box->slider->maximum(), 500);
     QCOMPARE(box->spinBox->minimum(), 1);
@@ -437,14 +437,14 @@ void MainWindowTest::markerSizeControl()
     QCOMPARE(box->label->text(), QString("Marker\nSize"));
 }
 
-void MainWindowTest::minimumSize()
+void MainWindowFrameTest::minimumSize()
 {
     QCOMPARE(window->minimumSize(), QSize(900, 600));
 }
 
-void MainWindowTest::saveAsKey()
+void MainWindowFrameTest::saveAsKey()
 {
-    window->welcomeDlg->showOnStartupCheck->setChecked(false);
+    inside(window).welcomeDlg()->setShowOnStartup(false);
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window));
     giveImage(300, 200);
@@ -460,5 +460,5 @@ void MainWindowTest::saveAsKey()
     QCOMPARE(caption, QString("Save As"));
 }
 
-MORPHANE_TEST_MAIN(MainWindowTest)
+MORPHANE_TEST_MAIN(MainWindowFrameTest)
 #include "tst_mainwindow.moc"

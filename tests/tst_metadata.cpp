@@ -24,7 +24,7 @@ bool hasThumbnail(const Exiv2::ExifData &exif)
     return Exiv2::ExifThumbC(exif).copy().size_ > 0;
 }
 
-// What a load does with a file: decode, then capture and turn upright.
+// What a load does with a file: decode, then read its EXIF and turn upright.
 struct Loaded
 {
     QImage image;
@@ -83,6 +83,7 @@ class MetadataTest : public QObject
 private slots:
     void orientation_data();
     void orientation();
+    void readingLeavesOrientationToTake();
     void carriedIntoJpegAndTiff_data();
     void carriedIntoJpegAndTiff();
     void notWrittenIntoPngOrBmp_data();
@@ -124,6 +125,27 @@ void MetadataTest::orientation()
     const Loaded loaded = load(path);
     QVERIFY(quadrantsUpright(loaded.image));
     QCOMPARE(orientationOf(loaded.exif), orientation ? 1L : 0L);
+}
+
+// Reading the block keeps its orientation; taking it hands it over once and
+// leaves 1, as the upright pixels need.
+void MetadataTest::readingLeavesOrientationToTake()
+{
+    const QString jpeg = dir.filePath("take.jpg");
+    writeOrientedQuadrants(jpeg, 6);
+    Exiv2::ExifData exif;
+    QVERIFY(readExif(jpeg, exif));
+    QCOMPARE(orientationOf(exif), 6L);
+    QCOMPARE(takeOrientation(exif), 6L);
+    QCOMPARE(orientationOf(exif), 1L);
+    QCOMPARE(takeOrientation(exif), 1L);
+
+    Exiv2::ExifData none;
+    QCOMPARE(takeOrientation(none), 1L);
+    const QString png = dir.filePath("take.png");
+    QVERIFY(QImage(4, 4, QImage::Format_RGB32).save(png));
+    QVERIFY(!readExif(png, none));
+    QVERIFY(none.empty());
 }
 
 void MetadataTest::carriedIntoJpegAndTiff_data()

@@ -74,7 +74,7 @@ void TestResizeDlg::cleanup()
 // Prepares the dialog the way the main window does before each resize.
 void TestResizeDlg::prepare(const QSize &image, const QSize &minimum, const QSize &suggestion)
 {
-    dlg->minimumTargetSize = minimum;
+    dlg->setMinimumTargetSize(minimum);
     dlg->setImageSize(image.width(), image.height());
     dlg->setSuggestedSize(suggestion.width(), suggestion.height());
 }
@@ -474,8 +474,9 @@ void TestResizeDlg::okAndCancel()
     });
     QCOMPARE(dlg->exec(), result);
     QCOMPARE(modal, static_cast<QWidget *>(dlg));
-    // The main window reads the spin boxes after the dialog has closed.
+    // The main window reads the chosen size after the dialog has closed.
     QCOMPARE(spinValues(), QSize(1408, 800));
+    QCOMPARE(dlg->targetSize(), QSize(1408, 800));
 }
 
 MORPHANE_TEST_MAIN(TestResizeDlg)

@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "mainwindow.h"
+#include "mainwindowtestaccess.h"
 #include "messagedlg.h"
 #include "modalanswer.h"
 #include "resizedlg.h"
@@ -24,7 +25,7 @@
 
 // A resize from the user's side: the dialog, the progress dialog, cancel,
 // and the one undo step that installs the result.
-class MainWindowTest : public QObject
+class ResizeFlowTest : public QObject
 {
     Q_OBJECT
 
@@ -57,22 +58,25 @@ private:
 
     QTemporaryDir folder;
     MainWindow *window = nullptr;
+    ScribbleArea *canvas = nullptr;
 };
 
-void MainWindowTest::init()
+void ResizeFlowTest::init()
 {
     window = new MainWindow;
     window->setAttribute(Qt::WA_DeleteOnClose, false);
+    canvas = inside(window).canvas();
 }
 
-void MainWindowTest::cleanup()
+void ResizeFlowTest::cleanup()
 {
     delete window;
     window = nullptr;
+    canvas = nullptr;
 }
 
 // A picture with structure, so the carver has seams of different energy.
-void MainWindowTest::loadPicture(const QSize &size)
+void ResizeFlowTest::loadPicture(const QSize &size)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(QColor(90, 140, 200));
@@ -86,27 +90,27 @@ void MainWindowTest::loadPicture(const QSize &size)
     const QString path = folder.filePath("picture.png");
     QVERIFY(image.save(path));
     window->loadFile(path);
-    QVERIFY(window->canvas->image());
+    QVERIFY(canvas->image());
 }
 
-void MainWindowTest::markUnimportant(const QRect &rect)
+void ResizeFlowTest::markUnimportant(const QRect &rect)
 {
-    window->canvas->unimportantLayer->fill(0);
-    QPainter painter(window->canvas->unimportantLayer);
+    canvas->layer(ScribbleArea::Unimportant)->fill(0);
+    QPainter painter(canvas->layer(ScribbleArea::Unimportant));
     painter.fillRect(rect, QColor::fromRgba(ScribbleArea::unimportantColor));
     painter.end();
-    window->canvas->setUnimportantBounds(rect);
+    canvas->setBounds(ScribbleArea::Unimportant, rect);
 }
 
-void MainWindowTest::markImportant(const QRect &rect)
+void ResizeFlowTest::markImportant(const QRect &rect)
 {
-    QPainter painter(window->canvas->importantLayer);
+    QPainter painter(canvas->layer(ScribbleArea::Important));
     painter.fillRect(rect, QColor::fromRgba(ScribbleArea::importantColor));
     painter.end();
-    window->canvas->setImportantBounds(rect);
+    canvas->setBounds(ScribbleArea::Important, rect);
 }
 
-void MainWindowTest::chooseSize(const QSize &size)
+void ResizeFlowTest::chooseSize(const QSize &size)
 {
     answerModal<ResizeDlg>([size](ResizeDlg *dialog) {
         dialog->widthSpin->setValue(size.width());
@@ -117,7 +121,7 @@ void MainWindowTest::chooseSize(const QSize &size)
 
 // The dialog offers no size below 1 by 1; the engine refuses a width of 0,
 // which stands here for any failure of the engine.
-void MainWindowTest::chooseSizeTheEngineRefuses()
+void ResizeFlowTest::chooseSizeTheEngineRefuses()
 {
     answerModal<ResizeDlg>([](ResizeDlg *dialog) {
         dialog->widthSpin->setMinimum(0);
@@ -128,9 +132,9 @@ void MainWindowTest::chooseSizeTheEngineRefuses()
 
 // Runs a resize of a 900 x 600 picture to its end: "resized", "canceled"
 // once the engine reports progress, or "failed" with its message answered.
-void MainWindowTest::runResize(const QString &outcome)
+void ResizeFlowTest::runResize(const QString &outcome)
 {
-    QSignalSpy finished(window->resizeThread, SIGNAL(finished()));
+    QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
     QSignalSpy progress(window, SIGNAL(progress(int)));
     QString message;
     if (outcome == "failed") {
@@ -142,18 +146,18 @@ void MainWindowTest::runResize(const QString &outcome)
     } else {
         chooseSize(outcome == "resized" ? QSize(880, 600) : QSize(500, 300));
     }
-    window->resizeAct->trigger();
+    inside(window).resizeAct()->trigger();
     if (outcome == "canceled") {
         QVERIFY(progress.wait(20000));
-        window->progressDialog->findChild<QPushButton *>()->click();
+        inside(window).progressDialog()->findChild<QPushButton *>()->click();
     }
     QVERIFY(finished.count() || finished.wait(20000));
-    QTRY_VERIFY(window->canvas->isEnabled());
+    QTRY_VERIFY(canvas->isEnabled());
     if (outcome == "failed")
         QTRY_COMPARE(message, QString("Cannot resize the image."));
 }
 
-void MainWindowTest::suggestion_data()
+void ResizeFlowTest::suggestion_data()
 {
     QTest::addColumn<QRect>("unimportant");
     QTest::addColumn<QSize>("suggested");
@@ -164,7 +168,7 @@ void MainWindowTest::suggestion_data()
     QTest::newRow("no marks") << QRect() << QSize(1000, 800);
 }
 
-void MainWindowTest::suggestion()
+void ResizeFlowTest::suggestion()
 {
     QFETCH(QRect, unimportant);
     QFETCH(QSize, suggested);
@@ -181,14 +185,14 @@ void MainWindowTest::suggestion()
         minimum = QSize(dialog->widthSpin->minimum(), dialog->heightSpin->minimum());
         dialog->reject();
     });
-    window->resizeAct->trigger();
+    inside(window).resizeAct()->trigger();
     QCOMPARE(offered, suggested);
     QCOMPARE(minimum, QSize(40, 30));
-    QVERIFY(!window->resizeThread->isRunning());
-    QCOMPARE(window->canvas->undoStack->count(), 0);
+    QVERIFY(!inside(window).resizeThread()->isRunning());
+    QCOMPARE(canvas->undoStack()->count(), 0);
 }
 
-void MainWindowTest::unchangedSizeRecordsNothing()
+void ResizeFlowTest::unchangedSizeRecordsNothing()
 {
     loadPicture(QSize(300, 200));
     chooseSize(QSize(300, 200));
@@ -197,66 +201,66 @@ void MainWindowTest::unchangedSizeRecordsNothing()
         message = dialog->label->text();
         dialog->accept();
     });
-    window->resizeAct->trigger();
+    inside(window).resizeAct()->trigger();
     QCOMPARE(message, QString("Size not changed."));
-    QVERIFY(!window->resizeThread->isRunning());
-    QCOMPARE(window->canvas->undoStack->count(), 0);
+    QVERIFY(!inside(window).resizeThread()->isRunning());
+    QCOMPARE(canvas->undoStack()->count(), 0);
     QVERIFY(!window->isWindowModified());
 }
 
-void MainWindowTest::resizeIsOneUndoStep()
+void ResizeFlowTest::resizeIsOneUndoStep()
 {
     loadPicture(QSize(240, 160));
     markImportant(QRect(100, 60, 40, 40));
     markUnimportant(QRect(10, 10, 30, 140));
-    const QImage before = *window->canvas->image();
-    const QImage importantBefore = layerCopy(window->canvas->importantLayer);
-    const QImage unimportantBefore = layerCopy(window->canvas->unimportantLayer);
+    const QImage before = *canvas->image();
+    const QImage importantBefore = layerCopy(canvas->layer(ScribbleArea::Important));
+    const QImage unimportantBefore = layerCopy(canvas->layer(ScribbleArea::Unimportant));
 
-    QSignalSpy finished(window->resizeThread, SIGNAL(finished()));
+    QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
     chooseSize(QSize(180, 160));
-    window->resizeAct->trigger();
-    QVERIFY(window->progressDialog->isVisible());
-    QVERIFY(window->progressDialog->isModal());
+    inside(window).resizeAct()->trigger();
+    QVERIFY(inside(window).progressDialog()->isVisible());
+    QVERIFY(inside(window).progressDialog()->isModal());
     QVERIFY(finished.wait(20000));
-    QTRY_VERIFY(!window->progressDialog->isVisible());
+    QTRY_VERIFY(!inside(window).progressDialog()->isVisible());
 
-    QCOMPARE(window->canvas->image()->size(), QSize(180, 160));
+    QCOMPARE(canvas->image()->size(), QSize(180, 160));
     QVERIFY(window->isWindowModified());
     QVERIFY(window->windowTitle().contains("*"));
-    QCOMPARE(window->canvas->undoStack->count(), 1);
-    QVERIFY(!window->canvas->importantBounds.isValid());
-    QVERIFY(!window->clearSelectionAct->isEnabled());
+    QCOMPARE(canvas->undoStack()->count(), 1);
+    QVERIFY(!canvas->bounds(ScribbleArea::Important).isValid());
+    QVERIFY(!inside(window).clearSelectionAct()->isEnabled());
     // The view fits the new image into the window.
-    QCOMPARE(window->zoomLabel->text(),
-             QString("%1%").arg(int(window->canvas->zoomFactor() * 100)));
-    const QImage after = *window->canvas->image();
+    QCOMPARE(inside(window).zoomLabel()->text(),
+             QString("%1%").arg(int(canvas->zoomFactor() * 100)));
+    const QImage after = *canvas->image();
 
-    window->undoAct->trigger();
-    QCOMPARE(*window->canvas->image(), before);
-    QCOMPARE(*window->canvas->importantLayer, importantBefore);
-    QCOMPARE(*window->canvas->unimportantLayer, unimportantBefore);
-    QCOMPARE(window->canvas->importantBounds, QRect(100, 60, 40, 40));
-    QVERIFY(window->clearSelectionAct->isEnabled());
+    inside(window).undoAct()->trigger();
+    QCOMPARE(*canvas->image(), before);
+    QCOMPARE(*canvas->layer(ScribbleArea::Important), importantBefore);
+    QCOMPARE(*canvas->layer(ScribbleArea::Unimportant), unimportantBefore);
+    QCOMPARE(canvas->bounds(ScribbleArea::Important), QRect(100, 60, 40, 40));
+    QVERIFY(inside(window).clearSelectionAct()->isEnabled());
     QVERIFY(window->isWindowModified());
 
-    window->redoAct->trigger();
-    QCOMPARE(*window->canvas->image(), after);
-    QVERIFY(!window->canvas->importantBounds.isValid());
-    QVERIFY(!window->canvas->unimportantBounds.isValid());
-    QCOMPARE(window->canvas->importantLayer->size(), QSize(180, 160));
+    inside(window).redoAct()->trigger();
+    QCOMPARE(*canvas->image(), after);
+    QVERIFY(!canvas->bounds(ScribbleArea::Important).isValid());
+    QVERIFY(!canvas->bounds(ScribbleArea::Unimportant).isValid());
+    QCOMPARE(canvas->layer(ScribbleArea::Important)->size(), QSize(180, 160));
 }
 
-void MainWindowTest::progressRunsTwiceForBothDimensions()
+void ResizeFlowTest::progressRunsTwiceForBothDimensions()
 {
     loadPicture(QSize(200, 150));
     QList<int> values;
     connect(window, &MainWindow::progress, this, [&](int value) { values << value; });
-    QSignalSpy finished(window->resizeThread, SIGNAL(finished()));
+    QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
     chooseSize(QSize(150, 120));
-    window->resizeAct->trigger();
+    inside(window).resizeAct()->trigger();
     QVERIFY(finished.wait(20000));
-    QTRY_VERIFY(!window->progressDialog->isVisible());
+    QTRY_VERIFY(!inside(window).progressDialog()->isVisible());
 
     int restarts = 0;
     for (int i = 1; i < values.size(); ++i)
@@ -264,10 +268,10 @@ void MainWindowTest::progressRunsTwiceForBothDimensions()
     QCOMPARE(restarts, 1);
     QCOMPARE(values.first(), 0);
     QVERIFY(std::all_of(values.begin(), values.end(), [](int v) { return v >= 0 && v < 100; }));
-    QCOMPARE(window->canvas->image()->size(), QSize(150, 120));
+    QCOMPARE(canvas->image()->size(), QSize(150, 120));
 }
 
-void MainWindowTest::cancel_data()
+void ResizeFlowTest::cancel_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("modified");
@@ -277,7 +281,7 @@ void MainWindowTest::cancel_data()
     }
 }
 
-void MainWindowTest::cancel()
+void ResizeFlowTest::cancel()
 {
     QFETCH(QString, how);
     QFETCH(bool, modified);
@@ -285,16 +289,16 @@ void MainWindowTest::cancel()
     loadPicture(QSize(900, 600));
     markImportant(QRect(400, 250, 60, 60));
     window->setWindowModified(modified);
-    const QImage before = *window->canvas->image();
-    const QImage importantBefore = layerCopy(window->canvas->importantLayer);
+    const QImage before = *canvas->image();
+    const QImage importantBefore = layerCopy(canvas->layer(ScribbleArea::Important));
 
-    QSignalSpy finished(window->resizeThread, SIGNAL(finished()));
+    QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
     QSignalSpy progress(window, SIGNAL(progress(int)));
     chooseSize(QSize(500, 300));
-    window->resizeAct->trigger();
+    inside(window).resizeAct()->trigger();
     QVERIFY(progress.wait(20000));
 
-    QProgressDialog *dialog = window->progressDialog;
+    QProgressDialog *dialog = inside(window).progressDialog();
     if (how == "button")
         dialog->findChild<QPushButton *>()->click();
     else if (how == "escape")
@@ -304,53 +308,53 @@ void MainWindowTest::cancel()
     QVERIFY(!dialog->isVisible());
 
     QVERIFY(finished.count() || finished.wait(20000));
-    QTRY_VERIFY(!window->resizeThread->isRunning());
+    QTRY_VERIFY(!inside(window).resizeThread()->isRunning());
     QCoreApplication::processEvents();
 
-    QCOMPARE(*window->canvas->image(), before);
-    QCOMPARE(*window->canvas->importantLayer, importantBefore);
-    QCOMPARE(window->canvas->undoStack->count(), 0);
+    QCOMPARE(*canvas->image(), before);
+    QCOMPARE(*canvas->layer(ScribbleArea::Important), importantBefore);
+    QCOMPARE(canvas->undoStack()->count(), 0);
     // Nothing changed: no reason to ask for a save later.
     QCOMPARE(window->isWindowModified(), modified);
-    QVERIFY(window->resizeAct->isEnabled());
-    QVERIFY(window->clearSelectionAct->isEnabled());
+    QVERIFY(inside(window).resizeAct()->isEnabled());
+    QVERIFY(inside(window).clearSelectionAct()->isEnabled());
 }
 
-void MainWindowTest::engineFailureChangesNothing_data()
+void ResizeFlowTest::engineFailureChangesNothing_data()
 {
     QTest::addColumn<bool>("modified");
     QTest::newRow("unmodified") << false;
     QTest::newRow("modified") << true;
 }
 
-void MainWindowTest::engineFailureChangesNothing()
+void ResizeFlowTest::engineFailureChangesNothing()
 {
     QFETCH(bool, modified);
 
     loadPicture(QSize(240, 160));
     markUnimportant(QRect(10, 10, 30, 140));
     window->setWindowModified(modified);
-    const QImage before = *window->canvas->image();
-    const QImage importantBefore = layerCopy(window->canvas->importantLayer);
-    const QImage unimportantBefore = layerCopy(window->canvas->unimportantLayer);
+    const QImage before = *canvas->image();
+    const QImage importantBefore = layerCopy(canvas->layer(ScribbleArea::Important));
+    const QImage unimportantBefore = layerCopy(canvas->layer(ScribbleArea::Unimportant));
 
     runResize("failed");
     if (QTest::currentTestFailed())
         return;
 
-    QCOMPARE(*window->canvas->image(), before);
-    QCOMPARE(*window->canvas->importantLayer, importantBefore);
-    QCOMPARE(*window->canvas->unimportantLayer, unimportantBefore);
-    QCOMPARE(window->canvas->unimportantBounds, QRect(10, 10, 30, 140));
-    QCOMPARE(window->canvas->undoStack->count(), 0);
-    QVERIFY(!window->undoAct->isEnabled());
+    QCOMPARE(*canvas->image(), before);
+    QCOMPARE(*canvas->layer(ScribbleArea::Important), importantBefore);
+    QCOMPARE(*canvas->layer(ScribbleArea::Unimportant), unimportantBefore);
+    QCOMPARE(canvas->bounds(ScribbleArea::Unimportant), QRect(10, 10, 30, 140));
+    QCOMPARE(canvas->undoStack()->count(), 0);
+    QVERIFY(!inside(window).undoAct()->isEnabled());
     QCOMPARE(window->isWindowModified(), modified);
-    QVERIFY(window->clearSelectionAct->isEnabled());
-    QVERIFY(window->resizeAct->isEnabled());
-    QVERIFY(!window->progressDialog->isVisible());
+    QVERIFY(inside(window).clearSelectionAct()->isEnabled());
+    QVERIFY(inside(window).resizeAct()->isEnabled());
+    QVERIFY(!inside(window).progressDialog()->isVisible());
 }
 
-void MainWindowTest::toolBarsFollowTheTool_data()
+void ResizeFlowTest::toolBarsFollowTheTool_data()
 {
     QTest::addColumn<QString>("tool");
     QTest::addColumn<QString>("outcome");
@@ -364,77 +368,77 @@ void MainWindowTest::toolBarsFollowTheTool_data()
     }
 }
 
-void MainWindowTest::toolBarsFollowTheTool()
+void ResizeFlowTest::toolBarsFollowTheTool()
 {
     QFETCH(QString, tool);
     QFETCH(QString, outcome);
     QFETCH(bool, markerSize);
 
     loadPicture(QSize(900, 600));
-    QMap<QString, QAction *> actions{{"marker", window->markerAct},
-                                     {"eraser", window->eraserAct},
-                                     {"lasso", window->lassoAct},
-                                     {"polygonal lasso", window->polygonalLassoAct}};
+    QMap<QString, QAction *> actions{{"marker", inside(window).markerAct()},
+                                     {"eraser", inside(window).eraserAct()},
+                                     {"lasso", inside(window).lassoAct()},
+                                     {"polygonal lasso", inside(window).polygonalLassoAct()}};
     actions.value(tool)->trigger();
-    QCOMPARE(window->markerToolBar->isHidden(), !markerSize);
+    QCOMPARE(inside(window).markerToolBar()->isHidden(), !markerSize);
 
     runResize(outcome);
     if (QTest::currentTestFailed())
         return;
 
     QVERIFY(actions.value(tool)->isChecked());
-    QCOMPARE(window->markerToolBar->isHidden(), !markerSize);
-    QVERIFY(!window->toolsToolBar->isHidden());
-    QVERIFY(!window->maskToolBar->isHidden());
+    QCOMPARE(inside(window).markerToolBar()->isHidden(), !markerSize);
+    QVERIFY(!inside(window).toolsToolBar()->isHidden());
+    QVERIFY(!inside(window).maskToolBar()->isHidden());
 }
 
-void MainWindowTest::documentFrozenUntilFinished()
+void ResizeFlowTest::documentFrozenUntilFinished()
 {
     loadPicture(QSize(900, 600));
     markImportant(QRect(400, 250, 60, 60));
     const QString path = window->windowFilePath();
-    const QImage before = *window->canvas->image();
+    const QImage before = *canvas->image();
     QGuiApplication::clipboard()->setImage(QImage(10, 10, QImage::Format_RGB32));
 
-    QSignalSpy finished(window->resizeThread, SIGNAL(finished()));
+    QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
     QSignalSpy progress(window, SIGNAL(progress(int)));
     chooseSize(QSize(500, 300));
-    window->resizeAct->trigger();
+    inside(window).resizeAct()->trigger();
     QVERIFY(progress.wait(20000));
-    window->progressDialog->findChild<QPushButton *>()->click();
+    inside(window).progressDialog()->findChild<QPushButton *>()->click();
 
     // The thread's finished() reaches the window through the event loop, so
     // until the test returns to it the window is between the cancel and the
     // end of the run: nothing may touch the document the worker reads.
-    for (QAction *action : {window->closeAct, window->pasteAct, window->resizeAct,
-                            window->clearSelectionAct, window->openAct, window->exitAct})
+    for (QAction *action : {inside(window).closeAct(), inside(window).pasteAct(), inside(window).resizeAct(),
+                            inside(window).clearSelectionAct(), inside(window).openAct(), inside(window).exitAct()})
         QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
     QVERIFY(!window->closeImage());
     window->openFromClipboard();
     window->loadFile(path);
     window->resize();
-    QVERIFY(!window->canvas->isEnabled());
-    QCOMPARE(*window->canvas->image(), before);
-    QVERIFY(window->canvas->importantBounds.isValid());
+    QVERIFY(!canvas->isEnabled());
+    QCOMPARE(*canvas->image(), before);
+    QVERIFY(canvas->bounds(ScribbleArea::Important).isValid());
 
     QVERIFY(finished.count() || finished.wait(20000));
-    QTRY_VERIFY(window->canvas->isEnabled());
-    QCOMPARE(*window->canvas->image(), before);
-    QVERIFY(window->canvas->importantBounds.isValid());
-    QCOMPARE(window->canvas->undoStack->count(), 0);
-    for (QAction *action : {window->closeAct, window->pasteAct, window->resizeAct,
-                            window->clearSelectionAct, window->openAct, window->exitAct,
-                            window->markerAct, window->saveAsAct})
+    QTRY_VERIFY(canvas->isEnabled());
+    QCOMPARE(*canvas->image(), before);
+    QVERIFY(canvas->bounds(ScribbleArea::Important).isValid());
+    QCOMPARE(canvas->undoStack()->count(), 0);
+    for (QAction *action : {inside(window).closeAct(), inside(window).pasteAct(), inside(window).resizeAct(),
+                            inside(window).clearSelectionAct(), inside(window).openAct(), inside(window).exitAct(),
+                            inside(window).markerAct(), inside(window).saveAsAct()})
         QVERIFY2(action->isEnabled(), qPrintable(action->text()));
-    QVERIFY(!window->undoAct->isEnabled());
+    QVERIFY(!inside(window).undoAct()->isEnabled());
 }
 
-void MainWindowTest::closingDuringRunWaits()
+void ResizeFlowTest::closingDuringRunWaits()
 {
     loadPicture(QSize(900, 600));
     QSignalSpy progress(window, SIGNAL(progress(int)));
     chooseSize(QSize(400, 500));
-    window->resizeAct->trigger();
+    inside(window).resizeAct()->trigger();
     QVERIFY(progress.wait(20000));
 
     // Discard the changes when asked; the worker must be done before the
@@ -448,11 +452,11 @@ void MainWindowTest::closingDuringRunWaits()
     QCloseEvent event;
     QApplication::sendEvent(window, &event);
     QVERIFY(event.isAccepted());
-    QVERIFY(!window->resizeThread->isRunning());
+    QVERIFY(!inside(window).resizeThread()->isRunning());
     delete window;
     window = nullptr;
     QCoreApplication::processEvents();
 }
 
-MORPHANE_TEST_MAIN(MainWindowTest)
+MORPHANE_TEST_MAIN(ResizeFlowTest)
 #include "tst_resizeflow.moc"

@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "mainwindow.h"
+#include "mainwindowtestaccess.h"
 #include "resizethread.h"
 #include "scribblearea.h"
 
@@ -26,7 +27,7 @@ QImage *noise(const QSize &size, quint32 seed)
 // The worker routine run by the window's real thread, without the dialogs
 // around it: the test sets the target, starts the thread and reads the
 // result the window would install.
-class MainWindowTest : public QObject
+class ResizeWorkerTest : public QObject
 {
     Q_OBJECT
 
@@ -54,50 +55,50 @@ private:
     MainWindow *window = nullptr;
 };
 
-void MainWindowTest::init()
+void ResizeWorkerTest::init()
 {
     window = new MainWindow;
     // The result stays where the worker leaves it, for the test to read.
-    QVERIFY(QObject::disconnect(window->resizeThread, SIGNAL(finished()), window,
+    QVERIFY(QObject::disconnect(inside(window).resizeThread(), SIGNAL(finished()), window,
                                 SLOT(resizeFinished())));
 }
 
-void MainWindowTest::cleanup()
+void ResizeWorkerTest::cleanup()
 {
     delete window;
     window = nullptr;
 }
 
-void MainWindowTest::load(QImage *image)
+void ResizeWorkerTest::load(QImage *image)
 {
-    window->canvas->setImage(image);
+    inside(window).canvas()->setImage(image);
 }
 
-void MainWindowTest::start(const QSize &target)
+void ResizeWorkerTest::start(const QSize &target)
 {
-    delete window->resultImage;
-    window->resultImage = nullptr;
-    window->cancelRequested = false;
-    window->targetWidth = target.width();
-    window->targetHeight = target.height();
-    window->resizeThread->start();
+    delete inside(window).resultImage();
+    inside(window).resultImage() = nullptr;
+    inside(window).cancelRequested() = false;
+    inside(window).targetWidth() = target.width();
+    inside(window).targetHeight() = target.height();
+    inside(window).resizeThread()->start();
 }
 
-void MainWindowTest::carvesTheCanvas()
+void ResizeWorkerTest::carvesTheCanvas()
 {
     load(noise(QSize(120, 80), 1));
-    QSignalSpy finished(window->resizeThread, SIGNAL(finished()));
+    QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
     start(QSize(90, 70));
     QTRY_COMPARE(finished.count(), 1);
 
-    QVERIFY(window->resultImage);
-    QCOMPARE(window->resultImage->size(), QSize(90, 70));
-    QVERIFY(!window->carver);
+    QVERIFY(inside(window).resultImage());
+    QCOMPARE(inside(window).resultImage()->size(), QSize(90, 70));
+    QVERIFY(!inside(window).carver());
     // The canvas is only read.
-    QCOMPARE(window->canvas->image()->size(), QSize(120, 80));
+    QCOMPARE(inside(window).canvas()->image()->size(), QSize(120, 80));
 }
 
-void MainWindowTest::keepsImportantMarks()
+void ResizeWorkerTest::keepsImportantMarks()
 {
     // A flat object in a flat field survives only through its marks.
     QImage picture(200, 60, QImage::Format_RGB32);
@@ -105,15 +106,15 @@ void MainWindowTest::keepsImportantMarks()
     const QRect object(60, 0, 12, 60);
     QPainter(&picture).fillRect(object, Qt::black);
     load(new QImage(picture.convertToFormat(QImage::Format_Grayscale8)));
-    QPainter(window->canvas->importantLayer)
+    QPainter(inside(window).canvas()->layer(ScribbleArea::Important))
         .fillRect(object, QColor::fromRgba(ScribbleArea::importantColor));
-    window->canvas->setImportantBounds(object);
+    inside(window).canvas()->setBounds(ScribbleArea::Important, object);
 
-    QSignalSpy finished(window->resizeThread, SIGNAL(finished()));
+    QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
     start(QSize(80, 60));
     QTRY_COMPARE(finished.count(), 1);
 
-    const QImage *result = window->resultImage;
+    const QImage *result = inside(window).resultImage();
     QVERIFY(result);
     QCOMPARE(result->format(), QImage::Format_Grayscale8);
     for (int y = 0; y < result->height(); ++y) {
@@ -127,7 +128,7 @@ void MainWindowTest::keepsImportantMarks()
     }
 }
 
-void MainWindowTest::reportsProgressAsPercent_data()
+void ResizeWorkerTest::reportsProgressAsPercent_data()
 {
     QTest::addColumn<double>("fraction");
     QTest::addColumn<int>("percent");
@@ -138,7 +139,7 @@ void MainWindowTest::reportsProgressAsPercent_data()
     QTest::newRow("last report") << 0.999 << 99;
 }
 
-void MainWindowTest::reportsProgressAsPercent()
+void ResizeWorkerTest::reportsProgressAsPercent()
 {
     QFETCH(double, fraction);
     QFETCH(int, percent);
@@ -150,7 +151,7 @@ void MainWindowTest::reportsProgressAsPercent()
     QCOMPARE(progress.at(0).at(0).toInt(), percent);
 }
 
-void MainWindowTest::progressOfEachDimension_data()
+void ResizeWorkerTest::progressOfEachDimension_data()
 {
     QTest::addColumn<QSize>("target");
     QTest::addColumn<int>("runs");
@@ -160,17 +161,17 @@ void MainWindowTest::progressOfEachDimension_data()
     QTest::newRow("both") << QSize(250, 150) << 2;
 }
 
-void MainWindowTest::progressOfEachDimension()
+void ResizeWorkerTest::progressOfEachDimension()
 {
     QFETCH(QSize, target);
     QFETCH(int, runs);
 
     load(noise(QSize(300, 100), 2));
     QSignalSpy progress(window, SIGNAL(progress(int)));
-    QSignalSpy finished(window->resizeThread, SIGNAL(finished()));
+    QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
     start(target);
     QTRY_COMPARE(finished.count(), 1);
-    QVERIFY(window->resultImage);
+    QVERIFY(inside(window).resultImage());
 
     QVERIFY(!progress.isEmpty());
     QCOMPARE(progress.first().at(0).toInt(), 0);
@@ -189,46 +190,46 @@ void MainWindowTest::progressOfEachDimension()
     QVERIFY(previous > 90);
 }
 
-void MainWindowTest::cancelWhileCarving()
+void ResizeWorkerTest::cancelWhileCarving()
 {
     load(noise(QSize(600, 400), 3));
     QSignalSpy progress(window, SIGNAL(progress(int)));
-    QSignalSpy finished(window->resizeThread, SIGNAL(finished()));
+    QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
     start(QSize(300, 200));
     QTRY_VERIFY(!progress.isEmpty());
     window->resizeCanceled();
     QTRY_COMPARE(finished.count(), 1);
 
-    QVERIFY(!window->resultImage);
-    QVERIFY(!window->carver);
+    QVERIFY(!inside(window).resultImage());
+    QVERIFY(!inside(window).carver());
 }
 
-void MainWindowTest::cancelBeforeTheEngineStarts()
+void ResizeWorkerTest::cancelBeforeTheEngineStarts()
 {
     // A cancel while the thread starts finds no carver to stop: it must be
     // remembered until there is one.
     load(noise(QSize(60, 40), 4));
     QSignalSpy progress(window, SIGNAL(progress(int)));
-    QSignalSpy finished(window->resizeThread, SIGNAL(finished()));
-    window->targetWidth = 30;
-    window->targetHeight = 20;
+    QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
+    inside(window).targetWidth() = 30;
+    inside(window).targetHeight() = 20;
     window->resizeCanceled();
-    window->resizeThread->start();
+    inside(window).resizeThread()->start();
     QTRY_COMPARE(finished.count(), 1);
 
-    QVERIFY(!window->resultImage);
-    QVERIFY(!window->carver);
+    QVERIFY(!inside(window).resultImage());
+    QVERIFY(!inside(window).carver());
     QCOMPARE(progress.count(), 0);
 }
 
-void MainWindowTest::cancelsAtRandomMoments()
+void ResizeWorkerTest::cancelsAtRandomMoments()
 {
     load(noise(QSize(48, 40), 5));
     const QSize targets[] = {QSize(30, 25), QSize(70, 55)};
     QElapsedTimer timer;
     timer.start();
     start(targets[0]);
-    QVERIFY(window->resizeThread->wait(30000));
+    QVERIFY(inside(window).resizeThread()->wait(30000));
     const qint64 runTime = timer.nsecsElapsed();
 
     QRandomGenerator random(6);
@@ -240,11 +241,11 @@ void MainWindowTest::cancelsAtRandomMoments()
         while (timer.nsecsElapsed() < delay) {
         }
         window->resizeCanceled();
-        QVERIFY(window->resizeThread->wait(30000));
+        QVERIFY(inside(window).resizeThread()->wait(30000));
 
-        QVERIFY(!window->carver);
-        if (window->resultImage)
-            QCOMPARE(window->resultImage->size(), targets[run % 2]);
+        QVERIFY(!inside(window).carver());
+        if (inside(window).resultImage())
+            QCOMPARE(inside(window).resultImage()->size(), targets[run % 2]);
         else
             ++cancelled;
     }
@@ -252,7 +253,7 @@ void MainWindowTest::cancelsAtRandomMoments()
     QVERIFY(cancelled > 0);
 }
 
-void MainWindowTest::closingTheWindowStopsTheRun()
+void ResizeWorkerTest::closingTheWindowStopsTheRun()
 {
     load(noise(QSize(600, 400), 7));
     QSignalSpy progress(window, SIGNAL(progress(int)));
@@ -260,44 +261,44 @@ void MainWindowTest::closingTheWindowStopsTheRun()
     QTRY_VERIFY(!progress.isEmpty());
     // The window cancels the run and waits for its thread, which must not
     // outlive it.
-    const QPointer<ResizeThread> thread = window->resizeThread;
+    const QPointer<ResizeThread> thread = inside(window).resizeThread();
     delete window;
     window = nullptr;
     QVERIFY(!thread);
 }
 
-void MainWindowTest::reportsItsOutcome_data()
+void ResizeWorkerTest::reportsItsOutcome_data()
 {
     QTest::addColumn<QSize>("target");
     QTest::addColumn<bool>("cancel");
     QTest::addColumn<int>("outcome");
 
-    QTest::newRow("resized") << QSize(30, 20) << false << int(MainWindow::ResizeOutcome::Resized);
-    QTest::newRow("canceled") << QSize(30, 20) << true << int(MainWindow::ResizeOutcome::Canceled);
+    QTest::newRow("resized") << QSize(30, 20) << false << int(MainWindowTestAccess::ResizeOutcome::Resized);
+    QTest::newRow("canceled") << QSize(30, 20) << true << int(MainWindowTestAccess::ResizeOutcome::Canceled);
     QTest::newRow("refused by the engine")
-            << QSize(0, 20) << false << int(MainWindow::ResizeOutcome::Failed);
+            << QSize(0, 20) << false << int(MainWindowTestAccess::ResizeOutcome::Failed);
 }
 
-void MainWindowTest::reportsItsOutcome()
+void ResizeWorkerTest::reportsItsOutcome()
 {
     QFETCH(QSize, target);
     QFETCH(bool, cancel);
     QFETCH(int, outcome);
 
     load(noise(QSize(60, 40), 8));
-    QSignalSpy finished(window->resizeThread, SIGNAL(finished()));
-    window->resizeOutcome = MainWindow::ResizeOutcome::Resized;
-    window->targetWidth = target.width();
-    window->targetHeight = target.height();
+    QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
+    inside(window).resizeOutcome() = MainWindowTestAccess::ResizeOutcome::Resized;
+    inside(window).targetWidth() = target.width();
+    inside(window).targetHeight() = target.height();
     // Before the start, so that the cancel cannot come too late.
     if (cancel)
         window->resizeCanceled();
-    window->resizeThread->start();
+    inside(window).resizeThread()->start();
     QTRY_COMPARE(finished.count(), 1);
 
-    QCOMPARE(int(window->resizeOutcome), outcome);
-    QCOMPARE(window->resultImage != nullptr, outcome == int(MainWindow::ResizeOutcome::Resized));
+    QCOMPARE(int(inside(window).resizeOutcome()), outcome);
+    QCOMPARE(inside(window).resultImage() != nullptr, outcome == int(MainWindowTestAccess::ResizeOutcome::Resized));
 }
 
-MORPHANE_TEST_MAIN(MainWindowTest)
+MORPHANE_TEST_MAIN(ResizeWorkerTest)
 #include "tst_resizeworker.moc"

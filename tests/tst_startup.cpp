@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "mainwindow.h"
+#include "mainwindowtestaccess.h"
 #include "qualitydlg.h"
 #include "sliderspinbox.h"
 #include "startup.h"
@@ -15,7 +16,7 @@
 #include <QTranslator>
 
 // Settings, translations and the first start.
-class MainWindowTest : public QObject
+class StartupTest : public QObject
 {
     Q_OBJECT
 
@@ -30,47 +31,47 @@ private slots:
     void translatedWindow();
 };
 
-void MainWindowTest::init()
+void StartupTest::init()
 {
     QSettings().clear();
 }
 
-void MainWindowTest::defaultsOnFirstRun()
+void StartupTest::defaultsOnFirstRun()
 {
     MainWindow window;
-    QCOMPARE(window.defaultQuality, 85);
-    QCOMPARE(window.autoAdjustMarkerSize, true);
-    QCOMPARE(window.localeName, QLocale::system().name());
-    QVERIFY(window.welcomeDlg->showOnStartupCheck->isChecked());
-    QCOMPARE(window.rememberedFolder,
+    QCOMPARE(inside(window).defaultQuality(), 85);
+    QCOMPARE(inside(window).autoAdjustMarkerSize(), true);
+    QCOMPARE(inside(window).localeName(), QLocale::system().name());
+    QVERIFY(inside(window).welcomeDlg()->showOnStartupCheck->isChecked());
+    QCOMPARE(inside(window).rememberedFolder(),
              QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).value(0));
-    QCOMPARE(window.qualityDlg->qualityBox->slider->value(), 85);
+    QCOMPARE(inside(window).qualityDlg()->qualityBox->slider->value(), 85);
     QCOMPARE(storedLocaleName(), QLocale::system().name());
 }
 
-void MainWindowTest::settingsRoundTrip()
+void StartupTest::settingsRoundTrip()
 {
     {
         MainWindow window;
-        window.defaultQuality = 42;
-        window.autoAdjustMarkerSize = false;
-        window.localeName = "pt_BR";
-        window.welcomeDlg->showOnStartupCheck->setChecked(false);
-        window.rememberedFolder = "/tmp/somewhere";
-        window.writeSettings();
+        inside(window).defaultQuality() = 42;
+        inside(window).autoAdjustMarkerSize() = false;
+        inside(window).localeName() = "pt_BR";
+        inside(window).welcomeDlg()->showOnStartupCheck->setChecked(false);
+        inside(window).rememberedFolder() = "/tmp/somewhere";
+        inside(window).writeSettings();
     }
     MainWindow window;
-    QCOMPARE(window.defaultQuality, 42);
-    QCOMPARE(window.autoAdjustMarkerSize, false);
-    QCOMPARE(window.localeName, QString("pt_BR"));
-    QVERIFY(!window.welcomeDlg->showOnStartupCheck->isChecked());
-    QCOMPARE(window.rememberedFolder, QString("/tmp/somewhere"));
+    QCOMPARE(inside(window).defaultQuality(), 42);
+    QCOMPARE(inside(window).autoAdjustMarkerSize(), false);
+    QCOMPARE(inside(window).localeName(), QString("pt_BR"));
+    QVERIFY(!inside(window).welcomeDlg()->showOnStartupCheck->isChecked());
+    QCOMPARE(inside(window).rememberedFolder(), QString("/tmp/somewhere"));
     QCOMPARE(storedLocaleName(), QString("pt_BR"));
     // The slider clamps to its range; the member keeps the stored value.
-    QCOMPARE(window.qualityDlg->qualityBox->slider->value(), 42);
+    QCOMPARE(inside(window).qualityDlg()->qualityBox->slider->value(), 42);
 }
 
-void MainWindowTest::wrongTypeGivesNullValue()
+void StartupTest::wrongTypeGivesNullValue()
 {
     QSettings settings;
     settings.setValue("Settings/DefaultQuality", "many");
@@ -78,11 +79,11 @@ void MainWindowTest::wrongTypeGivesNullValue()
     settings.sync();
 
     MainWindow window;
-    QCOMPARE(window.defaultQuality, 0);
-    QCOMPARE(window.autoAdjustMarkerSize, false);
+    QCOMPARE(inside(window).defaultQuality(), 0);
+    QCOMPARE(inside(window).autoAdjustMarkerSize(), false);
 }
 
-void MainWindowTest::translationChoice_data()
+void StartupTest::translationChoice_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<bool>("loads");
@@ -96,7 +97,7 @@ void MainWindowTest::translationChoice_data()
     QTest::newRow("unknown") << "xx_YY" << false << "Open...";
 }
 
-void MainWindowTest::translationChoice()
+void StartupTest::translationChoice()
 {
     QFETCH(QString, code);
     QFETCH(bool, loads);
@@ -108,22 +109,22 @@ void MainWindowTest::translationChoice()
     QCOMPARE(translated.isEmpty() ? QString("Open...") : translated, openText);
 }
 
-void MainWindowTest::translatedWindow()
+void StartupTest::translatedWindow()
 {
     QTranslator translator;
     QVERIFY(loadTranslation(translator, "de"));
     QCoreApplication::installTranslator(&translator);
     {
         MainWindow window;
-        QCOMPARE(window.openAct->text(), translator.translate("MainWindow", "Open..."));
-        QVERIFY(window.openAct->text() != QString("Open..."));
-        QVERIFY(window.fileMenu->title() != QString("File"));
+        QCOMPARE(inside(window).openAct()->text(), translator.translate("MainWindow", "Open..."));
+        QVERIFY(inside(window).openAct()->text() != QString("Open..."));
+        QVERIFY(inside(window).fileMenu()->title() != QString("File"));
         // The two fixed toolbar titles stay English.
-        QCOMPARE(window.resizeToolBar->windowTitle(), QString("Resize"));
-        QCOMPARE(window.markerToolBar->windowTitle(), QString("Marker"));
+        QCOMPARE(inside(window).resizeToolBar()->windowTitle(), QString("Resize"));
+        QCOMPARE(inside(window).markerToolBar()->windowTitle(), QString("Marker"));
     }
     QCoreApplication::removeTranslator(&translator);
 }
 
-MORPHANE_TEST_MAIN(MainWindowTest)
+MORPHANE_TEST_MAIN(StartupTest)
 #include "tst_startup.moc"

@@ -2,6 +2,7 @@
 
 #include "tooldriver.h"
 
+#include <QSlider>
 #include <QSpinBox>
 #include <QUndoStack>
 
@@ -69,22 +70,22 @@ void ToolsTest::clickPaintsOneDisc()
     QVERIFY(click(centre));
 
     int count = 0;
-    const QRect box = markedBox(*canvas->importantLayer, ScribbleArea::importantColor, &count);
+    const QRect box = markedBox(*canvas->layer(ScribbleArea::Important), ScribbleArea::importantColor, &count);
     QCOMPARE(box.size(), QSize(size, size));
     QVERIFY(qAbs(box.center().x() - centre.x()) <= 1 && qAbs(box.center().y() - centre.y()) <= 1);
-    QVERIFY(marked(canvas->importantLayer, centre));
+    QVERIFY(marked(canvas->layer(ScribbleArea::Important), centre));
     if (size >= 10) {
         // A disc, not a square: about pi/4 of the box.
         QVERIFY2(count > 0.72 * size * size && count < 0.85 * size * size, qPrintable(QString::number(count)));
     }
-    QVERIFY(isClear(*canvas->unimportantLayer));
+    QVERIFY(isClear(*canvas->layer(ScribbleArea::Unimportant)));
     const int margin = size / 2 + 2;
-    QCOMPARE(canvas->importantBounds, QRect(centre - QPoint(margin, margin), centre + QPoint(margin, margin)));
-    QCOMPARE(canvas->undoStack->count(), 1);
+    QCOMPARE(canvas->bounds(ScribbleArea::Important), QRect(centre - QPoint(margin, margin), centre + QPoint(margin, margin)));
+    QCOMPARE(canvas->undoStack()->count(), 1);
 
-    canvas->undoStack->undo();
-    QVERIFY(isClear(*canvas->importantLayer));
-    QVERIFY(canvas->importantBounds.isNull());
+    canvas->undoStack()->undo();
+    QVERIFY(isClear(*canvas->layer(ScribbleArea::Important)));
+    QVERIFY(canvas->bounds(ScribbleArea::Important).isNull());
 }
 
 void ToolsTest::dragPaintsPolyline_data()
@@ -108,21 +109,21 @@ void ToolsTest::dragPaintsPolyline()
         QVERIFY(move(points.at(i)));
     QVERIFY(release(points.last()));
 
-    QCOMPARE(canvas->undoStack->count(), 1);
+    QCOMPARE(canvas->undoStack()->count(), 1);
     for (const QPoint &point : points)
-        QVERIFY(marked(canvas->importantLayer, point));
+        QVERIFY(marked(canvas->layer(ScribbleArea::Important), point));
     // Inside the corner of the L, away from both legs.
-    QVERIFY(!marked(canvas->importantLayer, snap(QPoint(45, 40) * factor)));
-    QVERIFY(!marked(canvas->importantLayer, snap(QPoint(20, 40) * factor)));
-    const QRect box = markedBox(*canvas->importantLayer, ScribbleArea::importantColor);
-    QVERIFY(canvas->importantBounds.contains(box));
+    QVERIFY(!marked(canvas->layer(ScribbleArea::Important), snap(QPoint(45, 40) * factor)));
+    QVERIFY(!marked(canvas->layer(ScribbleArea::Important), snap(QPoint(20, 40) * factor)));
+    const QRect box = markedBox(*canvas->layer(ScribbleArea::Important), ScribbleArea::importantColor);
+    QVERIFY(canvas->bounds(ScribbleArea::Important).contains(box));
 
     // What was painted live is what the command paints again on redo.
-    const QImage live = canvas->importantLayer->copy();
-    canvas->undoStack->undo();
-    QVERIFY(isClear(*canvas->importantLayer));
-    canvas->undoStack->redo();
-    QCOMPARE(*canvas->importantLayer, live);
+    const QImage live = canvas->layer(ScribbleArea::Important)->copy();
+    canvas->undoStack()->undo();
+    QVERIFY(isClear(*canvas->layer(ScribbleArea::Important)));
+    canvas->undoStack()->redo();
+    QCOMPARE(*canvas->layer(ScribbleArea::Important), live);
 }
 
 void ToolsTest::strokesAreSeparateSteps()
@@ -131,13 +132,13 @@ void ToolsTest::strokesAreSeparateSteps()
     setMarkerSize(10);
     QVERIFY(click(QPoint(20, 20)));
     QVERIFY(press(QPoint(60, 50)) && move(QPoint(80, 50)) && release(QPoint(80, 50)));
-    QCOMPARE(canvas->undoStack->count(), 2);
+    QCOMPARE(canvas->undoStack()->count(), 2);
 
-    canvas->undoStack->undo();
-    QVERIFY(marked(canvas->importantLayer, QPoint(20, 20)));
-    QVERIFY(!marked(canvas->importantLayer, QPoint(70, 50)));
-    canvas->undoStack->undo();
-    QVERIFY(isClear(*canvas->importantLayer));
+    canvas->undoStack()->undo();
+    QVERIFY(marked(canvas->layer(ScribbleArea::Important), QPoint(20, 20)));
+    QVERIFY(!marked(canvas->layer(ScribbleArea::Important), QPoint(70, 50)));
+    canvas->undoStack()->undo();
+    QVERIFY(isClear(*canvas->layer(ScribbleArea::Important)));
 }
 
 void ToolsTest::otherButtonsStartNoStroke_data()
@@ -157,8 +158,8 @@ void ToolsTest::otherButtonsStartNoStroke()
     QVERIFY(move(QPoint(60, 40)));
     QVERIFY(release(QPoint(60, 40), button));
 
-    QVERIFY(isClear(*canvas->importantLayer));
-    QCOMPARE(canvas->undoStack->count(), 0);
+    QVERIFY(isClear(*canvas->layer(ScribbleArea::Important)));
+    QCOMPARE(canvas->undoStack()->count(), 0);
 }
 
 void ToolsTest::anyReleaseEndsStroke_data()
@@ -176,15 +177,15 @@ void ToolsTest::anyReleaseEndsStroke()
     QVERIFY(move(QPoint(40, 20)));
     QVERIFY(press(QPoint(40, 20), button));
     QVERIFY(release(QPoint(40, 20), button));
-    QCOMPARE(canvas->undoStack->count(), 1);
+    QCOMPARE(canvas->undoStack()->count(), 1);
 
     // The left button is still down, but the stroke is over.
     QVERIFY(move(QPoint(80, 60)));
     QVERIFY(release(QPoint(80, 60)));
-    QCOMPARE(canvas->undoStack->count(), 1);
-    QVERIFY(marked(canvas->importantLayer, QPoint(30, 20)));
-    QVERIFY(!marked(canvas->importantLayer, QPoint(60, 40)));
-    QVERIFY(!marked(canvas->importantLayer, QPoint(80, 60)));
+    QCOMPARE(canvas->undoStack()->count(), 1);
+    QVERIFY(marked(canvas->layer(ScribbleArea::Important), QPoint(30, 20)));
+    QVERIFY(!marked(canvas->layer(ScribbleArea::Important), QPoint(60, 40)));
+    QVERIFY(!marked(canvas->layer(ScribbleArea::Important), QPoint(80, 60)));
 }
 
 void ToolsTest::shiftLocksDirection_data()
@@ -221,12 +222,12 @@ void ToolsTest::shiftLocksDirection()
     QVERIFY(move(free));
     QVERIFY(release(free));
 
-    QCOMPARE(canvas->undoStack->count(), 1);
-    QVERIFY(marked(canvas->importantLayer, onLine));
-    QVERIFY(!marked(canvas->importantLayer, offLine));
-    QVERIFY(!marked(canvas->importantLayer, second));
-    QVERIFY(marked(canvas->importantLayer, free));
-    QVERIFY(marked(canvas->importantLayer, towardsFree));
+    QCOMPARE(canvas->undoStack()->count(), 1);
+    QVERIFY(marked(canvas->layer(ScribbleArea::Important), onLine));
+    QVERIFY(!marked(canvas->layer(ScribbleArea::Important), offLine));
+    QVERIFY(!marked(canvas->layer(ScribbleArea::Important), second));
+    QVERIFY(marked(canvas->layer(ScribbleArea::Important), free));
+    QVERIFY(marked(canvas->layer(ScribbleArea::Important), towardsFree));
 }
 
 void ToolsTest::releaseTakenBySpaceEndsOutline_data()
@@ -254,11 +255,11 @@ void ToolsTest::releaseTakenBySpaceEndsOutline()
     QVERIFY(move(QPoint(60, 60)));
     QVERIFY(move(QPoint(80, 60)));
 
-    QCOMPARE(canvas->undoStack->count(), 1);
-    QVERIFY(marked(canvas->importantLayer, QPoint(30, 20)));
-    QVERIFY(!marked(canvas->importantLayer, QPoint(60, 60)));
-    QVERIFY(!marked(canvas->importantLayer, QPoint(50, 40)));
-    QVERIFY(!marked(canvas->importantLayer, QPoint(70, 60)));
+    QCOMPARE(canvas->undoStack()->count(), 1);
+    QVERIFY(marked(canvas->layer(ScribbleArea::Important), QPoint(30, 20)));
+    QVERIFY(!marked(canvas->layer(ScribbleArea::Important), QPoint(60, 60)));
+    QVERIFY(!marked(canvas->layer(ScribbleArea::Important), QPoint(50, 40)));
+    QVERIFY(!marked(canvas->layer(ScribbleArea::Important), QPoint(70, 60)));
 }
 
 void ToolsTest::eraserRemovesOnlyCurrentKind_data()
@@ -278,8 +279,8 @@ void ToolsTest::eraserRemovesOnlyCurrentKind()
     chooseKind(important);
     QVERIFY(click(QPoint(20, 20)));
     QVERIFY(click(QPoint(80, 20)));
-    QImage *erased = important ? canvas->importantLayer : canvas->unimportantLayer;
-    QImage *kept = important ? canvas->unimportantLayer : canvas->importantLayer;
+    QImage *erased = important ? canvas->layer(ScribbleArea::Important) : canvas->layer(ScribbleArea::Unimportant);
+    QImage *kept = important ? canvas->layer(ScribbleArea::Unimportant) : canvas->layer(ScribbleArea::Important);
     const QRgb colour = important ? ScribbleArea::importantColor : ScribbleArea::unimportantColor;
     const QImage keptBefore = kept->copy();
 
@@ -294,8 +295,8 @@ void ToolsTest::eraserRemovesOnlyCurrentKind()
     // The bounds close in on what is left.
     const QRect left = markedBox(*erased, colour);
     QVERIFY(left.right() < 30);
-    QCOMPARE(important ? canvas->importantBounds : canvas->unimportantBounds, left);
-    QCOMPARE(canvas->undoStack->count(), 5);
+    QCOMPARE(important ? canvas->bounds(ScribbleArea::Important) : canvas->bounds(ScribbleArea::Unimportant), left);
+    QCOMPARE(canvas->undoStack()->count(), 5);
 }
 
 void ToolsTest::strokeShowsWhileDrawing_data()
@@ -317,7 +318,7 @@ void ToolsTest::strokeShowsWhileDrawing()
     QVERIFY(move(to));
     QTRY_VERIFY(shownNear(shown(), to, 0, green));
     QVERIFY(shownNear(shown(), (from + to) / 2, 0, green));
-    QCOMPARE(canvas->undoStack->count(), 0);
+    QCOMPARE(canvas->undoStack()->count(), 0);
     QVERIFY(release(to));
 }
 
@@ -434,7 +435,7 @@ void ToolsTest::sizeShortcuts()
     QFETCH(char, key);
     QFETCH(int, expected);
     showImage(100, 80, 1.0f);
-    SliderSpinBox *box = MainWindowTest::markerSizeBox(window);
+    SliderSpinBox *box = inside(window).markerSizeBox();
     box->slider->setValue(start);
 
     QTest::keyClick(window, key);
@@ -457,7 +458,7 @@ void ToolsTest::sizeShortcutKeepsLassoCursor()
     QCOMPARE(canvas->cursor().shape(), Qt::ArrowCursor);
 
     QTest::keyClick(window, ']');
-    QCOMPARE(MainWindowTest::markerSizeBox(window)->slider->value(), 40);
+    QCOMPARE(inside(window).markerSizeBox()->slider->value(), 40);
     QCOMPARE(canvas->cursor().shape(), Qt::ArrowCursor);
 
     choose(Tool::Marker);
@@ -482,23 +483,23 @@ void ToolsTest::importanceOverlap()
 
     chooseKind(false);
     QVERIFY(markArea(tool, unimportantArea));
-    QVERIFY(marked(canvas->unimportantLayer, QPoint(50, 40)));
+    QVERIFY(marked(canvas->layer(ScribbleArea::Unimportant), QPoint(50, 40)));
 
     // Important over unimportant: the area becomes important.
     chooseKind(true);
     QVERIFY(markArea(tool, importantArea));
-    QVERIFY(marked(canvas->importantLayer, QPoint(50, 40)));
-    QVERIFY(!marked(canvas->unimportantLayer, QPoint(50, 40)));
-    QVERIFY(marked(canvas->unimportantLayer, QPoint(20, 20)));
+    QVERIFY(marked(canvas->layer(ScribbleArea::Important), QPoint(50, 40)));
+    QVERIFY(!marked(canvas->layer(ScribbleArea::Unimportant), QPoint(50, 40)));
+    QVERIFY(marked(canvas->layer(ScribbleArea::Unimportant), QPoint(20, 20)));
 
     // Unimportant over important: nothing changes inside the important area.
-    const QImage importantBefore = canvas->importantLayer->copy();
+    const QImage importantBefore = canvas->layer(ScribbleArea::Important)->copy();
     chooseKind(false);
     QVERIFY(markArea(tool, laterArea));
-    QCOMPARE(*canvas->importantLayer, importantBefore);
-    QVERIFY(!marked(canvas->unimportantLayer, QPoint(80, 50)));
-    QVERIFY(marked(canvas->unimportantLayer, QPoint(95, 50)));
-    QCOMPARE(canvas->undoStack->count(), 3);
+    QCOMPARE(*canvas->layer(ScribbleArea::Important), importantBefore);
+    QVERIFY(!marked(canvas->layer(ScribbleArea::Unimportant), QPoint(80, 50)));
+    QVERIFY(marked(canvas->layer(ScribbleArea::Unimportant), QPoint(95, 50)));
+    QCOMPARE(canvas->undoStack()->count(), 3);
 }
 
 MORPHANE_TEST_MAIN(ToolsTest)

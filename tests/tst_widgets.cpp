@@ -23,6 +23,7 @@ private slots:
     void typingDrivesSlider();
     void equalValueEmitsNothing();
     void captionWraps();
+    void valueInterface();
     void messageRoles_data();
     void messageRoles();
     void messageHasNoHelpButton();
@@ -79,6 +80,33 @@ void WidgetsTest::captionWraps()
     QCOMPARE(box.spinBox->maximum(), 99);
     QCOMPARE(box.layout()->contentsMargins().top(), 0);
     QCOMPARE(box.layout()->contentsMargins().bottom(), 0);
+}
+
+// What the owners use: the caption, one range for both parts, the value.
+void WidgetsTest::valueInterface()
+{
+    SliderSpinBox box;
+    box.setLabelText("Marker\nSize");
+    box.setRange(1, 500);
+    QCOMPARE(box.label->text(), QString("Marker\nSize"));
+    QCOMPARE(box.slider->minimum(), 1);
+    QCOMPARE(box.slider->maximum(), 500);
+    QCOMPARE(box.spinBox->minimum(), 1);
+    QCOMPARE(box.spinBox->maximum(), 500);
+
+    QSignalSpy spy(&box, SIGNAL(valueChanged(int)));
+    box.setValue(120);
+    QCOMPARE(box.value(), 120);
+    QCOMPARE(box.spinBox->value(), 120);
+    QCOMPARE(spy.count(), 1);
+    box.setValue(120);
+    QCOMPARE(spy.count(), 1);
+    box.setValue(900);
+    QCOMPARE(box.value(), 500);
+    QCOMPARE(spy.count(), 2);
+
+    box.spinBox->setValue(7);
+    QCOMPARE(box.value(), 7);
 }
 
 void WidgetsTest::messageRoles_data()

@@ -2,20 +2,19 @@
 
 #include "draggablescrollarea.h"
 #include "mainwindow.h"
+#include "mainwindowtestaccess.h"
 #include "scribblearea.h"
 #include "welcomedlg.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 
-// The view slots of the main window, driven through a real window. Named
-// after the class the window befriends for its tests.
-class MainWindowTest : public QObject
+// The view slots of the main window, driven through a real window.
+class ZoomTest : public QObject
 {
     Q_OBJECT
 
@@ -44,38 +43,41 @@ private:
     void giveImage(int width, int height);
 
     MainWindow *window = nullptr;
+    ScribbleArea *canvas = nullptr;
 };
 
-void MainWindowTest::init()
+void ZoomTest::init()
 {
     window = new MainWindow;
     window->setAttribute(Qt::WA_DeleteOnClose, false);
-    window->welcomeDlg->showOnStartupCheck->setChecked(false);
+    canvas = inside(window).canvas();
+    inside(window).welcomeDlg()->setShowOnStartup(false);
     // A maximum viewport of exactly 900 x 600.
-    const int frame = 2 * window->scrollArea->frameWidth();
-    window->scrollArea->setFixedSize(900 + frame, 600 + frame);
+    const int frame = 2 * inside(window).scrollArea()->frameWidth();
+    inside(window).scrollArea()->setFixedSize(900 + frame, 600 + frame);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QCOMPARE(window->scrollArea->maximumViewportSize(), QSize(900, 600));
+    QCOMPARE(inside(window).scrollArea()->maximumViewportSize(), QSize(900, 600));
 }
 
-void MainWindowTest::cleanup()
+void ZoomTest::cleanup()
 {
     delete window;
     window = nullptr;
+    canvas = nullptr;
 }
 
 // As a load does: the image, the actions, then zoom 1.
-void MainWindowTest::giveImage(int width, int height)
+void ZoomTest::giveImage(int width, int height)
 {
     QImage *image = new QImage(width, height, QImage::Format_RGB32);
     image->fill(Qt::gray);
-    window->canvas->setImage(image);
-    window->updateActions();
-    window->canvas->setZoomFactor(1.0f);
+    canvas->setImage(image);
+    inside(window).updateActions();
+    canvas->setZoomFactor(1.0f);
 }
 
-void MainWindowTest::zoomInSteps_data()
+void ZoomTest::zoomInSteps_data()
 {
     QTest::addColumn<int>("steps");
     QTest::addColumn<float>("factor");
@@ -88,23 +90,23 @@ void MainWindowTest::zoomInSteps_data()
     QTest::newRow("10: truncated label") << 10 << 2.1999998f << "219%";
 }
 
-void MainWindowTest::zoomInSteps()
+void ZoomTest::zoomInSteps()
 {
     QFETCH(int, steps);
     QFETCH(float, factor);
     QFETCH(QString, label);
     giveImage(300, 200);
-    QCOMPARE(window->zoomLabel->text(), QString("100%"));
+    QCOMPARE(inside(window).zoomLabel()->text(), QString("100%"));
     for (int i = 0; i < steps; ++i)
-        window->zoomInAct->trigger();
-    QCOMPARE(window->canvas->zoomFactor(), factor);
-    QCOMPARE(window->zoomLabel->text(), label);
-    QVERIFY(window->normalSizeAct->isEnabled());
-    QVERIFY(window->zoomInAct->isEnabled());
-    QVERIFY(window->zoomOutAct->isEnabled());
+        inside(window).zoomInAct()->trigger();
+    QCOMPARE(canvas->zoomFactor(), factor);
+    QCOMPARE(inside(window).zoomLabel()->text(), label);
+    QVERIFY(inside(window).normalSizeAct()->isEnabled());
+    QVERIFY(inside(window).zoomInAct()->isEnabled());
+    QVERIFY(inside(window).zoomOutAct()->isEnabled());
 }
 
-void MainWindowTest::zoomOutSteps_data()
+void ZoomTest::zoomOutSteps_data()
 {
     QTest::addColumn<int>("steps");
     QTest::addColumn<float>("factor");
@@ -118,7 +120,7 @@ void MainWindowTest::zoomOutSteps_data()
     QTest::newRow("9: stays clamped") << 9 << 0.0625f << "6%" << false;
 }
 
-void MainWindowTest::zoomOutSteps()
+void ZoomTest::zoomOutSteps()
 {
     QFETCH(int, steps);
     QFETCH(float, factor);
@@ -128,13 +130,13 @@ void MainWindowTest::zoomOutSteps()
     // The action stops being available at the clamp; the slot itself still runs.
     for (int i = 0; i < steps; ++i)
         window->zoomOut();
-    QCOMPARE(window->canvas->zoomFactor(), factor);
-    QCOMPARE(window->zoomLabel->text(), label);
-    QCOMPARE(window->zoomOutAct->isEnabled(), zoomOutEnabled);
-    QVERIFY(window->zoomInAct->isEnabled());
+    QCOMPARE(canvas->zoomFactor(), factor);
+    QCOMPARE(inside(window).zoomLabel()->text(), label);
+    QCOMPARE(inside(window).zoomOutAct()->isEnabled(), zoomOutEnabled);
+    QVERIFY(inside(window).zoomInAct()->isEnabled());
 }
 
-void MainWindowTest::actionsFollowZoom_data()
+void ZoomTest::actionsFollowZoom_data()
 {
     QTest::addColumn<float>("factor");
     QTest::addColumn<bool>("normalEnabled");
@@ -149,7 +151,7 @@ void MainWindowTest::actionsFollowZoom_data()
     QTest::newRow("2.5") << 2.5f << true << true << true << "250%";
 }
 
-void MainWindowTest::actionsFollowZoom()
+void ZoomTest::actionsFollowZoom()
 {
     QFETCH(float, factor);
     QFETCH(bool, normalEnabled);
@@ -157,15 +159,15 @@ void MainWindowTest::actionsFollowZoom()
     QFETCH(bool, outEnabled);
     QFETCH(QString, label);
     giveImage(64, 48);
-    window->canvas->setZoomFactor(1.5f);
-    window->canvas->setZoomFactor(factor);
-    QCOMPARE(window->normalSizeAct->isEnabled(), normalEnabled);
-    QCOMPARE(window->zoomInAct->isEnabled(), inEnabled);
-    QCOMPARE(window->zoomOutAct->isEnabled(), outEnabled);
-    QCOMPARE(window->zoomLabel->text(), label);
+    canvas->setZoomFactor(1.5f);
+    canvas->setZoomFactor(factor);
+    QCOMPARE(inside(window).normalSizeAct()->isEnabled(), normalEnabled);
+    QCOMPARE(inside(window).zoomInAct()->isEnabled(), inEnabled);
+    QCOMPARE(inside(window).zoomOutAct()->isEnabled(), outEnabled);
+    QCOMPARE(inside(window).zoomLabel()->text(), label);
 }
 
-void MainWindowTest::zoomToFit_data()
+void ZoomTest::zoomToFit_data()
 {
     QTest::addColumn<QSize>("imageSize");
     QTest::addColumn<float>("factor");
@@ -176,44 +178,44 @@ void MainWindowTest::zoomToFit_data()
     QTest::newRow("huge image: clamped") << QSize(30000, 100) << 0.0625f << false;
 }
 
-void MainWindowTest::zoomToFit()
+void ZoomTest::zoomToFit()
 {
     QFETCH(QSize, imageSize);
     QFETCH(float, factor);
     QFETCH(bool, fits);
     giveImage(imageSize.width(), imageSize.height());
-    window->zoomToFitAct->trigger();
-    QCOMPARE(window->canvas->zoomFactor(), factor);
-    QCOMPARE(window->scrollArea->horizontalScrollBar()->maximum() == 0, fits);
-    QCOMPARE(window->scrollArea->verticalScrollBar()->maximum(), 0);
+    inside(window).zoomToFitAct()->trigger();
+    QCOMPARE(canvas->zoomFactor(), factor);
+    QCOMPARE(inside(window).scrollArea()->horizontalScrollBar()->maximum() == 0, fits);
+    QCOMPARE(inside(window).scrollArea()->verticalScrollBar()->maximum(), 0);
 }
 
-void MainWindowTest::withoutImageNothingChanges()
+void ZoomTest::withoutImageNothingChanges()
 {
     giveImage(300, 200);
-    window->canvas->setZoomFactor(2.0f);
-    window->canvas->setImage(nullptr);
-    window->updateActions();
-    QSignalSpy spy(window->canvas, SIGNAL(zoomFactorChanged(float)));
+    canvas->setZoomFactor(2.0f);
+    canvas->setImage(nullptr);
+    inside(window).updateActions();
+    QSignalSpy spy(canvas, SIGNAL(zoomFactorChanged(float)));
     window->zoomIn();
     window->zoomOut();
     window->normalSize();
     window->zoomToFit();
     QCOMPARE(spy.count(), 0);
-    QCOMPARE(window->canvas->zoomFactor(), 2.0f);
-    QCOMPARE(window->zoomLabel->text(), QString("200%"));
+    QCOMPARE(canvas->zoomFactor(), 2.0f);
+    QCOMPARE(inside(window).zoomLabel()->text(), QString("200%"));
 }
 
-void MainWindowTest::zoomKeepsVisiblePart()
+void ZoomTest::zoomKeepsVisiblePart()
 {
     giveImage(3000, 2000);
-    QScrollBar *h = window->scrollArea->horizontalScrollBar();
-    QScrollBar *v = window->scrollArea->verticalScrollBar();
+    QScrollBar *h = inside(window).scrollArea()->horizontalScrollBar();
+    QScrollBar *v = inside(window).scrollArea()->verticalScrollBar();
     h->setValue(1050);
     v->setValue(700);
     const float oldH = float(h->maximum());
     const float oldV = float(v->maximum());
-    window->zoomInAct->trigger();
+    inside(window).zoomInAct()->trigger();
     QCOMPARE(h->value(), int(float(h->maximum()) / oldH * 1050.0f));
     QCOMPARE(v->value(), int(float(v->maximum()) / oldV * 700.0f));
     // The same share of the range as before, to within one step.
@@ -230,18 +232,18 @@ void MainWindowTest::zoomKeepsVisiblePart()
     QCOMPARE(v->value(), 0);
 }
 
-void MainWindowTest::normalSizeReturnsToOne()
+void ZoomTest::normalSizeReturnsToOne()
 {
     giveImage(300, 200);
-    window->canvas->setZoomFactor(3.0f);
-    QVERIFY(window->normalSizeAct->isEnabled());
-    window->normalSizeAct->trigger();
-    QCOMPARE(window->canvas->zoomFactor(), 1.0f);
-    QCOMPARE(window->zoomLabel->text(), QString("100%"));
-    QVERIFY(!window->normalSizeAct->isEnabled());
+    canvas->setZoomFactor(3.0f);
+    QVERIFY(inside(window).normalSizeAct()->isEnabled());
+    inside(window).normalSizeAct()->trigger();
+    QCOMPARE(canvas->zoomFactor(), 1.0f);
+    QCOMPARE(inside(window).zoomLabel()->text(), QString("100%"));
+    QVERIFY(!inside(window).normalSizeAct()->isEnabled());
 }
 
-void MainWindowTest::wheelKeepsPixelUnderPointer_data()
+void ZoomTest::wheelKeepsPixelUnderPointer_data()
 {
     QTest::addColumn<float>("startZoom");
     QTest::addColumn<int>("delta");
@@ -252,17 +254,16 @@ void MainWindowTest::wheelKeepsPixelUnderPointer_data()
     QTest::newRow("at the upper clamp") << 16.0f << 120 << 16.0f;
 }
 
-void MainWindowTest::wheelKeepsPixelUnderPointer()
+void ZoomTest::wheelKeepsPixelUnderPointer()
 {
     QFETCH(float, startZoom);
     QFETCH(int, delta);
     QFETCH(float, endZoom);
     giveImage(3000, 2000);
-    ScribbleArea *canvas = window->canvas;
     canvas->setZoomFactor(startZoom);
-    window->scrollArea->horizontalScrollBar()->setValue(1234);
-    window->scrollArea->verticalScrollBar()->setValue(987);
-    const QPoint global = window->scrollArea->viewport()->mapToGlobal(QPoint(411, 253));
+    inside(window).scrollArea()->horizontalScrollBar()->setValue(1234);
+    inside(window).scrollArea()->verticalScrollBar()->setValue(987);
+    const QPoint global = inside(window).scrollArea()->viewport()->mapToGlobal(QPoint(411, 253));
     const QPoint pixel = canvas->mapToImage(canvas->mapFromGlobal(global));
 
     // Spontaneous, as from the mouse: an ignored wheel event would go on to the
@@ -279,21 +280,20 @@ void MainWindowTest::wheelKeepsPixelUnderPointer()
     QCOMPARE(canvas->mapToImage(canvas->mapFromGlobal(global) + QPoint(1, 1)), pixel);
 }
 
-void MainWindowTest::ensureVisibleWithFittingImage()
+void ZoomTest::ensureVisibleWithFittingImage()
 {
     giveImage(200, 100);
-    ScribbleArea *canvas = window->canvas;
-    const QPoint global = window->scrollArea->viewport()->mapToGlobal(QPoint(450, 300));
+    const QPoint global = inside(window).scrollArea()->viewport()->mapToGlobal(QPoint(450, 300));
     QWheelEvent wheel(canvas->mapFromGlobal(global), global, QPoint(), QPoint(0, 120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QSpontaneKeyEvent::setSpontaneous(&wheel);
     qApp->notify(canvas, &wheel);
     QCOMPARE(canvas->zoomFactor(), 1.12f);
-    QCOMPARE(window->scrollArea->horizontalScrollBar()->value(), 0);
-    QCOMPARE(window->scrollArea->verticalScrollBar()->value(), 0);
+    QCOMPARE(inside(window).scrollArea()->horizontalScrollBar()->value(), 0);
+    QCOMPARE(inside(window).scrollArea()->verticalScrollBar()->value(), 0);
 }
 
-void MainWindowTest::fitFollowsTheWindowUntilZoomed_data()
+void ZoomTest::fitFollowsTheWindowUntilZoomed_data()
 {
     QTest::addColumn<QString>("userZoom");
     QTest::addColumn<QSize>("finalSize");
@@ -307,13 +307,13 @@ void MainWindowTest::fitFollowsTheWindowUntilZoomed_data()
     QTest::newRow("normal view before") << "Normal View" << QSize(1600, 1000);
 }
 
-void MainWindowTest::fitFollowsTheWindowUntilZoomed()
+void ZoomTest::fitFollowsTheWindowUntilZoomed()
 {
     QFETCH(QString, userZoom);
     QFETCH(QSize, finalSize);
 
-    window->scrollArea->setMinimumSize(0, 0);
-    window->scrollArea->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    inside(window).scrollArea()->setMinimumSize(0, 0);
+    inside(window).scrollArea()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // MainWindow::resize() is the Resize action.
     window->QWidget::resize(1200, 800);
     QTRY_COMPARE(window->size(), QSize(1200, 800));
@@ -323,31 +323,31 @@ void MainWindowTest::fitFollowsTheWindowUntilZoomed()
     photo.fill(Qt::darkCyan);
     QVERIFY(photo.save(path));
     window->loadFile(path);
-    QVERIFY(window->canvas->image());
-    const float firstFit = window->canvas->zoomFactor();
-    const QSize firstViewport = window->scrollArea->maximumViewportSize();
+    QVERIFY(canvas->image());
+    const float firstFit = canvas->zoomFactor();
+    const QSize firstViewport = inside(window).scrollArea()->maximumViewportSize();
     QCOMPARE(firstFit, qMin(firstViewport.width() / 1920.0f, firstViewport.height() / 1080.0f));
 
-    for (QAction *action : {window->zoomInAct, window->normalSizeAct}) {
+    for (QAction *action : {inside(window).zoomInAct(), inside(window).normalSizeAct()}) {
         if (action->text() == userZoom)
             action->trigger();
     }
-    const float chosen = window->canvas->zoomFactor();
+    const float chosen = canvas->zoomFactor();
 
     window->QWidget::resize(finalSize);
     QTRY_COMPARE(window->size(), finalSize);
-    QTRY_VERIFY(window->scrollArea->maximumViewportSize() != firstViewport);
+    QTRY_VERIFY(inside(window).scrollArea()->maximumViewportSize() != firstViewport);
     QCoreApplication::processEvents();
-    const float shown = window->canvas->zoomFactor();
+    const float shown = canvas->zoomFactor();
     if (!userZoom.isEmpty()) {
         QCOMPARE(shown, chosen);
         return;
     }
     QVERIFY(shown != firstFit);
-    window->zoomToFitAct->trigger();
-    QCOMPARE(shown, window->canvas->zoomFactor());
-    QCOMPARE(window->zoomLabel->text(), QString("%1%").arg(int(shown * 100)));
+    inside(window).zoomToFitAct()->trigger();
+    QCOMPARE(shown, canvas->zoomFactor());
+    QCOMPARE(inside(window).zoomLabel()->text(), QString("%1%").arg(int(shown * 100)));
 }
 
-MORPHANE_TEST_MAIN(MainWindowTest)
+MORPHANE_TEST_MAIN(ZoomTest)
 #include "tst_zoom.moc"

@@ -40,10 +40,10 @@ void CanvasBench::init()
     image->fill(Qt::gray);
     canvas->setImage(image);
     // Marks under the stroke, so that undo has pixels to keep.
-    QPainter painter(canvas->unimportantLayer);
+    QPainter painter(canvas->layer(ScribbleArea::Unimportant));
     painter.fillRect(QRect(120, 90, 40, 40), QColor::fromRgba(ScribbleArea::unimportantColor));
     painter.end();
-    canvas->commitUnimportantEdit(QRect(120, 90, 40, 40), false);
+    canvas->commitEdit(ScribbleArea::Unimportant, QRect(120, 90, 40, 40), false);
 }
 
 void CanvasBench::cleanup()
@@ -68,7 +68,7 @@ void CanvasBench::pushStroke()
     command->strokePolyline = points;
     command->strokeWidth = width;
     command->setEditRect(QPolygon(points).boundingRect().adjusted(-margin, -margin, margin, margin));
-    canvas->undoStack->push(command);
+    canvas->undoStack()->push(command);
 }
 
 void CanvasBench::strokeWithSnapshot_data()
@@ -80,7 +80,7 @@ void CanvasBench::strokeWithSnapshot()
 {
     QBENCHMARK {
         pushStroke();
-        canvas->undoStack->undo();
+        canvas->undoStack()->undo();
     }
 }
 
@@ -93,8 +93,8 @@ void CanvasBench::strokeBookkeeping()
 {
     pushStroke();
     QBENCHMARK {
-        canvas->undoStack->undo();
-        canvas->undoStack->redo();
+        canvas->undoStack()->undo();
+        canvas->undoStack()->redo();
     }
 }
 
@@ -109,8 +109,8 @@ void CanvasBench::lassoFill()
 {
     const QPolygon outline({{100, 100}, {300, 120}, {220, 260}});
     QBENCHMARK {
-        canvas->undoStack->push(new LassoCommand(canvas, outline));
-        canvas->undoStack->undo();
+        canvas->undoStack()->push(new LassoCommand(canvas, outline));
+        canvas->undoStack()->undo();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "savefilters.h"
 #include "scribblearea.h"
 #include "sliderspinbox.h"
+#include "startup.h"
 
 #include <QClipboard>
 #include <QColorSpace>
@@ -17,15 +18,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QSlider>
-#include <QStandardPaths>
 #include <QStatusBar>
 
 void MainWindow::open()
 {
     if (!QDir(rememberedFolder).exists())
-        rememberedFolder = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).value(0);
+        rememberedFolder = picturesFolder();
 
     const QString path = QFileDialog::getOpenFileName(this, tr("Open Image"), rememberedFolder,
                                                       "*.jpg *.jpeg *.bmp *.png *.tif *.tiff");
@@ -51,7 +49,7 @@ void MainWindow::loadFile(const QString &path)
         return;
     }
     setCurrentFile(path);
-    storedExif = exif;
+    *storedExif = exif;
     installImage(new QImage(image));
 }
 
@@ -64,7 +62,7 @@ void MainWindow::installImage(QImage *image)
     canvas->setZoomFactor(1.0f);
     updateActions();
     if (autoAdjustMarkerSize)
-        markerSizeBox->slider->setValue(image->width() / 20);
+        markerSizeBox->setValue(image->width() / 20);
     zoomToFit();
     setMarker();
     setImportant();
@@ -101,13 +99,12 @@ bool MainWindow::saveAs()
     if (path.isEmpty())
         return false;
 
-    QSlider *quality = qualityDlg->qualityBox->slider;
     if (dialog.selectedNameFilter() == saveFilters().first()) {
         if (qualityDlg->exec() != QDialog::Accepted)
             return false;
-        defaultQuality = quality->value();
+        defaultQuality = qualityDlg->quality();
     }
-    return saveFile(path, quality->value());
+    return saveFile(path, qualityDlg->quality());
 }
 
 bool MainWindow::saveFile(const QString &path, int quality)
@@ -117,7 +114,7 @@ bool MainWindow::saveFile(const QString &path, int quality)
         showMessage(tr("Cannot write file %1.").arg(path));
         return false;
     }
-    writeMetadata(path, storedExif, image->colorSpace().iccProfile());
+    writeMetadata(path, *storedExif, image->colorSpace().iccProfile());
     setCurrentFile(path);
     statusBar()->showMessage(tr("File saved"), 2000);
     return true;
@@ -132,7 +129,7 @@ void MainWindow::copyToClipboard()
 void MainWindow::showMessage(const QString &text)
 {
     MessageDlg dialog(this);
-    dialog.label->setText(text);
+    dialog.setText(text);
     dialog.addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     dialog.exec();
 }

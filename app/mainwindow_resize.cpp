@@ -9,17 +9,7 @@
 
 #include <QAction>
 #include <QProgressDialog>
-#include <QSpinBox>
 #include <QUndoStack>
-
-MainWindow *mainWindowInstance = nullptr;
-
-LqrRetVal progressCallback(gdouble fraction)
-{
-    if (mainWindowInstance)
-        emit mainWindowInstance->progress(int(fraction * 100.0));
-    return LQR_OK;
-}
 
 static QSize extent(const QRect &bounds)
 {
@@ -29,13 +19,13 @@ static QSize extent(const QRect &bounds)
 
 void MainWindow::resize()
 {
-    if (resizeRunning())
+    if (documentBusy())
         return;
 
     const QSize imageSize = canvas->image()->size();
-    const QSize unimportant = extent(canvas->unimportantBounds);
+    const QSize unimportant = extent(canvas->bounds(ScribbleArea::Unimportant));
 
-    resizeDlg->minimumTargetSize = extent(canvas->importantBounds);
+    resizeDlg->setMinimumTargetSize(extent(canvas->bounds(ScribbleArea::Important)));
     resizeDlg->setImageSize(imageSize.width(), imageSize.height());
     if (unimportant.width() > unimportant.height())
         resizeDlg->setSuggestedSize(imageSize.width(), imageSize.height() - unimportant.height());
@@ -44,8 +34,9 @@ void MainWindow::resize()
     if (resizeDlg->exec() != QDialog::Accepted)
         return;
 
-    targetWidth = resizeDlg->widthSpin->value();
-    targetHeight = resizeDlg->heightSpin->value();
+    const QSize target = resizeDlg->targetSize();
+    targetWidth = target.width();
+    targetHeight = target.height();
     if (QSize(targetWidth, targetHeight) == imageSize) {
         showMessage(tr("Size not changed."));
         return;
@@ -53,7 +44,10 @@ void MainWindow::resize()
 
     pendingCommand = new ImageChangeCommand(canvas);
     cancelRequested = false;
-    setEditingEnabled(false);
+    // The progress dialog blocks input only until a cancel hides it; the
+    // canvas and the document's actions stay off until resizeFinished.
+    canvas->setEnabled(false);
+    updateActions();
     progressDialog->setValue(0);
     progressDialog->setModal(true);
     progressDialog->show();
@@ -63,32 +57,6 @@ void MainWindow::resize()
 bool MainWindow::resizeRunning() const
 {
     return pendingCommand != nullptr;
-}
-
-// While the worker reads the document, nothing may change it. The progress
-// dialog blocks input only until a cancel hides it; the worker may still be
-// winding down then, so the document's actions and the canvas stay off
-// until resizeFinished.
-void MainWindow::setEditingEnabled(bool enabled)
-{
-    canvas->setEnabled(enabled);
-    for (QAction *action : {openAct, exitAct, pasteAct, clearRecentFilesAct, markerAct, lassoAct,
-                            polygonalLassoAct, eraserAct, importantAct, unimportantAct})
-        action->setEnabled(enabled);
-    for (QAction *action : recentFileActs)
-        action->setEnabled(enabled);
-    if (!enabled) {
-        for (QAction *action : {saveAct, saveAsAct, closeAct, copyAct, undoAct, redoAct,
-                                clearSelectionAct, resizeAct})
-            action->setEnabled(false);
-        return;
-    }
-    updateActions();
-    updateRecentFileActions();
-    clearSelectionAct->setEnabled(canvas->importantBounds.isValid()
-                                  || canvas->unimportantBounds.isValid());
-    undoAct->setEnabled(canvas->undoStack->canUndo());
-    redoAct->setEnabled(canvas->undoStack->canRedo());
 }
 
 void MainWindow::resizeProgress(int value)
@@ -116,17 +84,18 @@ void MainWindow::resizeFinished()
     // its marks and its modified state as they were.
     if (resizeOutcome == ResizeOutcome::Resized) {
         setWindowModified(true);
-        canvas->undoStack->beginMacro(QString());
+        canvas->undoStack()->beginMacro(QString());
         canvas->clearMask();
         pendingCommand->setNewImage(resultImage);
-        canvas->undoStack->push(pendingCommand);
-        canvas->undoStack->endMacro();
+        canvas->undoStack()->push(pendingCommand);
+        canvas->undoStack()->endMacro();
     } else {
         delete pendingCommand;
     }
     pendingCommand = nullptr;
     resultImage = nullptr;
-    setEditingEnabled(true);
+    canvas->setEnabled(true);
+    updateActions();
     zoomToFit();
     if (resizeOutcome == ResizeOutcome::Failed)
         showMessage(tr("Cannot resize the image."));
@@ -138,8 +107,9 @@ void MainWindow::resizeImage()
     const QImage *image = canvas->image();
     if (!image)
         return;
-    const LiquidResizer resizer(*image, *canvas->importantLayer, *canvas->unimportantLayer,
-                                canvas->importantBounds);
+    const LiquidResizer resizer(*image, *canvas->layer(ScribbleArea::Important),
+                                *canvas->layer(ScribbleArea::Unimportant),
+                                canvas->bounds(ScribbleArea::Important));
     CarverLink link(carver, cancelRequested);
     resultImage = resizer.resize(QSize(targetWidth, targetHeight), progressCallback, link);
     if (resultImage)

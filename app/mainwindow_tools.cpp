@@ -7,56 +7,55 @@
 #include "sliderspinbox.h"
 
 #include <QAction>
-#include <QSlider>
 #include <QToolBar>
 
 void MainWindow::setMarker()
 {
     markerAct->setChecked(true);
     canvas->setTool(markerTool);
-    canvas->setEraserMode(0);
+    canvas->setEraserMode(ScribbleArea::Painting);
     markerToolBar->show();
 }
 
 void MainWindow::setEraser()
 {
     canvas->setTool(markerTool);
-    canvas->setEraserMode(1);
+    canvas->setEraserMode(ScribbleArea::Erasing);
     markerToolBar->show();
 }
 
 void MainWindow::setLasso()
 {
     canvas->setTool(lassoTool);
-    canvas->setEraserMode(0);
+    canvas->setEraserMode(ScribbleArea::Painting);
     markerToolBar->hide();
 }
 
 void MainWindow::setPolygon()
 {
     canvas->setTool(polygonalLassoTool);
-    canvas->setEraserMode(0);
+    canvas->setEraserMode(ScribbleArea::Painting);
     markerToolBar->hide();
 }
 
 void MainWindow::setImportant()
 {
     importantAct->setChecked(true);
-    canvas->setImportance(1);
+    canvas->setImportance(ScribbleArea::Important);
 }
 
 void MainWindow::setUnimportant()
 {
     unimportantAct->setChecked(true);
-    canvas->setImportance(0);
+    canvas->setImportance(ScribbleArea::Unimportant);
 }
 
 void MainWindow::increaseMarkerSize()
 {
-    markerSizeBox->slider->setValue(markerSizeBox->slider->value() + 10);
+    markerSizeBox->setValue(markerSizeBox->value() + 10);
 }
 
 void MainWindow::decreaseMarkerSize()
 {
-    markerSizeBox->slider->setValue(markerSizeBox->slider->value() - 10);
+    markerSizeBox->setValue(markerSizeBox->value() - 10);
 }
