@@ -430,16 +430,19 @@ void PreviewCarverTest::workerKeepsANarrowingCarve()
     PreviewWorker worker;
     QSignalSpy frames(&worker, SIGNAL(previewReady(PreviewFrame)));
     QSignalSpy carvers(&worker, SIGNAL(carverCreated()));
-    const QImage image = noise(QSize(400, 300), 11);
-    PreviewRequest asked = request(image, QSize(350, 300));
+    const PreviewRequest document = request(noise(QSize(1000, 750), 11), QSize(1000, 750));
+    PreviewRequest asked = retargeted(document, QSize(40, 750));
     asked.serial = 1;
     worker.request(asked);
-    // Narrower while the first carve runs: it goes on with the same carver.
+    // Narrower still while that long carve runs: it goes on with the same
+    // carver, and its own frame, stale by then, never comes.
     QVERIFY(carvers.wait(10000));
-    asked.target = QSize(340, 300);
+    asked.target = QSize(30, 750);
     asked.serial = 2;
     worker.request(asked);
-    QTRY_VERIFY(!frames.isEmpty() && frames.last().first().value<PreviewFrame>().serial == 2);
+    QVERIFY(frames.wait(30000));
+    QCOMPARE(frames.count(), 1);
+    QCOMPARE(frames.first().first().value<PreviewFrame>().serial, quint64(2));
     QCOMPARE(carvers.count(), 1);
 }
 
