@@ -1,12 +1,11 @@
 #include "testsupport.h"
 
-#include "carverlink.h"
+#include "carvingfixtures.h"
 #include "liquidresizer.h"
 #include "previewcarve.h"
 #include "previewcarver.h"
 #include "previewrequest.h"
 #include "previewworker.h"
-#include "seamcarving.h"
 
 #include <QPainter>
 #include <QRandomGenerator>
@@ -15,17 +14,12 @@
 #include <atomic>
 #include <cmath>
 
+using namespace CarvingFixtures;
+
 namespace {
 
 constexpr QRgb importantColor = 0xFF00FF00;
 constexpr QRgb unimportantColor = 0xFFFF0000;
-
-QImage layer(const QSize &size)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(0);
-    return image;
-}
 
 QImage noise(const QSize &size, quint32 seed)
 {
@@ -47,8 +41,8 @@ PreviewRequest request(const QImage &image, const QSize &target,
 {
     PreviewRequest request;
     request.image = image;
-    request.importantLayer = layer(image.size());
-    request.unimportantLayer = layer(image.size());
+    request.importantLayer = emptyLayer(image.size());
+    request.unimportantLayer = emptyLayer(image.size());
     request.viewport = viewport;
     request.target = target;
     return request;
@@ -58,18 +52,6 @@ PreviewRequest retargeted(PreviewRequest request, const QSize &target)
 {
     request.target = target;
     return request;
-}
-
-struct Link
-{
-    LqrCarver *carver = nullptr;
-    std::atomic<bool> cancelRequested{false};
-    CarverLink link{carver, cancelRequested};
-};
-
-LqrRetVal ignoreProgress(gdouble)
-{
-    return LQR_OK;
 }
 
 // A carver of the preview and what it announced.
@@ -279,11 +261,7 @@ void PreviewCarverTest::proxyIsScaledDown()
     const PreviewFrame frame = preview.render(request(image, QSize(300, 150), QSize(150, 100)));
     const QImage proxy = image.scaled(QSize(150, 100), Qt::IgnoreAspectRatio,
                                       Qt::SmoothTransformation);
-    const QImage empty = layer(proxy.size());
-    SeamCarving carving(proxy, empty, empty, 2.0f, SeamCarving::DropMarks);
-    Link link;
-    QVERIFY(carving.resize(QSize(150, 75), ignoreProgress, link.link));
-    QCOMPARE(opaque(frame.picture), carving.image());
+    QCOMPARE(opaque(frame.picture), carvedWithoutMarks(proxy, {QSize(150, 75)}));
 }
 
 void PreviewCarverTest::heightStageIsTheFullCarving()
@@ -296,16 +274,8 @@ void PreviewCarverTest::heightStageIsTheFullCarving()
     const QImage wide = opaque(preview.render(retargeted(document, QSize(130, 120))).picture);
     const QImage both = opaque(preview.render(retargeted(document, QSize(130, 100))).picture);
 
-    const QImage empty = layer(wide.size());
-    SeamCarving height(wide, empty, empty, 2.0f, SeamCarving::DropMarks);
-    Link link;
-    QVERIFY(height.resize(QSize(130, 100), ignoreProgress, link.link));
-    QCOMPARE(both, height.image());
-
-    SeamCarving atOnce(image, layer(image.size()), layer(image.size()), 2.0f,
-                       SeamCarving::DropMarks);
-    QVERIFY(atOnce.resize(QSize(130, 100), ignoreProgress, link.link));
-    QCOMPARE(both, atOnce.image());
+    QCOMPARE(both, carvedWithoutMarks(wide, {QSize(130, 100)}));
+    QCOMPARE(both, carvedWithoutMarks(image, {QSize(130, 100)}));
 }
 
 void PreviewCarverTest::enlargementGetsItsOwnCarver()
@@ -323,11 +293,7 @@ void PreviewCarverTest::enlargementGetsItsOwnCarver()
     QCOMPARE(preview.fresh(), 3);
 
     // An enlargement is carved afresh: exactly the full carving.
-    SeamCarving fresh(image, layer(image.size()), layer(image.size()), 2.0f,
-                      SeamCarving::DropMarks);
-    Link link;
-    QVERIFY(fresh.resize(QSize(130, 80), ignoreProgress, link.link));
-    QCOMPARE(enlarged, fresh.image());
+    QCOMPARE(enlarged, carvedWithoutMarks(image, {QSize(130, 80)}));
 }
 
 void PreviewCarverTest::marksShowWhereTheSeamsLeftThem()
@@ -381,12 +347,8 @@ void PreviewCarverTest::newSourceStartsOver()
     document.image = image;
     const QImage carved = opaque(preview.render(retargeted(document, QSize(90, 80))).picture);
     QCOMPARE(preview.fresh(), 2);
-    SeamCarving fresh(image, layer(image.size()), layer(image.size()), 2.0f,
-                      SeamCarving::DropMarks);
-    Link link;
-    QVERIFY(fresh.resize(QSize(90 - 120 / 4, 80), ignoreProgress, link.link));
-    QVERIFY(fresh.resize(QSize(90, 80), ignoreProgress, link.link));
-    QCOMPARE(carved, fresh.image());
+    // Seams to spare, a quarter of the width beyond the request.
+    QCOMPARE(carved, carvedWithoutMarks(image, {QSize(90 - 120 / 4, 80), QSize(90, 80)}));
 }
 
 void PreviewCarverTest::cancelledCarveIsDropped()

@@ -1,14 +1,15 @@
 #include "testsupport.h"
 
-#include "carverlink.h"
+#include "carvingfixtures.h"
 #include "liquidresizer.h"
-#include "seamcarving.h"
 
 #include <QPainter>
 #include <QRandomGenerator>
 
 #include <atomic>
 #include <thread>
+
+using namespace CarvingFixtures;
 
 namespace {
 
@@ -23,20 +24,6 @@ LqrRetVal countProgress(gdouble)
 {
     ++progressCalls;
     return LQR_OK;
-}
-
-struct Link
-{
-    LqrCarver *carver = nullptr;
-    std::atomic<bool> cancelRequested{false};
-    CarverLink link{carver, cancelRequested};
-};
-
-QImage layer(const QSize &size)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(0);
-    return image;
 }
 
 // Grey noise that no seam finds flat, never black nor magenta.
@@ -66,7 +53,7 @@ struct Marked
 
 Marked marked(const QSize &size, const QRect &object, const QRect &band)
 {
-    Marked picture{noise(size, 7), layer(size), layer(size), object};
+    Marked picture{noise(size, 7), emptyLayer(size), emptyLayer(size), object};
     QPainter(&picture.image).fillRect(object, QColor::fromRgb(black));
     QPainter(&picture.image).fillRect(band, QColor::fromRgb(magenta));
     QPainter(&picture.important).fillRect(object, QColor::fromRgba(importantColor));
@@ -168,8 +155,8 @@ void SeamCarvingTest::dropsMarksWhenAsked()
                         SeamCarving::DropMarks);
     Link link;
     QVERIFY(carving.resize(QSize(50, 40), countProgress, link.link));
-    QCOMPARE(carving.importantLayer(), layer(QSize(50, 40)));
-    QCOMPARE(carving.unimportantLayer(), layer(QSize(50, 40)));
+    QCOMPARE(carving.importantLayer(), emptyLayer(QSize(50, 40)));
+    QCOMPARE(carving.unimportantLayer(), emptyLayer(QSize(50, 40)));
 }
 
 void SeamCarvingTest::carvesAsTheResizerDoes()
@@ -193,7 +180,7 @@ void SeamCarvingTest::carvesAsTheResizerDoes()
 void SeamCarvingTest::readsWiderSizesOutOfItsSeams()
 {
     const QImage image = noise(QSize(120, 40), 3);
-    const QImage empty = layer(image.size());
+    const QImage empty = emptyLayer(image.size());
     SeamCarving carving(image, empty, empty, 2.0f, SeamCarving::DropMarks);
     Link link;
     QVERIFY(carving.resize(QSize(60, 40), countProgress, link.link));
@@ -236,7 +223,7 @@ void SeamCarvingTest::widthThenHeightIsBothAtOnce()
     const QSize size(100, 60);
     Marked picture = marked(size, QRect(40, 20, 10, 15), QRect(80, 0, 5, 60));
     if (!withMarks)
-        picture = {noise(size, 11), layer(size), layer(size), QRect()};
+        picture = {noise(size, 11), emptyLayer(size), emptyLayer(size), QRect()};
     const float step = LiquidResizer::enlargementStep(size, picture.object);
 
     SeamCarving atOnce(picture.image, picture.important, picture.unimportant, step,
@@ -257,7 +244,7 @@ void SeamCarvingTest::widthThenHeightIsBothAtOnce()
 void SeamCarvingTest::cancelBeforeLeavesTheCarver()
 {
     const QImage image = noise(QSize(60, 40), 5);
-    const QImage empty = layer(image.size());
+    const QImage empty = emptyLayer(image.size());
     SeamCarving carving(image, empty, empty, 2.0f, SeamCarving::CarryMarks);
     Link link;
     QVERIFY(carving.resize(QSize(50, 40), countProgress, link.link));
@@ -274,7 +261,7 @@ void SeamCarvingTest::cancelBeforeLeavesTheCarver()
 void SeamCarvingTest::cancelWhileCarvingSpendsTheCarver()
 {
     const QImage image = noise(QSize(800, 600), 5);
-    const QImage empty = layer(image.size());
+    const QImage empty = emptyLayer(image.size());
     SeamCarving carving(image, empty, empty, 2.0f, SeamCarving::CarryMarks);
     Link link;
     bool carved = true;
@@ -293,7 +280,7 @@ void SeamCarvingTest::cancelWhileCarvingSpendsTheCarver()
 void SeamCarvingTest::refusedTargetSpendsTheCarver()
 {
     const QImage image = noise(QSize(30, 20), 6);
-    const QImage empty = layer(image.size());
+    const QImage empty = emptyLayer(image.size());
     SeamCarving carving(image, empty, empty, 2.0f, SeamCarving::DropMarks);
     Link link;
     QVERIFY(!carving.resize(QSize(0, 20), countProgress, link.link));
