@@ -6,6 +6,7 @@
 #include "lassotool.h"
 #include "markertool.h"
 #include "polygonallassotool.h"
+#include "previewworker.h"
 #include "qualitydlg.h"
 #include "resizedlg.h"
 #include "resizethread.h"
@@ -61,10 +62,16 @@ MainWindow::MainWindow()
     progressDialog->reset();
     connect(progressDialog, SIGNAL(canceled()), this, SLOT(resizeCanceled()));
 
+    previewWorker = new PreviewWorker;
+    connect(previewWorker, SIGNAL(previewReady(PreviewFrame)), this,
+            SLOT(showPreview(PreviewFrame)));
+
     aboutDlg = new AboutDlg(this);
     settingsDlg = new SettingsDlg(this);
     qualityDlg = new QualityDlg(this);
     resizeDlg = new ResizeDlg(this);
+    connect(resizeDlg, SIGNAL(targetSizeChanged(QSize)), this, SLOT(previewSize(QSize)));
+    connect(resizeDlg, SIGNAL(livePreviewToggled(bool)), this, SLOT(livePreviewToggled(bool)));
     welcomeDlg = new WelcomeDlg(this);
 
     canvas->setTool(markerTool);
@@ -109,6 +116,7 @@ MainWindow::~MainWindow()
     // The thread has no parent; it must not be destroyed while it runs.
     resizeCanceled();
     resizeThread->wait();
+    delete previewWorker;
     delete pendingCommand;
     delete resizeThread;
     delete resultImage;

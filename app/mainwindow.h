@@ -15,6 +15,7 @@ class ImageChangeCommand;
 class LassoTool;
 class MarkerTool;
 class PolygonalLassoTool;
+class PreviewWorker;
 class QualityDlg;
 class QAction;
 class QActionGroup;
@@ -29,6 +30,7 @@ class ScribbleArea;
 class SettingsDlg;
 class SliderSpinBox;
 class WelcomeDlg;
+struct PreviewFrame;
 
 namespace Exiv2 {
 class ExifData;
@@ -73,6 +75,9 @@ public slots:
     void resizeFinished();
     void resizeProgress(int value);
     void resizeCanceled();
+    void previewSize(const QSize &size);
+    void showPreview(const PreviewFrame &frame);
+    void livePreviewToggled(bool on);
     void ensureVisible(QPoint pos, QPoint globalPos);
     void copyToClipboard();
     void openFromClipboard();
@@ -127,6 +132,12 @@ private:
 
     // Resize.
     bool resizeRunning() const;
+    void placeResizeDlg();
+
+    // Live preview, while the resize dialog is open.
+    void startPreview();
+    void stopPreview();
+    void hidePreview();
 
     ScribbleArea *canvas;
     DraggableScrollArea *scrollArea;
@@ -156,9 +167,17 @@ private:
     enum class ResizeOutcome { Resized, Canceled, Failed };
     ResizeOutcome resizeOutcome = ResizeOutcome::Failed;
 
+    // Live preview: the worker carves a small copy of the document; the
+    // canvas shows its frames without touching the document. Frames of any
+    // request but the latest are stale.
+    PreviewWorker *previewWorker;
+    bool previewing = false;
+    quint64 previewSerial = 0;
+
     // Mirrors of the settings.
     int defaultQuality = 85;
     bool autoAdjustMarkerSize = true;
+    bool livePreview = true;
     QString localeName;
     QString rememberedFolder;
 

@@ -2,6 +2,7 @@
 
 #include "messagedlg.h"
 #include "recentfiles.h"
+#include "resizedlg.h"
 #include "resizethread.h"
 #include "scribblearea.h"
 
@@ -51,6 +52,9 @@ bool MainWindow::closeImage()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // A resize dialog still open ends as if cancelled.
+    if (resizeDlg->isVisible())
+        resizeDlg->reject();
     // Never leave with the worker still running on this window's data.
     if (resizeRunning()) {
         resizeCanceled();

@@ -1,6 +1,8 @@
 #include "mainwindow.h"
 
 #include "carverlink.h"
+#include "dialoglayout.h"
+#include "draggablescrollarea.h"
 #include "imagechangecommand.h"
 #include "liquidresizer.h"
 #include "resizedlg.h"
@@ -31,7 +33,13 @@ void MainWindow::resize()
         resizeDlg->setSuggestedSize(imageSize.width(), imageSize.height() - unimportant.height());
     else
         resizeDlg->setSuggestedSize(imageSize.width() - unimportant.width(), imageSize.height());
-    if (resizeDlg->exec() != QDialog::Accepted)
+    resizeDlg->setLivePreview(livePreview);
+    placeResizeDlg();
+    startPreview();
+    const int answer = resizeDlg->exec();
+    stopPreview();
+    livePreview = resizeDlg->livePreview();
+    if (answer != QDialog::Accepted)
         return;
 
     const QSize target = resizeDlg->targetSize();
@@ -52,6 +60,17 @@ void MainWindow::resize()
     progressDialog->setModal(true);
     progressDialog->show();
     resizeThread->start();
+}
+
+// Beside the image rather than over its centre, so that the preview shows.
+void MainWindow::placeResizeDlg()
+{
+    QWidget *viewport = scrollArea->viewport();
+    const QRect shown = canvas->mapRectFromImage(canvas->image()->rect());
+    const QRect image = QRect(canvas->mapToGlobal(shown.topLeft()), shown.size())
+                        & QRect(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
+    resizeDlg->adjustSize();
+    resizeDlg->move(placeBeside(image, frameGeometry(), resizeDlg->frameGeometry().size()));
 }
 
 bool MainWindow::resizeRunning() const

@@ -12,6 +12,7 @@ void MainWindow::readSettings()
     settings.beginGroup("Settings");
     defaultQuality = settings.value("DefaultQuality", 85).toInt();
     autoAdjustMarkerSize = settings.value("AutoAdjustMarkerSize", true).toBool();
+    livePreview = settings.value("LivePreview", true).toBool();
     localeName = storedLocaleName();
     welcomeDlg->setShowOnStartup(settings.value("ShowWelcomeScreen", true).toBool());
     rememberedFolder = settings.value("DefaultFolder", picturesFolder()).toString();
@@ -26,6 +27,7 @@ void MainWindow::writeSettings()
     settings.beginGroup("Settings");
     settings.setValue("DefaultQuality", defaultQuality);
     settings.setValue("AutoAdjustMarkerSize", autoAdjustMarkerSize);
+    settings.setValue("LivePreview", livePreview);
     settings.setValue("Locale", localeName);
     settings.setValue("ShowWelcomeScreen", welcomeDlg->showOnStartup());
     settings.setValue("DefaultFolder", rememberedFolder);

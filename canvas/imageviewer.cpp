@@ -20,6 +20,7 @@ ImageViewer::~ImageViewer()
 
 void ImageViewer::setImage(QImage *image)
 {
+    previewPicture = QImage();
     delete documentImage;
     documentImage = image;
     if (!image) {
@@ -54,13 +55,48 @@ void ImageViewer::setZoomFactor(float zoomFactor)
     update();
 }
 
-QPointF ImageViewer::offset() const
+void ImageViewer::setPreview(const QImage &picture, const QSize &shownSize)
 {
-    const float scaledWidth = float(documentImage->width()) * zoom;
-    const float scaledHeight = float(documentImage->height()) * zoom;
+    previewPicture = picture;
+    previewSize = shownSize;
+    update();
+}
+
+void ImageViewer::clearPreview()
+{
+    if (previewPicture.isNull())
+        return;
+    previewPicture = QImage();
+    update();
+}
+
+bool ImageViewer::hasPreview() const
+{
+    return !previewPicture.isNull();
+}
+
+QImage ImageViewer::preview() const
+{
+    return previewPicture;
+}
+
+QSize ImageViewer::previewShownSize() const
+{
+    return hasPreview() ? previewSize : QSize();
+}
+
+QPointF ImageViewer::offset(const QSize &size) const
+{
+    const float scaledWidth = float(size.width()) * zoom;
+    const float scaledHeight = float(size.height()) * zoom;
     const float x = float(width()) > scaledWidth ? (width() - scaledWidth) * 0.5f : 0.0f;
     const float y = float(height()) > scaledHeight ? (height() - scaledHeight) * 0.5f : 0.0f;
     return QPointF(x, y);
+}
+
+QPointF ImageViewer::offset() const
+{
+    return offset(documentImage->size());
 }
 
 QPoint ImageViewer::imageOrigin() const
@@ -117,23 +153,37 @@ void ImageViewer::paintEvent(QPaintEvent *)
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
     if (!documentImage)
         return;
+    if (hasPreview())
+        paintPicture(painter, previewPicture, previewSize);
+    else
+        paintPicture(painter, *documentImage, documentImage->size());
+}
 
-    const QPointF o = offset();
+void ImageViewer::paintPicture(QPainter &painter, const QImage &picture, const QSize &size) const
+{
+    const QPointF o = offset(size);
     const bool centred = o.x() > 0 || o.y() > 0;
     const int dx = int(o.x());
     const int dy = int(o.y());
     painter.save();
     painter.translate(dx, dy);
     painter.scale(zoom, zoom);
-    painter.drawImage(QPointF(0, 0), *documentImage);
+    if (picture.size() == size) {
+        painter.drawImage(QPointF(0, 0), picture);
+    } else {
+        // A preview is a small copy standing for the full size: smoothed
+        // rather than blocky.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), picture);
+    }
     painter.restore();
 
     // The frame, one pixel outside the image, only where there is room around it.
     if (centred) {
         painter.setPen(Qt::black);
         painter.drawRect(QRect(QPoint(dx - 1, dy - 1),
-                               QPoint(dx - 2 + int(documentImage->width() * zoom + 1),
-                                      dy - 2 + int(documentImage->height() * zoom + 1))));
+                               QPoint(dx - 2 + int(size.width() * zoom + 1),
+                                      dy - 2 + int(size.height() * zoom + 1))));
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-class QImage;
+#include <QImage>
 
 // Shows the document image scaled by a zoom factor, centred and framed when
 // it is smaller than the widget, and maps between widget and image pixels.
@@ -26,6 +26,15 @@ public:
     // Clamps to [MinimumZoom, MaximumZoom]; does nothing without an image.
     virtual void setZoomFactor(float zoomFactor);
 
+    // Shows picture in place of the image, stretched to shownSize image
+    // pixels at the current zoom and centred as the image would be, until
+    // clearPreview or a new image. The image itself stays as it is.
+    void setPreview(const QImage &picture, const QSize &shownSize);
+    void clearPreview();
+    bool hasPreview() const;
+    QImage preview() const;
+    QSize previewShownSize() const;
+
     // The image pixel under a widget position, always inside the image.
     QPoint mapToImage(const QPoint &pos) const;
     // The widget position of an image pixel's top-left corner.
@@ -45,11 +54,16 @@ protected:
     QPoint imageOrigin() const;
 
 private:
-    // Centring offsets, unrounded; 0 on an axis the scaled image fills.
+    // Centring offsets of a picture of size image pixels, unrounded; 0 on an
+    // axis the scaled picture fills.
+    QPointF offset(const QSize &size) const;
     QPointF offset() const;
+    void paintPicture(QPainter &painter, const QImage &picture, const QSize &size) const;
 
     float zoom;
     QImage *documentImage;
+    QImage previewPicture;
+    QSize previewSize;
 };
 
 #endif

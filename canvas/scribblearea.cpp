@@ -270,14 +270,15 @@ void ScribbleArea::wheelEvent(QWheelEvent *event)
 void ScribbleArea::paintEvent(QPaintEvent *event)
 {
     ImageViewer::paintEvent(event);
-    if (!image())
+    // A preview brings its own marks; the tools wait for the document.
+    if (!image() || hasPreview())
         return;
 
     QPainter painter(this);
     painter.save();
     painter.translate(imageOrigin());
     painter.scale(zoomFactor(), zoomFactor());
-    painter.setOpacity(0.6);
+    painter.setOpacity(markOpacity);
     painter.drawImage(QPoint(0, 0), *unimportantLayer);
     painter.drawImage(QPoint(0, 0), *importantLayer);
     if (activeTool)

@@ -25,6 +25,8 @@ class ScribbleArea : public ImageViewer
 public:
     static constexpr QRgb unimportantColor = 0xFFFF0000;
     static constexpr QRgb importantColor = 0xFF00FF00;
+    // How strongly the marks and the tools show over the image.
+    static constexpr qreal markOpacity = 0.6;
 
     // Which layer the tools work on (setImportance) and which layer a call
     // below means; any value but Unimportant means the important layer.

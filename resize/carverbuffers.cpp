@@ -70,25 +70,72 @@ CarverBuffer packImage(const QImage &carvable)
     return buffer;
 }
 
-// One 8-bit component of every pixel of an ARGB32 layer, the one at shift.
-static void packComponent(const QImage &layer, int shift, guchar *out)
+// Where each layer keeps the component its marks set to 255.
+constexpr int importantShift = 8;
+constexpr int unimportantShift = 16;
+
+// One 8-bit component of every pixel of an ARGB32 layer, the one at shift,
+// into every stride-th byte of out.
+static void packComponent(const QImage &layer, int shift, guchar *out, int stride = 1)
 {
     const int width = layer.width();
-    for (int y = 0; y < layer.height(); ++y, out += width) {
+    for (int y = 0; y < layer.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
-        for (int x = 0; x < width; ++x)
-            out[x] = guchar(line[x] >> shift);
+        for (int x = 0; x < width; ++x, out += stride)
+            *out = guchar(line[x] >> shift);
     }
 }
 
 void packImportantBias(const QImage &importantLayer, guchar *bias)
 {
-    packComponent(importantLayer, 8, bias);
+    packComponent(importantLayer, importantShift, bias);
 }
 
 void packUnimportantBias(const QImage &unimportantLayer, guchar *bias)
 {
-    packComponent(unimportantLayer, 16, bias);
+    packComponent(unimportantLayer, unimportantShift, bias);
+}
+
+CarverBuffer packMarks(const QImage &importantLayer, const QImage &unimportantLayer)
+{
+    CarverBuffer buffer =
+        allocateCarverBuffer(2 * qsizetype(importantLayer.width()) * importantLayer.height());
+    if (buffer) {
+        packComponent(importantLayer, importantShift, buffer.get(), 2);
+        packComponent(unimportantLayer, unimportantShift, buffer.get() + 1, 2);
+    }
+    return buffer;
+}
+
+static QImage unpackLayer(LqrCarver *marks, int channel, int shift)
+{
+    QImage layer(lqr_carver_get_width(marks), lqr_carver_get_height(marks),
+                 QImage::Format_ARGB32);
+    if (layer.isNull())
+        return layer;
+    layer.fill(0);
+    const QRgb mark = 0xFF000000u | (0xFFu << shift);
+    uchar *bits = layer.bits();
+    const qsizetype bytesPerLine = layer.bytesPerLine();
+    lqr_carver_scan_reset(marks);
+    gint x;
+    gint y;
+    guchar *pixel;
+    while (lqr_carver_scan(marks, &x, &y, &pixel)) {
+        if (pixel[channel] >= 128)
+            reinterpret_cast<QRgb *>(bits + y * bytesPerLine)[x] = mark;
+    }
+    return layer;
+}
+
+QImage unpackImportantLayer(LqrCarver *marks)
+{
+    return unpackLayer(marks, 0, importantShift);
+}
+
+QImage unpackUnimportantLayer(LqrCarver *marks)
+{
+    return unpackLayer(marks, 1, unimportantShift);
 }
 
 static QVector<QRgb> greyRamp()

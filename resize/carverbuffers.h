@@ -37,6 +37,16 @@ CarverBuffer packImage(const QImage &carvable);
 void packImportantBias(const QImage &importantLayer, guchar *bias);
 void packUnimportantBias(const QImage &unimportantLayer, guchar *bias);
 
+// Both layers' marks as the two channels of one buffer, for a carver that
+// carries them along the seams: the important byte, then the unimportant
+// byte of each pixel, as in the bias buffers. Null when memory is short.
+CarverBuffer packMarks(const QImage &importantLayer, const QImage &unimportantLayer);
+// A mask layer back from the carried marks, in the layer's own colour. An
+// enlargement averages the pixels beside an inserted seam: a byte of at
+// least 128 counts as a mark. Null when memory is short.
+QImage unpackImportantLayer(LqrCarver *marks);
+QImage unpackUnimportantLayer(LqrCarver *marks);
+
 // The carver's current image in the given carvable format; a grey indexed
 // image gets the 256-step grey ramp. Null when memory is short.
 QImage unpackImage(LqrCarver *carver, QImage::Format format);

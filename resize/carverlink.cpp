@@ -25,9 +25,3 @@ void CarverLink::stopIfRequested()
     if (cancelFlag)
         lqr_carver_cancel(carver);
 }
-
-void CarverLink::destroy()
-{
-    lqr_carver_destroy(carver);
-    carver = nullptr;
-}

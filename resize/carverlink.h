@@ -22,12 +22,11 @@ public:
     void requestCancel();
     bool cancelRequested() const;
 
-    // The carving thread: makes a new carver the linked one, stops it if a
-    // cancel was requested (only between seams), destroys it and clears the
-    // handle.
+    // The carving thread: makes a carver the linked one while it carves
+    // (null when it is done), and stops it if a cancel was requested (only
+    // between seams).
     void publish(LqrCarver *newCarver);
     void stopIfRequested();
-    void destroy();
 
 private:
     LqrCarver *&carver;

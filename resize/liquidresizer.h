@@ -33,8 +33,6 @@ public:
     static float enlargementStep(const QSize &imageSize, const QRect &importantBounds);
 
 private:
-    bool configure(LqrCarver *carver, guchar *bias) const;
-
     // Shallow copies: should the owner change an image while the carving
     // runs, it detaches and the carving keeps what it was given.
     const QImage image;

@@ -3,11 +3,13 @@
 #include "dialoglayout.h"
 #include "presetfit.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -48,9 +50,26 @@ ResizeDlg::ResizeDlg(QWidget *parent)
 
     widthSpin = new QSpinBox;
     heightSpin = new QSpinBox;
+    for (QSpinBox *spin : { widthSpin, heightSpin })
+        connect(spin, SIGNAL(valueChanged(int)), this, SLOT(spinValueChanged()));
     auto *sizeLayout = new QFormLayout;
     sizeLayout->addRow(tr("Width"), widthSpin);
     sizeLayout->addRow(tr("Height"), heightSpin);
+
+    livePreviewBox = new QCheckBox(tr("Live preview"));
+    livePreviewBox->setChecked(true);
+    busyBar = new QProgressBar;
+    busyBar->setRange(0, 0);
+    busyBar->setTextVisible(false);
+    busyBar->setMaximumSize(48, livePreviewBox->sizeHint().height() / 2);
+    // Coming and going, it leaves its room: the dialog keeps its size.
+    QSizePolicy keepRoom = busyBar->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    busyBar->setSizePolicy(keepRoom);
+    busyBar->hide();
+    auto *previewLayout = new QHBoxLayout;
+    previewLayout->addWidget(livePreviewBox, 1);
+    previewLayout->addWidget(busyBar);
 
     auto *buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttonBox->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
@@ -60,6 +79,7 @@ ResizeDlg::ResizeDlg(QWidget *parent)
     auto *layout = new QVBoxLayout;
     layout->addWidget(presetBox);
     layout->addLayout(sizeLayout);
+    layout->addLayout(previewLayout);
     layout->addLayout(buttonBoxLayout);
     setFixedDialogLayout(this, layout);
 
@@ -68,6 +88,7 @@ ResizeDlg::ResizeDlg(QWidget *parent)
     connect(presetCombo, SIGNAL(currentIndexChanged(int)), this, SLOT(currentIndexChanged(int)));
     connect(maximizeBtn, SIGNAL(clicked()), this, SLOT(updateSize()));
     connect(minimizeBtn, SIGNAL(clicked()), this, SLOT(updateSize()));
+    connect(livePreviewBox, SIGNAL(toggled(bool)), this, SIGNAL(livePreviewToggled(bool)));
 }
 
 void ResizeDlg::setMinimumTargetSize(const QSize &size)
@@ -118,6 +139,26 @@ QSize ResizeDlg::targetSize() const
     return QSize(widthSpin->value(), heightSpin->value());
 }
 
+void ResizeDlg::setLivePreview(bool on)
+{
+    livePreviewBox->setChecked(on);
+}
+
+bool ResizeDlg::livePreview() const
+{
+    return livePreviewBox->isChecked();
+}
+
+void ResizeDlg::setPreviewBusy(bool busy)
+{
+    busyBar->setVisible(busy);
+}
+
+bool ResizeDlg::previewBusy() const
+{
+    return !busyBar->isHidden();
+}
+
 void ResizeDlg::currentIndexChanged(int index)
 {
     // Emptying the combo box reports index -1, which has no data.
@@ -148,7 +189,19 @@ void ResizeDlg::updateSize()
 
 void ResizeDlg::setSpinValues(const QSize &size)
 {
-    // The spin boxes bound each value to their own range.
+    // The spin boxes bound each value to their own range. Setting both is
+    // one change: the width alone would be a size nobody asked for.
+    settingValues = true;
     widthSpin->setValue(size.width());
     heightSpin->setValue(size.height());
+    settingValues = false;
+    spinValueChanged();
+}
+
+void ResizeDlg::spinValueChanged()
+{
+    if (settingValues || targetSize() == shownSize)
+        return;
+    shownSize = targetSize();
+    emit targetSizeChanged(shownSize);
 }

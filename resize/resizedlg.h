@@ -6,14 +6,17 @@
 #include <QPair>
 #include <QSize>
 
+class QCheckBox;
 class QComboBox;
+class QProgressBar;
 class QPushButton;
 class QSpinBox;
 
 // Asks for the new image size, by hand or by an aspect-ratio preset that is
 // either grown (Maximize) or shrunk (Minimize) into. Created once and reused:
 // each use calls setMinimumTargetSize, setImageSize, setSuggestedSize and
-// exec, and reads targetSize after OK.
+// exec, and reads targetSize after OK. Meanwhile it tells of every size it
+// shows, for a live preview the user can switch off.
 class ResizeDlg : public QDialog
 {
     Q_OBJECT
@@ -28,19 +31,37 @@ public:
     void setMinimumTargetSize(const QSize &size);
     // The width and height chosen.
     QSize targetSize() const;
+    void setLivePreview(bool on);
+    bool livePreview() const;
+    // Shows that a preview is being computed.
+    void setPreviewBusy(bool busy);
+    bool previewBusy() const;
 
     QSpinBox *widthSpin;
     QSpinBox *heightSpin;
     QComboBox *presetCombo;
     QPushButton *maximizeBtn;
     QPushButton *minimizeBtn;
+    QCheckBox *livePreviewBox;
+
+signals:
+    // Once for each new pair of values, also when a preset sets both.
+    void targetSizeChanged(const QSize &size);
+    void livePreviewToggled(bool on);
 
 public slots:
     void currentIndexChanged(int index);
     void updateSize();
 
+private slots:
+    void spinValueChanged();
+
 private:
     void setSpinValues(const QSize &size);
+
+    QProgressBar *busyBar;
+    bool settingValues = false;
+    QSize shownSize;
 
     QSize minimumTargetSize;
     QSize imageSize;

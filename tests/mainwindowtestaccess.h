@@ -14,6 +14,7 @@ class QLabel;
 class QMenu;
 class QProgressDialog;
 class QToolBar;
+class PreviewWorker;
 class QualityDlg;
 class ResizeThread;
 class ScribbleArea;
@@ -80,6 +81,7 @@ public:
 
     int &defaultQuality() const { return window->defaultQuality; }
     bool &autoAdjustMarkerSize() const { return window->autoAdjustMarkerSize; }
+    bool &livePreview() const { return window->livePreview; }
     QString &localeName() const { return window->localeName; }
     QString &rememberedFolder() const { return window->rememberedFolder; }
     Exiv2::ExifData &storedExif() const { return *window->storedExif; }
@@ -93,6 +95,7 @@ public:
     int &targetHeight() const { return window->targetHeight; }
     QImage *&resultImage() const { return window->resultImage; }
     ResizeOutcome &resizeOutcome() const { return window->resizeOutcome; }
+    PreviewWorker *previewWorker() const { return window->previewWorker; }
 
     void updateActions() const { window->updateActions(); }
     void installImage(QImage *image) const { window->installImage(image); }

@@ -126,6 +126,7 @@ private slots:
     void overlapIsRemovedInsideEditOnly();
     void eventsReachToolOnlyWithImage();
     void paintsLayersAndToolOverImage();
+    void previewBringsItsOwnMarks();
     void maskChangeRepaintsWholeZoomedPixels();
     void wheelZoomsAboutPointer();
     void wheelAtLimitStillCorrectsScroll();
@@ -406,6 +407,23 @@ void CanvasTest::paintsLayersAndToolOverImage()
     QVERIFY(near(shot.pixel(origin + QPoint(10, 10)), 102, 102, 255));
     QVERIFY(near(shot.pixel(origin + QPoint(11, 11)), 102, 102, 255));
     QCOMPARE(shot.pixel(origin + QPoint(12, 12)), 0xFFFFFFFF);
+}
+
+void CanvasTest::previewBringsItsOwnMarks()
+{
+    showImage(20, 10);
+    canvas->setZoomFactor(2.0f);
+    canvas->layer(ScribbleArea::Unimportant)->fill(ScribbleArea::unimportantColor);
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(0xFF204060);
+    canvas->setPreview(picture, QSize(20, 10));
+    const QImage shot = canvas->grab().toImage();
+    const QPoint origin = canvas->mapFromImage(QPoint(0, 0));
+    // Neither the layers nor the tool show over a preview.
+    QCOMPARE(shot.pixel(origin + QPoint(2, 2)), 0xFF204060);
+    QCOMPARE(shot.pixel(origin + QPoint(10, 10)), 0xFF204060);
+    canvas->clearPreview();
+    QVERIFY(near(canvas->grab().toImage().pixel(origin + QPoint(2, 2)), 255, 102, 102));
 }
 
 void CanvasTest::maskChangeRepaintsWholeZoomedPixels()

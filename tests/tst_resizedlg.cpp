@@ -4,6 +4,7 @@
 #include "presetfit.h"
 #include "resizedlg.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -50,6 +51,10 @@ private slots:
     void neverOffersAnEmptyImage();
     void okAndCancel_data();
     void okAndCancel();
+    void livePreviewBox();
+    void tellsEachNewSize_data();
+    void tellsEachNewSize();
+    void busyIndicationKeepsTheSize();
 
 private:
     void prepare(const QSize &image, const QSize &minimum, const QSize &suggestion);
@@ -477,6 +482,89 @@ void TestResizeDlg::okAndCancel()
     // The main window reads the chosen size after the dialog has closed.
     QCOMPARE(spinValues(), QSize(1408, 800));
     QCOMPARE(dlg->targetSize(), QSize(1408, 800));
+}
+
+void TestResizeDlg::livePreviewBox()
+{
+    prepare(QSize(1000, 800), QSize(0, 0), QSize(1000, 800));
+    QCOMPARE(dlg->livePreviewBox->text(), QString("Live preview"));
+    QVERIFY(dlg->livePreview());
+    QVERIFY(dlg->isAncestorOf(dlg->livePreviewBox));
+
+    QSignalSpy toggled(dlg, SIGNAL(livePreviewToggled(bool)));
+    dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg));
+    QTest::mouseClick(dlg->livePreviewBox, Qt::LeftButton);
+    QVERIFY(!dlg->livePreview());
+    QCOMPARE(toggled.count(), 1);
+    QCOMPARE(toggled.at(0).at(0).toBool(), false);
+    dlg->setLivePreview(true);
+    QVERIFY(dlg->livePreviewBox->isChecked());
+    QCOMPARE(toggled.count(), 2);
+}
+
+void TestResizeDlg::tellsEachNewSize_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QList<QSize>>("told");
+
+    // 1000 x 800 suggesting 900 x 800.
+    QTest::newRow("width step") << "width down" << QList<QSize>{QSize(899, 800)};
+    QTest::newRow("height step") << "height up" << QList<QSize>{QSize(900, 801)};
+    QTest::newRow("preset sets both at once") << "16:9" << QList<QSize>{QSize(1408, 800)};
+    QTest::newRow("minimize") << "16:9 minimize"
+                              << QList<QSize>{QSize(1408, 800), QSize(1000, 558)};
+    QTest::newRow("custom, as it was") << "custom" << QList<QSize>{};
+    QTest::newRow("typed") << "typed 950" << QList<QSize>{QSize(9, 800), QSize(95, 800),
+                                                          QSize(950, 800)};
+}
+
+void TestResizeDlg::tellsEachNewSize()
+{
+    QFETCH(QString, change);
+    QFETCH(QList<QSize>, told);
+
+    prepare(QSize(1000, 800), QSize(0, 0), QSize(900, 800));
+    dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg));
+    QSignalSpy sizes(dlg, SIGNAL(targetSizeChanged(QSize)));
+    if (change == "width down") {
+        dlg->widthSpin->stepDown();
+    } else if (change == "height up") {
+        dlg->heightSpin->stepUp();
+    } else if (change.startsWith("16:9")) {
+        dlg->presetCombo->setCurrentIndex(presetIndex("16:9"));
+        if (change.endsWith("minimize"))
+            QTest::mouseClick(dlg->minimizeBtn, Qt::LeftButton);
+    } else if (change == "custom") {
+        dlg->presetCombo->setCurrentIndex(presetIndex("Custom"));
+    } else {
+        dlg->widthSpin->setFocus();
+        dlg->widthSpin->selectAll();
+        QTest::keyClicks(dlg->widthSpin, "950");
+    }
+    QList<QSize> seen;
+    for (const QList<QVariant> &arguments : qAsConst(sizes))
+        seen.append(arguments.at(0).toSize());
+    QCOMPARE(seen, told);
+    QCOMPARE(dlg->targetSize(), told.isEmpty() ? QSize(900, 800) : told.last());
+}
+
+void TestResizeDlg::busyIndicationKeepsTheSize()
+{
+    prepare(QSize(1000, 800), QSize(0, 0), QSize(1000, 800));
+    dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg));
+    QVERIFY(!dlg->previewBusy());
+    const QSize size = dlg->size();
+    dlg->setPreviewBusy(true);
+    QVERIFY(dlg->previewBusy());
+    QCoreApplication::processEvents();
+    QCOMPARE(dlg->size(), size);
+    dlg->setPreviewBusy(false);
+    QVERIFY(!dlg->previewBusy());
+    QCoreApplication::processEvents();
+    QCOMPARE(dlg->size(), size);
 }
 
 MORPHANE_TEST_MAIN(TestResizeDlg)

@@ -38,6 +38,9 @@ private slots:
     void paintsNoFrameWhenImageOverflows();
     void styleSheetPaintsBackground();
     void enteringTakesFocus();
+    void paintsPreviewInPlaceOfImage_data();
+    void paintsPreviewInPlaceOfImage();
+    void newImageEndsPreview();
 
 private:
     void showImage(int width, int height);
@@ -245,6 +248,65 @@ void ViewerTest::enteringTakesFocus()
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(viewer, &enter);
     QTRY_VERIFY(viewer->hasFocus());
+}
+
+void ViewerTest::paintsPreviewInPlaceOfImage_data()
+{
+    QTest::addColumn<QSize>("shownSize");
+    QTest::addColumn<QRect>("painted");
+
+    // A 50 x 20 image at zoom 2 in a 200 x 100 viewer; the preview picture
+    // is a third of the size it stands for.
+    QTest::newRow("narrower") << QSize(30, 20) << QRect(70, 30, 60, 40);
+    QTest::newRow("lower") << QSize(45, 15) << QRect(55, 35, 90, 30);
+    QTest::newRow("overflowing") << QSize(120, 60) << QRect(0, 0, 240, 120);
+}
+
+void ViewerTest::paintsPreviewInPlaceOfImage()
+{
+    QFETCH(QSize, shownSize);
+    QFETCH(QRect, painted);
+
+    ImageViewer alone;
+    QImage *image = filledImage(50, 20, 0xFF336699);
+    alone.setImage(image);
+    alone.setZoomFactor(2.0f);
+    alone.resize(200, 100);
+    const QImage before = alone.grab().toImage();
+
+    QImage picture(shownSize / 3, QImage::Format_RGB32);
+    picture.fill(0xFFCC8800);
+    alone.setPreview(picture, shownSize);
+    QVERIFY(alone.hasPreview());
+    QCOMPARE(alone.previewShownSize(), shownSize);
+    const QImage shot = alone.grab().toImage();
+    const QRect inside = painted & shot.rect();
+    QCOMPARE(shot.pixel(inside.topLeft() + QPoint(1, 1)), 0xFFCC8800);
+    QCOMPARE(shot.pixel(inside.bottomRight() - QPoint(1, 1)), 0xFFCC8800);
+    if (painted.left() > 0) {
+        // Framed like the image, one pixel outside.
+        QCOMPARE(shot.pixel(painted.left() - 1, painted.center().y()), 0xFF000000);
+        QVERIFY(shot.pixel(painted.left() - 2, painted.center().y()) != 0xFFCC8800);
+    }
+    // The image itself is left as it was, and comes back.
+    QCOMPARE(alone.image(), image);
+    QImage unchanged(50, 20, QImage::Format_RGB32);
+    unchanged.fill(0xFF336699);
+    QCOMPARE(*image, unchanged);
+    QCOMPARE(alone.zoomFactor(), 2.0f);
+    alone.clearPreview();
+    QVERIFY(!alone.hasPreview());
+    QCOMPARE(alone.grab().toImage(), before);
+}
+
+void ViewerTest::newImageEndsPreview()
+{
+    showImage(40, 30);
+    QImage picture(10, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    viewer->setPreview(picture, QSize(20, 30));
+    showImage(40, 30);
+    QVERIFY(!viewer->hasPreview());
 }
 
 MORPHANE_TEST_MAIN(ViewerTest)

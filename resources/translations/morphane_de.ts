@@ -271,6 +271,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Cannot resize the image.</source>
         <translation>Die Größe des Bildes kann nicht geändert werden.</translation>
     </message>
+    <message>
+        <source>Preview: %1 x %2</source>
+        <translation>Vorschau: %1 × %2</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -316,6 +320,10 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Custom</source>
         <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Live preview</source>
+        <translation>Live-Vorschau</translation>
     </message>
 </context>
 <context>

@@ -271,6 +271,10 @@ Do you want to save your changes?</source>
         <source>Cannot resize the image.</source>
         <translation>No se puede cambiar el tamaño de la imagen.</translation>
     </message>
+    <message>
+        <source>Preview: %1 x %2</source>
+        <translation>Vista previa: %1 × %2</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -316,6 +320,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Custom</source>
         <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Live preview</source>
+        <translation>Vista previa en vivo</translation>
     </message>
 </context>
 <context>

@@ -271,6 +271,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <source>Cannot resize the image.</source>
         <translation>Impossible de redimensionner l&apos;image.</translation>
     </message>
+    <message>
+        <source>Preview: %1 x %2</source>
+        <translation>Aperçu&#xa0;: %1 × %2</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -316,6 +320,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>Custom</source>
         <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Live preview</source>
+        <translation>Aperçu en direct</translation>
     </message>
 </context>
 <context>

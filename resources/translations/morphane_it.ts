@@ -271,6 +271,10 @@ Salvare le modifiche?</translation>
         <source>Cannot resize the image.</source>
         <translation>Impossibile ridimensionare l&apos;immagine.</translation>
     </message>
+    <message>
+        <source>Preview: %1 x %2</source>
+        <translation>Anteprima: %1 × %2</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -316,6 +320,10 @@ Salvare le modifiche?</translation>
     <message>
         <source>Custom</source>
         <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Live preview</source>
+        <translation>Anteprima in tempo reale</translation>
     </message>
 </context>
 <context>

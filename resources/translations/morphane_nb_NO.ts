@@ -271,6 +271,10 @@ Vil du lagre endringene?</translation>
         <source>Cannot resize the image.</source>
         <translation>Kan ikke endre størrelsen på bildet.</translation>
     </message>
+    <message>
+        <source>Preview: %1 x %2</source>
+        <translation>Forhåndsvisning: %1 × %2</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -316,6 +320,10 @@ Vil du lagre endringene?</translation>
     <message>
         <source>Custom</source>
         <translation>Egendefinert</translation>
+    </message>
+    <message>
+        <source>Live preview</source>
+        <translation>Direkte forhåndsvisning</translation>
     </message>
 </context>
 <context>

@@ -271,6 +271,10 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>Cannot resize the image.</source>
         <translation>Kan het formaat van de afbeelding niet wijzigen.</translation>
     </message>
+    <message>
+        <source>Preview: %1 x %2</source>
+        <translation>Voorbeeld: %1 × %2</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -316,6 +320,10 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Custom</source>
         <translation>Aangepast</translation>
+    </message>
+    <message>
+        <source>Live preview</source>
+        <translation>Live voorbeeld</translation>
     </message>
 </context>
 <context>

@@ -271,6 +271,10 @@ Czy chcesz zapisać zmiany?</translation>
         <source>Cannot resize the image.</source>
         <translation>Nie można zmienić rozmiaru obrazu.</translation>
     </message>
+    <message>
+        <source>Preview: %1 x %2</source>
+        <translation>Podgląd: %1 × %2</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -316,6 +320,10 @@ Czy chcesz zapisać zmiany?</translation>
     <message>
         <source>Custom</source>
         <translation>Niestandardowy</translation>
+    </message>
+    <message>
+        <source>Live preview</source>
+        <translation>Podgląd na żywo</translation>
     </message>
 </context>
 <context>

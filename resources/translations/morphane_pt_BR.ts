@@ -271,6 +271,10 @@ Deseja salvar as alterações?</translation>
         <source>Cannot resize the image.</source>
         <translation>Não foi possível redimensionar a imagem.</translation>
     </message>
+    <message>
+        <source>Preview: %1 x %2</source>
+        <translation>Pré-visualização: %1 × %2</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -316,6 +320,10 @@ Deseja salvar as alterações?</translation>
     <message>
         <source>Custom</source>
         <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Live preview</source>
+        <translation>Pré-visualização ao vivo</translation>
     </message>
 </context>
 <context>

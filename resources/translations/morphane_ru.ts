@@ -271,6 +271,10 @@ Do you want to save your changes?</source>
         <source>Cannot resize the image.</source>
         <translation>Не удаётся изменить размер изображения.</translation>
     </message>
+    <message>
+        <source>Preview: %1 x %2</source>
+        <translation>Предпросмотр: %1 × %2</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -316,6 +320,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Custom</source>
         <translation>Пользовательский</translation>
+    </message>
+    <message>
+        <source>Live preview</source>
+        <translation>Живой предпросмотр</translation>
     </message>
 </context>
 <context>

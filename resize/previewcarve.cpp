@@ -1,0 +1,13 @@
+#include "previewcarve.h"
+
+bool PreviewCarve::servesNext(const QSize &next) const
+{
+    if (!alongWidth && next.width() != target.width())
+        return false;
+    const int length = alongWidth ? next.width() : next.height();
+    const int wanted = alongWidth ? target.width() : target.height();
+    if (enlarging)
+        return length == wanted;
+    const int full = alongWidth ? imageSize.width() : imageSize.height();
+    return length < full && (length <= wanted || length >= covered);
+}

@@ -1,0 +1,104 @@
+#ifndef PREVIEWCARVER_H
+#define PREVIEWCARVER_H
+
+#include "previewframe.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <functional>
+#include <memory>
+
+class CarverLink;
+class SeamCarving;
+struct PreviewCarve;
+struct PreviewRequest;
+
+// Carves a small copy of the document, the proxy, to the size the user is
+// considering, and keeps its carvers between requests so that a change that
+// moves along seams already found costs no carving.
+//
+// The width has one carver, kept while the source stays: every narrower
+// width is read out of the seams it has found, and when asked for less it
+// finds more seams, a quarter of the proxy's width beyond the request, so
+// that the next steps are ready. A height other than the proxy's is carved
+// from the proxy carved to the requested width, by a carver kept for that
+// width in the same way, which is what carving the width and then the
+// height in one run does. An enlargement has a carver of its own size.
+//
+// Its carvers are configured as the full resize configures its own. Touches
+// no widget; lives and is used on one thread.
+class PreviewCarver
+{
+public:
+    // Told of each carve before it starts, on the carving thread.
+    using Announce = std::function<void(const PreviewCarve &)>;
+
+    // The proxy never has more pixels than this: it keeps a change of the
+    // height within about a second on a two-core machine.
+    static constexpr qint64 maximumProxyPixels = 750000;
+    // The scale of the proxy of an image shown in the viewport: no larger
+    // than the image fitted into it, never above maximumProxyPixels, never
+    // enlarged.
+    static double proxyScale(const QSize &imageSize, const QSize &viewport);
+
+    PreviewCarver();
+    ~PreviewCarver();
+
+    // The frame for request, or a null picture when the carving was
+    // cancelled through link or failed.
+    PreviewFrame render(const PreviewRequest &request, CarverLink &link, const Announce &announce);
+    // Lets go of the proxy and the carvers.
+    void clear();
+
+private:
+    struct Picture
+    {
+        QImage image;
+        QImage importantLayer;
+        QImage unimportantLayer;
+    };
+    struct Kept
+    {
+        std::unique_ptr<SeamCarving> carving;
+        // Which picture it carves, its direction, and the size along its
+        // dimension down to which it has seams (or that it enlarged to).
+        qint64 source = 0;
+        bool enlarging = false;
+        int reached = 0;
+        // Numbers the carvers, so that a height carver knows which width
+        // carver made its picture.
+        qint64 number = 0;
+    };
+
+    bool hasSource(const PreviewRequest &request) const;
+    void setSource(const PreviewRequest &request);
+    QSize proxyTarget(const QSize &fullTarget) const;
+    int fullLength(int proxyLength, bool alongWidth) const;
+    // Brings kept to target along the step's dimension of the picture from
+    // gives, of fromSize; from is only asked for when a new carver is made.
+    bool carve(Kept &kept, const std::function<Picture()> &from, const QSize &fromSize,
+               const QSize &target, qint64 source, PreviewCarve step, CarverLink &link,
+               const Announce &announce);
+    static Picture read(const Kept &kept);
+    QImage compose(const Picture &picture, qreal markOpacity) const;
+
+    // The source, and its proxy.
+    qint64 imageKey = 0;
+    qint64 importantKey = 0;
+    qint64 unimportantKey = 0;
+    QSize viewport;
+    QRect importantBounds;
+    QSize fullSize;
+    float enlargementStep = 2.0f;
+    bool marked = false;
+    Picture proxy;
+    // The smallest proxy size the dialog lets the user ask for.
+    QSize floorSize;
+
+    Kept widthCarver;
+    Kept heightCarver;
+    qint64 carversMade = 0;
+};
+
+#endif

@@ -1,0 +1,31 @@
+#ifndef PREVIEWREQUEST_H
+#define PREVIEWREQUEST_H
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+
+// What the preview is asked to show: the document as it is, and the size the
+// user is considering. Taken by value: the images are shallow copies, which
+// stay as they were should the document change meanwhile.
+struct PreviewRequest
+{
+    QImage image;
+    // ARGB32 mask layers of the image's size, and the extent of the
+    // important marks, as the resize takes them.
+    QImage importantLayer;
+    QImage unimportantLayer;
+    QRect importantBounds;
+    // Whether either layer holds marks; unmarked images skip carrying them.
+    bool marked = false;
+    // The area the image is fitted into on screen.
+    QSize viewport;
+    // The full-size target.
+    QSize target;
+    // How strongly the marks show over the picture, as on the canvas.
+    qreal markOpacity = 1.0;
+    // Numbers the requests, so that a frame tells which one it answers.
+    quint64 serial = 0;
+};
+
+#endif

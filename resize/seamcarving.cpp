@@ -1,0 +1,172 @@
+#include "seamcarving.h"
+
+#include "carverbuffers.h"
+#include "carverlink.h"
+#include "sobelenergy.h"
+
+namespace {
+
+// The carving running on this thread. The carver calls its progress hook on
+// the thread that called lqr_carver_resize, between two seams, and the hook
+// takes no user data.
+struct Run
+{
+    CarverLink &link;
+    LqrProgressFuncUpdate progress;
+};
+thread_local const Run *currentRun = nullptr;
+
+LqrRetVal reportProgress(gdouble fraction)
+{
+    currentRun->link.stopIfRequested();
+    return currentRun->progress(fraction);
+}
+
+bool fits(const QImage &layer, const QImage &image)
+{
+    return layer.size() == image.size() && layer.format() == QImage::Format_ARGB32;
+}
+
+} // namespace
+
+SeamCarving::SeamCarving(const QImage &image, const QImage &importantLayer,
+                         const QImage &unimportantLayer, float enlargementStep, Marks marks)
+    : colorSpace(image.colorSpace())
+{
+    if (image.isNull() || !fits(importantLayer, image) || !fits(unimportantLayer, image))
+        return;
+    const QImage carvable = carvableImage(image);
+    if (carvable.isNull())
+        return;
+    CarverBuffer pixels = packImage(carvable);
+    if (!pixels)
+        return;
+    carver = lqr_carver_new(pixels.get(), image.width(), image.height(),
+                            carverChannels(carvable));
+    if (!carver)
+        return;
+    pixels.release(); // the carver frees it
+    format = carvable.format();
+
+    if (!configure(importantLayer, unimportantLayer, enlargementStep)
+        || (marks == CarryMarks && !attachMarks(importantLayer, unimportantLayer))) {
+        lqr_carver_destroy(carver);
+        carver = nullptr;
+    }
+}
+
+SeamCarving::~SeamCarving()
+{
+    if (carver)
+        lqr_carver_destroy(carver);
+}
+
+bool SeamCarving::configure(const QImage &importantLayer, const QImage &unimportantLayer,
+                            float enlargementStep)
+{
+    // The carver copies a bias in when it is added, so one buffer serves
+    // both layers in turn.
+    const CarverBuffer bias =
+        allocateCarverBuffer(qsizetype(importantLayer.width()) * importantLayer.height());
+    if (!bias || lqr_carver_init(carver, 1, 0.0f) != LQR_OK)
+        return false;
+    // Refused for a grey carver, which keeps its grey type.
+    lqr_carver_set_image_type(carver, LQR_RGBA_IMAGE);
+    packImportantBias(importantLayer, bias.get());
+    if (lqr_carver_bias_add_rgb(carver, bias.get(), 10000, 1) != LQR_OK)
+        return false;
+    packUnimportantBias(unimportantLayer, bias.get());
+    if (lqr_carver_bias_add_rgb(carver, bias.get(), -10000, 1) != LQR_OK
+        || lqr_carver_set_energy_function(carver, sobelEnergy, 1, LQR_ER_BRIGHTNESS, nullptr)
+               != LQR_OK)
+        return false;
+    lqr_carver_set_side_switch_frequency(carver, 4);
+    // Refused for a step of exactly 1.0; the carver then keeps its 2.0.
+    lqr_carver_set_enl_step(carver, enlargementStep);
+
+    LqrProgress *progressRecord = lqr_progress_new();
+    if (!progressRecord)
+        return false;
+    lqr_progress_set_update(progressRecord, reportProgress);
+    lqr_progress_set_update_step(progressRecord, 0.01f);
+    lqr_carver_set_progress(carver, progressRecord); // the carver frees it
+    lqr_carver_set_resize_order(carver, LQR_RES_ORDER_HOR);
+    return true;
+}
+
+bool SeamCarving::attachMarks(const QImage &importantLayer, const QImage &unimportantLayer)
+{
+    CarverBuffer marks = packMarks(importantLayer, unimportantLayer);
+    if (!marks)
+        return false;
+    LqrCarver *attached =
+        lqr_carver_new(marks.get(), importantLayer.width(), importantLayer.height(), 2);
+    if (!attached)
+        return false;
+    marks.release(); // the attached carver frees it
+    if (lqr_carver_attach(carver, attached) != LQR_OK) {
+        lqr_carver_destroy(attached);
+        return false;
+    }
+    marksCarver = attached;
+    return true;
+}
+
+bool SeamCarving::isValid() const
+{
+    return carver != nullptr;
+}
+
+bool SeamCarving::resize(const QSize &target, LqrProgressFuncUpdate progress, CarverLink &link)
+{
+    if (!carver || link.cancelRequested())
+        return false;
+    link.publish(carver);
+    const Run run{link, progress};
+    currentRun = &run;
+    const LqrRetVal outcome = lqr_carver_resize(carver, target.width(), target.height());
+    currentRun = nullptr;
+    link.publish(nullptr);
+    if (outcome != LQR_OK) {
+        // Stopped half way, or refused (a dimension below 1): spent.
+        lqr_carver_destroy(carver);
+        carver = nullptr;
+        marksCarver = nullptr;
+        return false;
+    }
+    // A cancel after the last seam still counts, though the carver is whole.
+    return !link.cancelRequested();
+}
+
+QSize SeamCarving::size() const
+{
+    if (!carver)
+        return QSize();
+    return QSize(lqr_carver_get_width(carver), lqr_carver_get_height(carver));
+}
+
+QImage SeamCarving::image() const
+{
+    if (!carver)
+        return QImage();
+    QImage carved = unpackImage(carver, format);
+    carved.setColorSpace(colorSpace);
+    return carved;
+}
+
+QImage SeamCarving::emptyLayer() const
+{
+    QImage layer(size(), QImage::Format_ARGB32);
+    layer.fill(0);
+    return layer;
+}
+
+QImage SeamCarving::importantLayer() const
+{
+    return marksCarver ? unpackImportantLayer(marksCarver) : emptyLayer();
+}
+
+QImage SeamCarving::unimportantLayer() const
+{
+    return marksCarver ? unpackUnimportantLayer(marksCarver) : emptyLayer();
+}

@@ -1,0 +1,68 @@
+#ifndef SEAMCARVING_H
+#define SEAMCARVING_H
+
+#include <QColorSpace>
+#include <QImage>
+#include <QSize>
+
+#include <lqr.h>
+
+class CarverLink;
+
+// One image on one carver, set up the way every content-aware resize of the
+// program sets it up, so that all of them carve alike: important marks as
+// positive and unimportant marks as negative bias, sobelEnergy, seams that
+// alternate their side, the given enlargement step, the width before the
+// height. The marks may ride along the seams on an attached carver, to be
+// read back where the seams left them.
+//
+// The carver keeps the seams it has found: asked for a size between that
+// and the original, it reads it out without carving again. Touches no
+// widget; created, used and destroyed on one thread.
+class SeamCarving
+{
+public:
+    enum Marks { DropMarks, CarryMarks };
+
+    // The layers are ARGB32 images of the image's size.
+    SeamCarving(const QImage &image, const QImage &importantLayer, const QImage &unimportantLayer,
+                float enlargementStep, Marks marks);
+    ~SeamCarving();
+    SeamCarving(const SeamCarving &) = delete;
+    SeamCarving &operator=(const SeamCarving &) = delete;
+
+    // False when the layers do not fit the image or memory is short, and
+    // once a resize has failed or been cancelled half way: the carver is
+    // then spent.
+    bool isValid() const;
+
+    // Carves to the target, reporting the completed fraction of each
+    // dimension to progress; false when it fails or is cancelled, which link
+    // tells apart. A cancel before the first seam or after the last leaves
+    // the carver as it was before or after. The engine refuses a dimension
+    // below 1.
+    bool resize(const QSize &target, LqrProgressFuncUpdate progress, CarverLink &link);
+
+    QSize size() const;
+    // The carver's current image in a format that shows the source's
+    // colours, with its colour space. Null when memory is short.
+    QImage image() const;
+    // The carried marks as layers of the current size; empty layers when
+    // the marks were dropped. Null when memory is short.
+    QImage importantLayer() const;
+    QImage unimportantLayer() const;
+
+private:
+    bool configure(const QImage &importantLayer, const QImage &unimportantLayer,
+                   float enlargementStep);
+    bool attachMarks(const QImage &importantLayer, const QImage &unimportantLayer);
+    QImage emptyLayer() const;
+
+    LqrCarver *carver = nullptr;
+    // Attached to carver, which destroys it.
+    LqrCarver *marksCarver = nullptr;
+    QImage::Format format = QImage::Format_Invalid;
+    QColorSpace colorSpace;
+};
+
+#endif

@@ -1,0 +1,529 @@
+#include "testsupport.h"
+
+#include "dialoglayout.h"
+#include "draggablescrollarea.h"
+#include "mainwindow.h"
+#include "mainwindowtestaccess.h"
+#include "modalanswer.h"
+#include "previewcarver.h"
+#include "previewframe.h"
+#include "previewworker.h"
+#include "resizedlg.h"
+#include "resizethread.h"
+#include "scribblearea.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QStatusBar>
+#include <QUndoStack>
+
+namespace {
+
+// Long enough for a carving of the proxy on a busy machine under the
+// sanitizers; a frame that never comes fails well before the dialog's
+// own answer gives up.
+constexpr int FrameTimeout = 15000;
+
+// The magenta band of the picture seen through its unimportant mark.
+bool isMarkedBand(QRgb pixel)
+{
+    return qRed(pixel) > 230 && qGreen(pixel) < 30 && qBlue(pixel) > 80 && qBlue(pixel) < 130;
+}
+
+// Everything a preview must leave as it was.
+struct Document
+{
+    QImage image;
+    QImage important;
+    QImage unimportant;
+    int undoCount;
+    bool modified;
+    QString title;
+
+    explicit Document(MainWindow *window)
+        : image(*inside(window).canvas()->image()),
+          important(*inside(window).canvas()->layer(ScribbleArea::Important)),
+          unimportant(*inside(window).canvas()->layer(ScribbleArea::Unimportant)),
+          undoCount(inside(window).canvas()->undoStack()->count()),
+          modified(window->isWindowModified()),
+          title(window->windowTitle())
+    {
+        // Deep copies: the document's own images must not share with these.
+        image.detach();
+        important.detach();
+        unimportant.detach();
+    }
+
+    bool operator==(const Document &other) const
+    {
+        return image == other.image && important == other.important
+               && unimportant == other.unimportant && undoCount == other.undoCount
+               && modified == other.modified && title == other.title;
+    }
+};
+
+} // namespace
+
+// The live preview from the user's side: the resize dialog open over a
+// window that shows the carved picture and leaves the document alone.
+class PreviewTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void previewLeavesTheDocument_data();
+    void previewLeavesTheDocument();
+    void widthStepsShareOneCarver();
+    void originalSizeShowsTheDocument();
+    void rapidChangesEndWithTheLast();
+    void staleFrameIsIgnored();
+    void grabShowsTheCarvedPicture();
+    void okAfterPreviewsIsThePlainResize();
+    void closingTheDialogWhileCarving();
+    void closingTheWindowWhileCarving_data();
+    void closingTheWindowWhileCarving();
+    void livePreviewIsRemembered();
+    void dialogOpensBesideTheImage();
+    void placeBeside_data();
+    void placeBeside();
+
+private:
+    void showPicture(const QSize &size);
+    void markBand();
+    // Opens the resize dialog and runs work in it; the dialog is rejected
+    // afterwards unless work closed it.
+    void inDialog(const std::function<void(ResizeDlg *)> &work);
+    // True once the canvas shows a preview standing for target.
+    bool waitForPreview(const QSize &target);
+
+    QTemporaryDir folder;
+    MainWindow *window = nullptr;
+    ScribbleArea *canvas = nullptr;
+    QRect band;
+};
+
+void PreviewTest::init()
+{
+    window = new MainWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->QWidget::resize(1000, 700);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    canvas = inside(window).canvas();
+}
+
+void PreviewTest::cleanup()
+{
+    delete window;
+    window = nullptr;
+    canvas = nullptr;
+}
+
+// Noise with a few flat shapes: the seams have something to choose. A flat
+// magenta band is there to be marked unimportant.
+void PreviewTest::showPicture(const QSize &size)
+{
+    auto *image = new QImage(size, QImage::Format_RGB32);
+    QRandomGenerator random(size.width());
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image->scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const int level = 60 + random.bounded(120);
+            line[x] = qRgb(level, level + random.bounded(30), 200 - level / 2);
+        }
+    }
+    band = QRect(size.width() * 2 / 3, 0, size.width() / 12, size.height());
+    QPainter painter(image);
+    painter.fillRect(band, QColor(255, 0, 255));
+    painter.setBrush(QColor(250, 220, 30));
+    painter.drawEllipse(QPoint(size.width() / 3, size.height() / 2), size.width() / 10,
+                        size.height() / 5);
+    painter.end();
+    const QString path = folder.filePath("picture.png");
+    QVERIFY(image->save(path));
+    delete image;
+    window->loadFile(path);
+    QVERIFY(canvas->image());
+}
+
+void PreviewTest::markBand()
+{
+    QPainter(canvas->layer(ScribbleArea::Unimportant))
+        .fillRect(band, QColor::fromRgba(ScribbleArea::unimportantColor));
+    canvas->setBounds(ScribbleArea::Unimportant, band);
+}
+
+void PreviewTest::inDialog(const std::function<void(ResizeDlg *)> &work)
+{
+    bool answered = false;
+    answerModal<ResizeDlg>([&](ResizeDlg *dialog) {
+        answered = true;
+        const auto closing = qScopeGuard([dialog] {
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        work(dialog);
+    });
+    inside(window).resizeAct()->trigger();
+    QVERIFY(answered);
+}
+
+bool PreviewTest::waitForPreview(const QSize &target)
+{
+    return QTest::qWaitFor([&] { return canvas->previewShownSize() == target; }, FrameTimeout);
+}
+
+void PreviewTest::previewLeavesTheDocument_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("modified");
+
+    for (const char *how : {"cancel", "escape", "close"}) {
+        QTest::addRow("%s, unmodified", how) << how << false;
+        QTest::addRow("%s, modified", how) << how << true;
+    }
+}
+
+void PreviewTest::previewLeavesTheDocument()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, modified);
+
+    showPicture(QSize(400, 300));
+    markBand();
+    QPainter(canvas->layer(ScribbleArea::Important)).fillRect(100, 100, 40, 40, Qt::green);
+    canvas->setBounds(ScribbleArea::Important, QRect(100, 100, 40, 40));
+    window->setWindowModified(modified);
+    const Document before(window);
+    const QImage shown = canvas->grab().toImage();
+
+    inDialog([&](ResizeDlg *dialog) {
+        dialog->widthSpin->setValue(330);
+        QVERIFY(waitForPreview(QSize(330, 300)));
+        dialog->heightSpin->setValue(280);
+        QVERIFY(waitForPreview(QSize(330, 280)));
+        QCOMPARE(window->statusBar()->currentMessage(), QString("Preview: 330 x 280"));
+        QVERIFY(Document(window) == before);
+        if (how == "cancel")
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+        else if (how == "escape")
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            dialog->close();
+        QVERIFY(!dialog->isVisible());
+    });
+
+    QVERIFY(!canvas->hasPreview());
+    QVERIFY(Document(window) == before);
+    QCOMPARE(window->statusBar()->currentMessage(), QString());
+    QCOMPARE(canvas->grab().toImage(), shown);
+    QVERIFY(inside(window).resizeAct()->isEnabled());
+    QVERIFY(!inside(window).resizeThread()->isRunning());
+    // Nothing is on its way to show up later.
+    QSignalSpy frames(inside(window).previewWorker(), SIGNAL(previewReady(PreviewFrame)));
+    QVERIFY(!frames.wait(200));
+    QVERIFY(!canvas->hasPreview());
+}
+
+void PreviewTest::widthStepsShareOneCarver()
+{
+    const QSize size(1600, 1000);
+    showPicture(size);
+    const double scale = PreviewCarver::proxyScale(
+        size, inside(window).scrollArea()->maximumViewportSize());
+    QVERIFY(scale < 0.9);
+    const QSize proxy(qRound(size.width() * scale), qRound(size.height() * scale));
+    QSignalSpy carvers(inside(window).previewWorker(), SIGNAL(carverCreated()));
+
+    inDialog([&](ResizeDlg *dialog) {
+        for (int width : {1560, 1520, 1480, 1440, 1400, 1540}) {
+            dialog->widthSpin->setValue(width);
+            QVERIFY(dialog->previewBusy());
+            QVERIFY(waitForPreview(QSize(width, 1000)));
+            QTRY_VERIFY(!dialog->previewBusy());
+            QCOMPARE(canvas->preview().size(),
+                     QSize(qRound(double(width) * proxy.width() / size.width()), proxy.height()));
+        }
+        QCOMPARE(carvers.count(), 1);
+
+        dialog->heightSpin->setValue(900);
+        QVERIFY(waitForPreview(QSize(1540, 900)));
+        QCOMPARE(canvas->preview().size(),
+                 QSize(qRound(1540.0 * proxy.width() / size.width()),
+                       qRound(900.0 * proxy.height() / size.height())));
+        QCOMPARE(carvers.count(), 2);
+    });
+}
+
+void PreviewTest::originalSizeShowsTheDocument()
+{
+    showPicture(QSize(300, 200));
+    inDialog([&](ResizeDlg *dialog) {
+        dialog->widthSpin->setValue(250);
+        QVERIFY(waitForPreview(QSize(250, 200)));
+        dialog->widthSpin->setValue(300);
+        QTRY_VERIFY_WITH_TIMEOUT(!canvas->hasPreview(), FrameTimeout);
+        QCOMPARE(window->statusBar()->currentMessage(), QString("Preview: 300 x 200"));
+    });
+}
+
+void PreviewTest::rapidChangesEndWithTheLast()
+{
+    const QSize size(600, 400);
+    showPicture(size);
+    // Each preview shown must be the size the dialog shows at that moment;
+    // the image's own size shows the document.
+    QStringList stale;
+    QSize last = size;
+    connect(window->statusBar(), &QStatusBar::messageChanged, this, [&](const QString &text) {
+        if (!text.startsWith("Preview"))
+            return;
+        const QString asked = QString("Preview: %1 x %2").arg(last.width()).arg(last.height());
+        const QSize shown = last == size ? QSize() : last;
+        if (text != asked || canvas->previewShownSize() != shown)
+            stale.append(text + " while asking for " + asked);
+    });
+
+    inDialog([&](ResizeDlg *dialog) {
+        QRandomGenerator random(3);
+        for (int i = 0; i < 40; ++i) {
+            last = QSize(350 + random.bounded(250), 250 + random.bounded(150));
+            dialog->widthSpin->setValue(last.width());
+            dialog->heightSpin->setValue(last.height());
+            if (i % 5 == 0)
+                QCoreApplication::processEvents();
+        }
+        QVERIFY(waitForPreview(last));
+        QTRY_VERIFY(!dialog->previewBusy());
+        QSignalSpy frames(inside(window).previewWorker(), SIGNAL(previewReady(PreviewFrame)));
+        QVERIFY(!frames.wait(300));
+        QCOMPARE(canvas->previewShownSize(), last);
+    });
+    QVERIFY2(stale.isEmpty(), qPrintable(stale.join("\n")));
+}
+
+void PreviewTest::staleFrameIsIgnored()
+{
+    showPicture(QSize(300, 200));
+    inDialog([&](ResizeDlg *dialog) {
+        dialog->widthSpin->setValue(250);
+        QVERIFY(waitForPreview(QSize(250, 200)));
+        const QImage shown = canvas->preview();
+        // A frame of an earlier request, delivered late.
+        PreviewFrame late;
+        late.picture = QImage(280, 200, QImage::Format_RGB32);
+        late.picture.fill(Qt::red);
+        late.target = QSize(280, 200);
+        window->showPreview(late);
+        QCOMPARE(canvas->previewShownSize(), QSize(250, 200));
+        QCOMPARE(canvas->preview(), shown);
+        QCOMPARE(window->statusBar()->currentMessage(), QString("Preview: 250 x 200"));
+    });
+}
+
+void PreviewTest::grabShowsTheCarvedPicture()
+{
+    showPicture(QSize(500, 300));
+    markBand();
+    const auto bandPixels = [](const QImage &shot) {
+        int count = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x)
+                count += isMarkedBand(shot.pixel(x, y));
+        }
+        return count;
+    };
+    const QImage original = canvas->grab().toImage();
+    QVERIFY(bandPixels(original) > 1000);
+
+    inDialog([&](ResizeDlg *dialog) {
+        const QSize target(500 - band.width() - 10, 300);
+        dialog->widthSpin->setValue(target.width());
+        QVERIFY(waitForPreview(target));
+        // The window shows what the canvas paints: the band carved away.
+        const QImage shot = canvas->grab().toImage();
+        QCOMPARE(bandPixels(shot), 0);
+        // Framed at its own, narrower width, centred where the image was.
+        const int left = int((canvas->width() - target.width() * canvas->zoomFactor()) * 0.5f);
+        QVERIFY(left > canvas->mapFromImage(QPoint(0, 0)).x());
+        QCOMPARE(shot.pixel(left - 1, canvas->height() / 2), 0xFF000000);
+    });
+}
+
+void PreviewTest::okAfterPreviewsIsThePlainResize()
+{
+    showPicture(QSize(400, 260));
+    markBand();
+    const QSize target(340, 230);
+    QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
+
+    inDialog([&](ResizeDlg *dialog) {
+        for (const QSize &size : {QSize(380, 260), QSize(300, 260), QSize(300, 200), target}) {
+            dialog->widthSpin->setValue(size.width());
+            dialog->heightSpin->setValue(size.height());
+            QVERIFY(waitForPreview(size));
+        }
+        dialog->accept();
+    });
+    QVERIFY(finished.wait(20000));
+    QTRY_VERIFY(canvas->isEnabled());
+    QVERIFY(!canvas->hasPreview());
+    const QImage withPreviews = *canvas->image();
+    QCOMPARE(withPreviews.size(), target);
+    QCOMPARE(canvas->undoStack()->count(), 1);
+
+    inside(window).undoAct()->trigger();
+    inDialog([&](ResizeDlg *dialog) {
+        dialog->setLivePreview(false);
+        dialog->widthSpin->setValue(target.width());
+        dialog->heightSpin->setValue(target.height());
+        QVERIFY(!canvas->hasPreview());
+        dialog->accept();
+    });
+    QVERIFY(finished.wait(20000));
+    QTRY_VERIFY(canvas->isEnabled());
+    QCOMPARE(*canvas->image(), withPreviews);
+}
+
+void PreviewTest::closingTheDialogWhileCarving()
+{
+    showPicture(QSize(1600, 1200));
+    QSignalSpy carvers(inside(window).previewWorker(), SIGNAL(carverCreated()));
+    inDialog([&](ResizeDlg *dialog) {
+        // A deep carve, still running when the dialog goes.
+        dialog->widthSpin->setValue(500);
+        QVERIFY(carvers.wait(FrameTimeout));
+        QVERIFY(dialog->previewBusy());
+        dialog->reject();
+    });
+    QVERIFY(!canvas->hasPreview());
+    QSignalSpy frames(inside(window).previewWorker(), SIGNAL(previewReady(PreviewFrame)));
+    QVERIFY(!frames.wait(500));
+    QVERIFY(!canvas->hasPreview());
+    QVERIFY(inside(window).previewWorker()->isRunning());
+
+    // The worker serves the next opening as before.
+    inDialog([&](ResizeDlg *dialog) {
+        dialog->widthSpin->setValue(1500);
+        QVERIFY(waitForPreview(QSize(1500, 1200)));
+    });
+}
+
+void PreviewTest::closingTheWindowWhileCarving_data()
+{
+    QTest::addColumn<bool>("deleteOnClose");
+
+    QTest::newRow("window kept") << false;
+    QTest::newRow("window deleted") << true;
+}
+
+void PreviewTest::closingTheWindowWhileCarving()
+{
+    QFETCH(bool, deleteOnClose);
+
+    showPicture(QSize(1600, 1200));
+    window->setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
+    const QPointer<MainWindow> alive(window);
+    QSignalSpy carvers(inside(window).previewWorker(), SIGNAL(carverCreated()));
+    bool closed = false;
+    inDialog([&](ResizeDlg *dialog) {
+        dialog->widthSpin->setValue(500);
+        QVERIFY(carvers.wait(FrameTimeout));
+        closed = window->close();
+        QVERIFY(!dialog->isVisible());
+    });
+    QVERIFY(closed);
+    if (deleteOnClose) {
+        QTRY_VERIFY(!alive);
+        window = nullptr;
+    } else {
+        QVERIFY(!canvas->hasPreview());
+    }
+}
+
+void PreviewTest::livePreviewIsRemembered()
+{
+    QCOMPARE(QSettings().value("Settings/LivePreview", true).toBool(), true);
+    showPicture(QSize(300, 200));
+    inDialog([&](ResizeDlg *dialog) {
+        QVERIFY(dialog->livePreview());
+        dialog->widthSpin->setValue(250);
+        QVERIFY(waitForPreview(QSize(250, 200)));
+        dialog->livePreviewBox->click();
+        QVERIFY(!canvas->hasPreview());
+        QCOMPARE(window->statusBar()->currentMessage(), QString());
+        dialog->widthSpin->setValue(240);
+        QSignalSpy frames(inside(window).previewWorker(), SIGNAL(previewReady(PreviewFrame)));
+        QVERIFY(!frames.wait(300));
+        QVERIFY(!canvas->hasPreview());
+    });
+    QVERIFY(!inside(window).livePreview());
+    inside(window).writeSettings();
+    QCOMPARE(QSettings().value("Settings/LivePreview").toBool(), false);
+
+    // A new window reads it; switched on again, the preview comes back.
+    delete window;
+    init();
+    showPicture(QSize(300, 200));
+    inDialog([&](ResizeDlg *dialog) {
+        QVERIFY(!dialog->livePreview());
+        dialog->widthSpin->setValue(260);
+        dialog->livePreviewBox->click();
+        QVERIFY(waitForPreview(QSize(260, 200)));
+    });
+    inside(window).writeSettings();
+    QCOMPARE(QSettings().value("Settings/LivePreview").toBool(), true);
+}
+
+void PreviewTest::dialogOpensBesideTheImage()
+{
+    showPicture(QSize(300, 600));
+    QRect dialogFrame;
+    inDialog([&](ResizeDlg *dialog) { dialogFrame = dialog->frameGeometry(); });
+    const QPoint topLeft = canvas->mapToGlobal(canvas->mapFromImage(QPoint(0, 0)));
+    const QPoint bottomRight = canvas->mapToGlobal(canvas->mapFromImage(QPoint(300, 600)));
+    const QRect image(topLeft, bottomRight);
+    QVERIFY2(!dialogFrame.intersects(image),
+             qPrintable(QString("dialog at %1,%2 %3x%4")
+                            .arg(dialogFrame.x())
+                            .arg(dialogFrame.y())
+                            .arg(dialogFrame.width())
+                            .arg(dialogFrame.height())));
+    QVERIFY(window->frameGeometry().contains(dialogFrame.topLeft()));
+}
+
+void PreviewTest::placeBeside_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("position");
+
+    // A 200 x 150 window within a 1000 x 700 one at (100, 50).
+    QTest::newRow("room on the right") << QRect(400, 200, 300, 300) << QPoint(708, 200);
+    QTest::newRow("room on the left only") << QRect(400, 200, 560, 300) << QPoint(192, 200);
+    QTest::newRow("no room: the right edge") << QRect(200, 100, 800, 500) << QPoint(900, 100);
+    QTest::newRow("top kept within") << QRect(300, 640, 300, 100) << QPoint(608, 600);
+    QTest::newRow("area above the window") << QRect(300, 0, 300, 100) << QPoint(608, 50);
+}
+
+void PreviewTest::placeBeside()
+{
+    QFETCH(QRect, area);
+    QFETCH(QPoint, position);
+
+    QCOMPARE(::placeBeside(area, QRect(100, 50, 1000, 700), QSize(200, 150)), position);
+}
+
+MORPHANE_TEST_MAIN(PreviewTest)
+#include "tst_preview.moc"

@@ -1,0 +1,433 @@
+#include "testsupport.h"
+
+#include "carvingfixtures.h"
+#include "liquidresizer.h"
+#include "previewcarve.h"
+#include "previewcarver.h"
+#include "previewrequest.h"
+#include "previewworker.h"
+
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+
+#include <atomic>
+#include <cmath>
+
+using namespace CarvingFixtures;
+
+namespace {
+
+constexpr QRgb importantColor = 0xFF00FF00;
+constexpr QRgb unimportantColor = 0xFFFF0000;
+
+QImage noise(const QSize &size, quint32 seed)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QRandomGenerator random(seed);
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = 0xFF000000 | random.bounded(0x1000000u);
+    }
+    return image;
+}
+
+// The request the window makes for a document without marks; a viewport
+// larger than the image keeps the proxy at the image's own size. The same
+// document is the same images: make one request and change its target.
+PreviewRequest request(const QImage &image, const QSize &target,
+                       const QSize &viewport = QSize(4000, 4000))
+{
+    PreviewRequest request;
+    request.image = image;
+    request.importantLayer = emptyLayer(image.size());
+    request.unimportantLayer = emptyLayer(image.size());
+    request.viewport = viewport;
+    request.target = target;
+    return request;
+}
+
+PreviewRequest retargeted(PreviewRequest request, const QSize &target)
+{
+    request.target = target;
+    return request;
+}
+
+// A carver of the preview and what it announced.
+struct Preview
+{
+    PreviewCarver carver;
+    Link link;
+    QList<PreviewCarve> carves;
+
+    PreviewFrame render(const PreviewRequest &request)
+    {
+        return carver.render(request, link.link,
+                             [this](const PreviewCarve &carve) { carves.append(carve); });
+    }
+    int fresh() const
+    {
+        return int(std::count_if(carves.begin(), carves.end(),
+                                 [](const PreviewCarve &carve) { return carve.fresh; }));
+    }
+};
+
+QImage opaque(const QImage &picture)
+{
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+// The preview's carving without a thread: proxy, seam reuse and the
+// equivalence of its two stages with the full carving; then its thread.
+class PreviewCarverTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void proxyScale_data();
+    void proxyScale();
+    void servesNext_data();
+    void servesNext();
+
+    void widthChangesShareOneCarver();
+    void heightChangeCarvesAnew();
+    void frameStandsForTheTarget_data();
+    void frameStandsForTheTarget();
+    void proxyIsScaledDown();
+    void heightStageIsTheFullCarving();
+    void enlargementGetsItsOwnCarver();
+    void marksShowWhereTheSeamsLeftThem();
+    void newSourceStartsOver();
+    void cancelledCarveIsDropped();
+
+    void workerAnswersTheLatestRequest();
+    void workerKeepsANarrowingCarve();
+    void workerStopsAndJoins();
+};
+
+void PreviewCarverTest::proxyScale_data()
+{
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<QSize>("viewport");
+    QTest::addColumn<double>("scale");
+
+    // 12 MP in a maximized window: the pixel bound decides.
+    QTest::newRow("12 MP, large viewport") << QSize(4000, 3000) << QSize(1500, 850)
+                                           << std::sqrt(750000.0 / 12e6);
+    QTest::newRow("12 MP, small viewport") << QSize(4000, 3000) << QSize(800, 600) << 0.2;
+    QTest::newRow("portrait, viewport height") << QSize(1000, 2000) << QSize(1200, 500) << 0.25;
+    QTest::newRow("small image") << QSize(400, 300) << QSize(1500, 850) << 1.0;
+    QTest::newRow("no viewport") << QSize(4000, 3000) << QSize() << std::sqrt(750000.0 / 12e6);
+}
+
+void PreviewCarverTest::proxyScale()
+{
+    QFETCH(QSize, image);
+    QFETCH(QSize, viewport);
+    QFETCH(double, scale);
+
+    const double found = PreviewCarver::proxyScale(image, viewport);
+    QVERIFY2(std::abs(found - scale) < 1e-9, qPrintable(QString::number(found)));
+    QVERIFY(found * found * image.width() * image.height()
+            <= double(PreviewCarver::maximumProxyPixels) + 1e-6);
+}
+
+void PreviewCarverTest::servesNext_data()
+{
+    QTest::addColumn<bool>("alongWidth");
+    QTest::addColumn<bool>("enlarging");
+    QTest::addColumn<QSize>("target");
+    QTest::addColumn<int>("covered");
+    QTest::addColumn<QSize>("next");
+    QTest::addColumn<bool>("serves");
+
+    // A 1000 x 800 image, carved toward the target.
+    QTest::newRow("narrower still") << true << false << QSize(700, 800) << 900 << QSize(650, 800) << true;
+    QTest::newRow("as narrow") << true << false << QSize(700, 800) << 900 << QSize(700, 500) << true;
+    QTest::newRow("covered before") << true << false << QSize(700, 800) << 900 << QSize(950, 800) << true;
+    QTest::newRow("typed on") << true << false << QSize(7, 800) << 1000 << QSize(70, 800) << false;
+    QTest::newRow("width back to full") << true << false << QSize(700, 800) << 900 << QSize(1000, 600) << false;
+    QTest::newRow("width enlarged") << true << false << QSize(700, 800) << 900 << QSize(1100, 800) << false;
+    QTest::newRow("same enlargement") << true << true << QSize(1200, 800) << 1000 << QSize(1200, 700) << true;
+    QTest::newRow("other enlargement") << true << true << QSize(1200, 800) << 1000 << QSize(1210, 800) << false;
+    QTest::newRow("lower at same width") << false << false << QSize(700, 600) << 800 << QSize(700, 550) << true;
+    QTest::newRow("height at other width") << false << false << QSize(700, 600) << 800 << QSize(710, 550) << false;
+    QTest::newRow("height back to full") << false << false << QSize(700, 600) << 800 << QSize(700, 800) << false;
+    QTest::newRow("higher, covered") << false << false << QSize(700, 600) << 700 << QSize(700, 750) << true;
+    QTest::newRow("same height enlargement") << false << true << QSize(700, 900) << 800 << QSize(700, 900) << true;
+    QTest::newRow("other height enlargement") << false << true << QSize(700, 900) << 800 << QSize(700, 950) << false;
+}
+
+void PreviewCarverTest::servesNext()
+{
+    QFETCH(bool, alongWidth);
+    QFETCH(bool, enlarging);
+    QFETCH(QSize, target);
+    QFETCH(int, covered);
+    QFETCH(QSize, next);
+    QFETCH(bool, serves);
+
+    PreviewCarve carve;
+    carve.alongWidth = alongWidth;
+    carve.enlarging = enlarging;
+    carve.imageSize = QSize(1000, 800);
+    carve.target = target;
+    carve.covered = covered;
+    QCOMPARE(carve.servesNext(next), serves);
+}
+
+void PreviewCarverTest::widthChangesShareOneCarver()
+{
+    const PreviewRequest document = request(noise(QSize(200, 100), 1), QSize(200, 100));
+    Preview preview;
+    for (int width : {180, 170, 160, 175, 199, 150, 200, 140}) {
+        const PreviewFrame frame = preview.render(retargeted(document, QSize(width, 100)));
+        QCOMPARE(frame.picture.size(), QSize(width, 100));
+    }
+    QCOMPARE(preview.fresh(), 1);
+    for (const PreviewCarve &carve : qAsConst(preview.carves))
+        QVERIFY(carve.alongWidth && !carve.enlarging);
+
+    // Well beyond the seams to spare: more seams, the same carver.
+    QVERIFY(!preview.render(retargeted(document, QSize(60, 100))).picture.isNull());
+    QCOMPARE(preview.fresh(), 1);
+}
+
+void PreviewCarverTest::heightChangeCarvesAnew()
+{
+    const PreviewRequest document = request(noise(QSize(200, 100), 2), QSize(200, 100));
+    Preview preview;
+    const auto sizeFor = [&](const QSize &target) {
+        return preview.render(retargeted(document, target)).picture.size();
+    };
+    QCOMPARE(sizeFor(QSize(180, 100)), QSize(180, 100));
+    QCOMPARE(preview.fresh(), 1);
+
+    QCOMPARE(sizeFor(QSize(180, 90)), QSize(180, 90));
+    QCOMPARE(preview.fresh(), 2);
+    QVERIFY(!preview.carves.last().alongWidth);
+    // Lower at the same width: the height carver's own seams.
+    QCOMPARE(sizeFor(QSize(180, 80)), QSize(180, 80));
+    QCOMPARE(preview.fresh(), 2);
+    // Another width: the width carver serves it, the height needs a new one.
+    QCOMPARE(sizeFor(QSize(170, 80)), QSize(170, 80));
+    QCOMPARE(preview.fresh(), 3);
+    // The height alone, at the full width, starts from the proxy itself.
+    QCOMPARE(sizeFor(QSize(200, 70)), QSize(200, 70));
+    QCOMPARE(preview.fresh(), 4);
+}
+
+void PreviewCarverTest::frameStandsForTheTarget_data()
+{
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<QSize>("viewport");
+    QTest::addColumn<QSize>("target");
+    QTest::addColumn<QSize>("pictureSize");
+
+    QTest::newRow("proxy at full size") << QSize(120, 80) << QSize(500, 500) << QSize(100, 70)
+                                        << QSize(100, 70);
+    QTest::newRow("half-size proxy") << QSize(240, 160) << QSize(120, 80) << QSize(200, 140)
+                                     << QSize(100, 70);
+    QTest::newRow("quarter-size proxy, enlarged") << QSize(400, 200) << QSize(100, 100)
+                                                  << QSize(500, 220) << QSize(125, 55);
+    QTest::newRow("unchanged") << QSize(240, 160) << QSize(120, 80) << QSize(240, 160)
+                               << QSize(120, 80);
+}
+
+void PreviewCarverTest::frameStandsForTheTarget()
+{
+    QFETCH(QSize, image);
+    QFETCH(QSize, viewport);
+    QFETCH(QSize, target);
+    QFETCH(QSize, pictureSize);
+
+    Preview preview;
+    PreviewRequest asked = request(noise(image, 3), target, viewport);
+    asked.serial = 42;
+    const PreviewFrame frame = preview.render(asked);
+    QCOMPARE(frame.picture.size(), pictureSize);
+    QCOMPARE(frame.target, target);
+    QCOMPARE(frame.serial, quint64(42));
+}
+
+void PreviewCarverTest::proxyIsScaledDown()
+{
+    // Smooth for the picture: a carving of the smooth-scaled image.
+    const QImage image = noise(QSize(300, 200), 4);
+    Preview preview;
+    const PreviewFrame frame = preview.render(request(image, QSize(300, 150), QSize(150, 100)));
+    const QImage proxy = image.scaled(QSize(150, 100), Qt::IgnoreAspectRatio,
+                                      Qt::SmoothTransformation);
+    QCOMPARE(opaque(frame.picture), carvedWithoutMarks(proxy, {QSize(150, 75)}));
+}
+
+void PreviewCarverTest::heightStageIsTheFullCarving()
+{
+    // The height is carved from the width carver's picture, which is what
+    // carving both at once on the proxy gives.
+    const QImage image = noise(QSize(160, 120), 5);
+    const PreviewRequest document = request(image, QSize(160, 120));
+    Preview preview;
+    const QImage wide = opaque(preview.render(retargeted(document, QSize(130, 120))).picture);
+    const QImage both = opaque(preview.render(retargeted(document, QSize(130, 100))).picture);
+
+    QCOMPARE(both, carvedWithoutMarks(wide, {QSize(130, 100)}));
+    QCOMPARE(both, carvedWithoutMarks(image, {QSize(130, 100)}));
+}
+
+void PreviewCarverTest::enlargementGetsItsOwnCarver()
+{
+    const QImage image = noise(QSize(100, 80), 6);
+    const PreviewRequest document = request(image, QSize(100, 80));
+    Preview preview;
+    QCOMPARE(preview.render(retargeted(document, QSize(120, 80))).picture.size(), QSize(120, 80));
+    QCOMPARE(preview.render(retargeted(document, QSize(120, 90))).picture.size(), QSize(120, 90));
+    // The same enlarged width again serves the new height.
+    QCOMPARE(preview.fresh(), 2);
+    QVERIFY(preview.carves.first().enlarging);
+    const QImage enlarged =
+        opaque(preview.render(retargeted(document, QSize(130, 80))).picture);
+    QCOMPARE(preview.fresh(), 3);
+
+    // An enlargement is carved afresh: exactly the full carving.
+    QCOMPARE(enlarged, carvedWithoutMarks(image, {QSize(130, 80)}));
+}
+
+void PreviewCarverTest::marksShowWhereTheSeamsLeftThem()
+{
+    // A flat blue object marked important in a noisy field, a band marked
+    // unimportant: the important mark covers the object wherever it went,
+    // the band is gone.
+    QImage image = noise(QSize(150, 60), 7);
+    const QRect object(40, 10, 20, 40);
+    const QRect band(100, 0, 10, 60);
+    QPainter(&image).fillRect(object, QColor(20, 30, 200));
+    PreviewRequest asked = request(image, QSize(130, 60));
+    QPainter(&asked.importantLayer).fillRect(object, QColor::fromRgba(importantColor));
+    QPainter(&asked.unimportantLayer).fillRect(band, QColor::fromRgba(unimportantColor));
+    asked.importantBounds = object;
+    asked.marked = true;
+    asked.markOpacity = 1.0;
+
+    Preview preview;
+    const QImage picture = opaque(preview.render(asked).picture);
+    int green = 0;
+    int red = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            green += picture.pixel(x, y) == importantColor;
+            red += picture.pixel(x, y) == unimportantColor;
+        }
+    }
+    QCOMPARE(green, object.width() * object.height());
+    QCOMPARE(red, 0);
+
+    // At the canvas's opacity the picture shows through.
+    asked.markOpacity = 0.6;
+    asked.target = QSize(150, 60);
+    const QImage unchanged = opaque(preview.render(asked).picture);
+    const QRgb shown = unchanged.pixel(object.center());
+    QVERIFY(qGreen(shown) > 150 && qBlue(shown) > 60 && qRed(shown) < 40);
+}
+
+void PreviewCarverTest::newSourceStartsOver()
+{
+    QImage image = noise(QSize(120, 80), 8);
+    PreviewRequest document = request(image, QSize(120, 80));
+    Preview preview;
+    preview.render(retargeted(document, QSize(100, 80)));
+    preview.render(retargeted(document, QSize(90, 80)));
+    QCOMPARE(preview.fresh(), 1);
+
+    // The document changed: its copy detached and has another key.
+    image.setPixel(0, 0, 0xFF123456);
+    document.image = image;
+    const QImage carved = opaque(preview.render(retargeted(document, QSize(90, 80))).picture);
+    QCOMPARE(preview.fresh(), 2);
+    // Seams to spare, a quarter of the width beyond the request.
+    QCOMPARE(carved, carvedWithoutMarks(image, {QSize(90 - 120 / 4, 80), QSize(90, 80)}));
+}
+
+void PreviewCarverTest::cancelledCarveIsDropped()
+{
+    const QImage image = noise(QSize(120, 80), 9);
+    Preview preview;
+    preview.link.link.requestCancel();
+    QVERIFY(preview.render(request(image, QSize(100, 80))).picture.isNull());
+    preview.link.cancelRequested = false;
+    QVERIFY(!preview.render(request(image, QSize(100, 80))).picture.isNull());
+    QVERIFY(!preview.link.carver);
+}
+
+void PreviewCarverTest::workerAnswersTheLatestRequest()
+{
+    PreviewWorker worker;
+    QSignalSpy frames(&worker, SIGNAL(previewReady(PreviewFrame)));
+    const PreviewRequest document = request(noise(QSize(300, 200), 10), QSize(300, 200));
+    quint64 serial = 0;
+    for (int width = 299; width >= 200; width -= 3) {
+        PreviewRequest asked = retargeted(document, QSize(width, width % 2 ? 200 : 190));
+        asked.serial = ++serial;
+        worker.request(asked);
+    }
+    QTRY_VERIFY(!frames.isEmpty()
+                && frames.last().first().value<PreviewFrame>().serial == serial);
+    const auto last = frames.last().first().value<PreviewFrame>();
+    QCOMPARE(last.target, QSize(200, 190));
+    QCOMPARE(last.picture.size(), QSize(200, 190));
+    // Frames come in the order of their requests, never one behind another.
+    for (int i = 1; i < frames.size(); ++i) {
+        QVERIFY(frames.at(i).first().value<PreviewFrame>().serial
+                > frames.at(i - 1).first().value<PreviewFrame>().serial);
+    }
+    // Nothing else comes.
+    QVERIFY(!frames.wait(300));
+}
+
+void PreviewCarverTest::workerKeepsANarrowingCarve()
+{
+    PreviewWorker worker;
+    QSignalSpy frames(&worker, SIGNAL(previewReady(PreviewFrame)));
+    QSignalSpy carvers(&worker, SIGNAL(carverCreated()));
+    const PreviewRequest document = request(noise(QSize(1000, 750), 11), QSize(1000, 750));
+    PreviewRequest asked = retargeted(document, QSize(40, 750));
+    asked.serial = 1;
+    worker.request(asked);
+    // Narrower still while that long carve runs: it goes on with the same
+    // carver, and its own frame, stale by then, never comes.
+    QVERIFY(carvers.wait(10000));
+    asked.target = QSize(30, 750);
+    asked.serial = 2;
+    worker.request(asked);
+    QVERIFY(frames.wait(30000));
+    QCOMPARE(frames.count(), 1);
+    QCOMPARE(frames.first().first().value<PreviewFrame>().serial, quint64(2));
+    QCOMPARE(carvers.count(), 1);
+}
+
+void PreviewCarverTest::workerStopsAndJoins()
+{
+    QSignalSpy *frames = nullptr;
+    {
+        PreviewWorker worker;
+        frames = new QSignalSpy(&worker, SIGNAL(previewReady(PreviewFrame)));
+        QSignalSpy carvers(&worker, SIGNAL(carverCreated()));
+        const PreviewRequest document = request(noise(QSize(900, 800), 12), QSize(900, 800));
+        // A long carve, stopped as soon as it starts.
+        worker.request(retargeted(document, QSize(300, 800)));
+        QVERIFY(carvers.wait(10000));
+        worker.stop();
+        QVERIFY(!frames->wait(500));
+        // Another long one, left running when the worker goes.
+        worker.request(retargeted(document, QSize(300, 700)));
+        QVERIFY(carvers.wait(10000));
+    }
+    QCOMPARE(frames->count(), 0);
+    delete frames;
+}
+
+MORPHANE_TEST_MAIN(PreviewCarverTest)
+#include "tst_previewcarver.moc"
