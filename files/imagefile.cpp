@@ -3,7 +3,10 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QMutex>
 #include <QSaveFile>
+
+#include <atomic>
 
 namespace {
 
@@ -15,15 +18,29 @@ bool tooLarge(const QSize &size)
 // Qt's JPEG reader fills the missing rows of a file cut inside its pixel
 // data with grey and still reports success; libjpeg only says so in a
 // warning. That warning is the one sign that the picture is incomplete.
+//
+// Several threads may read at once (the command-line resizer does), and the
+// message handler is one for the whole process: the first watch installs it,
+// the last one puts the previous handler back, and each thread notes only
+// the warnings of its own decoding.
 class TruncationWatch
 {
 public:
     TruncationWatch()
     {
         sawTruncation = false;
-        previous = qInstallMessageHandler(&TruncationWatch::handle);
+        watching = true;
+        QMutexLocker lock(&installation);
+        if (watches++ == 0)
+            previous = qInstallMessageHandler(&TruncationWatch::handle);
     }
-    ~TruncationWatch() { qInstallMessageHandler(previous); }
+    ~TruncationWatch()
+    {
+        watching = false;
+        QMutexLocker lock(&installation);
+        if (--watches == 0)
+            qInstallMessageHandler(previous);
+    }
 
     bool truncated() const { return sawTruncation; }
 
@@ -33,13 +50,16 @@ private:
         // "Premature end of JPEG file" or "... premature end of data segment";
         // other libjpeg warnings (extraneous bytes and the like) come from
         // files that still decode completely.
-        if (message.contains(QLatin1String("premature end"), Qt::CaseInsensitive))
+        if (watching && message.contains(QLatin1String("premature end"), Qt::CaseInsensitive))
             sawTruncation = true;
-        else if (previous)
-            previous(type, context, message);
+        else if (const QtMessageHandler next = previous)
+            next(type, context, message);
     }
 
-    static inline QtMessageHandler previous = nullptr;
+    static inline QMutex installation;
+    static inline int watches = 0;
+    static inline std::atomic<QtMessageHandler> previous{nullptr};
+    static inline thread_local bool watching = false;
     static inline thread_local bool sawTruncation = false;
 };
 
