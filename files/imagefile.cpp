@@ -81,9 +81,15 @@ QImage readImageFile(const QString &path)
     return image;
 }
 
-bool writeImageFile(const QImage &image, const QString &path, int quality)
+bool writeImageFile(const QImage &image, const QString &path, int quality,
+                    const std::function<bool()> &keep)
 {
-    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    return writeImageFile(image, path, QFileInfo(path).suffix().toLower().toLatin1(), quality, keep);
+}
+
+bool writeImageFile(const QImage &image, const QString &path, const QByteArray &format,
+                    int quality, const std::function<bool()> &keep)
+{
     if (format.isEmpty())
         return false;
 
@@ -92,7 +98,7 @@ bool writeImageFile(const QImage &image, const QString &path, int quality)
         return false;
     QImageWriter writer(&file, format);
     writer.setQuality(quality);
-    if (!writer.write(image)) {
+    if (!writer.write(image) || (keep && !keep())) {
         file.cancelWriting();
         return false;
     }
