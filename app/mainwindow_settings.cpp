@@ -12,6 +12,7 @@ void MainWindow::readSettings()
     settings.beginGroup("Settings");
     defaultQuality = settings.value("DefaultQuality", 85).toInt();
     autoAdjustMarkerSize = settings.value("AutoAdjustMarkerSize", true).toBool();
+    askToSaveMarks = settings.value("AskToSaveMarks", true).toBool();
     localeName = storedLocaleName();
     welcomeDlg->setShowOnStartup(settings.value("ShowWelcomeScreen", true).toBool());
     rememberedFolder = settings.value("DefaultFolder", picturesFolder()).toString();
@@ -29,5 +30,6 @@ void MainWindow::writeSettings()
     settings.setValue("Locale", localeName);
     settings.setValue("ShowWelcomeScreen", welcomeDlg->showOnStartup());
     settings.setValue("DefaultFolder", rememberedFolder);
+    settings.setValue("AskToSaveMarks", askToSaveMarks);
     settings.endGroup();
 }
