@@ -87,6 +87,8 @@ private slots:
     void cancelledSaveDialogKeepsEverything();
     void noPrompt_data();
     void noPrompt();
+    void changedSinceKept_data();
+    void changedSinceKept();
     void imagePromptFollows_data();
     void imagePromptFollows();
     void preference();
@@ -191,6 +193,10 @@ void MarksTest::dominance_data()
     QTest::newRow("orange") << qRgba(255, 140, 0, 255) << int(Unimportant);
     QTest::newRow("yellow") << qRgba(255, 255, 0, 255) << int(None);
     QTest::newRow("olive, green barely ahead") << qRgba(140, 190, 0, 255) << int(None);
+    QTest::newRow("green ahead by a quarter") << qRgba(100, 164, 90, 255) << int(Important);
+    QTest::newRow("green ahead by less") << qRgba(100, 163, 90, 255) << int(None);
+    QTest::newRow("red ahead by a quarter") << qRgba(200, 136, 20, 255) << int(Unimportant);
+    QTest::newRow("red ahead by less") << qRgba(200, 20, 137, 255) << int(None);
     QTest::newRow("grey") << qRgba(128, 128, 128, 255) << int(None);
     QTest::newRow("white") << qRgba(255, 255, 255, 255) << int(None);
     QTest::newRow("blue") << qRgba(0, 0, 255, 255) << int(None);
@@ -630,6 +636,73 @@ void MarksTest::noPrompt()
     else
         QCOMPARE(texts, QStringList());
     QVERIFY(!canvas->image());
+}
+
+void MarksTest::changedSinceKept_data()
+{
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<bool>("asks");
+
+    for (const char *kept : {"saved", "loaded"}) {
+        QTest::addRow("%s, painted more", kept) << kept << "painted more" << true;
+        QTest::addRow("%s, undone past it", kept) << kept << "undone past it" << true;
+        QTest::addRow("%s, undone and redone", kept) << kept << "undone and redone" << false;
+        QTest::addRow("%s, resized and undone", kept) << kept << "resized and undone" << false;
+        QTest::addRow("%s, cleared and undone", kept) << kept << "cleared and undone" << false;
+    }
+}
+
+// Marks count as changed by where the history stands against where they
+// were saved or loaded, whatever happened in between.
+void MarksTest::changedSinceKept()
+{
+    QFETCH(QString, kept);
+    QFETCH(QString, then);
+    QFETCH(bool, asks);
+
+    openPhoto();
+    paintMarks();
+    // A name of its own: the save dialog would ask before replacing a file.
+    const QString path = folder.filePath(QString(QTest::currentDataTag()).replace(", ", "-") + ".png");
+    if (kept == "saved") {
+        saveMarksThroughWindow(window, path);
+    } else {
+        MarkLayers other = MarkLayers::empty(QSize(240, 160));
+        QPainter(&other.unimportant).fillRect(QRect(150, 100, 60, 40), QColor::fromRgba(MarkLayers::unimportantColor));
+        other.settle();
+        QVERIFY(writeMarksFile(path, other));
+        loadMarksThroughWindow(window, path);
+    }
+    const MarkLayers keptMarks = canvasMarks();
+
+    if (then == "painted more") {
+        chooseKind(true);
+        QVERIFY(markArea(Tool::Marker, QRect(200, 120, 30, 20)));
+    } else if (then == "undone past it") {
+        inside(window).undoAct()->trigger();
+    } else if (then == "undone and redone") {
+        inside(window).undoAct()->trigger();
+        inside(window).redoAct()->trigger();
+    } else if (then == "resized and undone") {
+        resizeThroughWindow(window, QSize(220, 160));
+        QVERIFY(!canvas->hasMarks());
+        inside(window).undoAct()->trigger();
+    } else if (then == "cleared and undone") {
+        inside(window).clearSelectionAct()->trigger();
+        inside(window).undoAct()->trigger();
+    }
+    if (!asks) {
+        QCOMPARE(*canvas->layer(ScribbleArea::Important), keptMarks.important);
+        QCOMPARE(*canvas->layer(ScribbleArea::Unimportant), keptMarks.unimportant);
+    }
+
+    // Cancel ends the close at the first question, whichever it is: after
+    // an undone resize the image stays modified and has its own.
+    QStringList texts;
+    answerMessage("Cancel", &texts);
+    inside(window).closeAct()->trigger();
+    QCOMPARE(texts.value(0) == "Save the marks?", asks);
 }
 
 void MarksTest::imagePromptFollows_data()
