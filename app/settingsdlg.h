@@ -8,8 +8,8 @@ class QComboBox;
 
 // Preferences: the interface language, offered for every embedded
 // catalogue, the automatic marker size and whether unsaved marks are asked
-// about. The main window sets the choices
-// before each showing and takes them back when the user confirms.
+// about. The main window sets the choices before each showing and takes them
+// back when the user confirms.
 class SettingsDlg : public QDialog
 {
     Q_OBJECT
