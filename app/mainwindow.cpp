@@ -185,6 +185,14 @@ void MainWindow::createActions()
     if (saveAsAct->shortcuts().isEmpty())
         saveAsAct->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 
+    saveMarksAct = newAction(this, tr("Save Marks..."), tr("Save the marks in a file"));
+    saveMarksAct->setEnabled(false);
+    connect(saveMarksAct, SIGNAL(triggered()), this, SLOT(saveMarks()));
+
+    loadMarksAct = newAction(this, tr("Load Marks..."), tr("Load marks from a file"));
+    loadMarksAct->setEnabled(false);
+    connect(loadMarksAct, SIGNAL(triggered()), this, SLOT(loadMarks()));
+
     closeAct = newAction(this, tr("Close"), tr("Close this image"));
     closeAct->setShortcut(QKeySequence::keyBindings(QKeySequence::Close).value(0));
     closeAct->setEnabled(false);
@@ -303,6 +311,8 @@ void MainWindow::createMenus()
     fileMenu->addAction(openAct);
     fileMenu->addAction(saveAct);
     fileMenu->addAction(saveAsAct);
+    fileMenu->addAction(saveMarksAct);
+    fileMenu->addAction(loadMarksAct);
     fileMenu->addSeparator();
     recentFilesMenu = fileMenu->addMenu(tr("Recent Files"));
     for (QAction *action : recentFileActs)
@@ -439,7 +449,8 @@ void MainWindow::updateActions()
     for (QAction *action : {openAct, exitAct, pasteAct, markerAct, lassoAct, polygonalLassoAct,
                             eraserAct, importantAct, unimportantAct})
         action->setEnabled(!busy);
-    for (QAction *action : {copyAct, closeAct, saveAct, saveAsAct, resizeAct})
+    for (QAction *action : {copyAct, closeAct, saveAct, saveAsAct, saveMarksAct, loadMarksAct,
+                            resizeAct})
         action->setEnabled(editable);
     clearSelectionAct->setEnabled(editable && canvas->hasMarks());
     undoAct->setEnabled(!busy && canvas->undoStack()->canUndo());

@@ -61,6 +61,8 @@ public slots:
     void open();
     bool save();
     bool saveAs();
+    bool saveMarks();
+    void loadMarks();
     void zoomIn();
     void zoomOut();
     void zoomToFit();
@@ -114,7 +116,13 @@ private:
     void writeSettings();
 
     // Document lifecycle and recent files.
+    enum class Answer { Save, Discard, Keep };
+    Answer askBeforeDiscarding(const QString &text, const QString &saveText,
+                               const QString &discardText);
     bool maybeSave();
+    bool maybeSaveMarks();
+    bool marksUnsaved() const;
+    bool closingAsks() const;
     void setCurrentFile(const QString &path);
     void updateRecentFileActions();
     static QString strippedName(const QString &fullFileName);
@@ -178,6 +186,7 @@ private:
     int defaultQuality = 85;
     bool autoAdjustMarkerSize = true;
     bool livePreview = true;
+    bool askToSaveMarks = true;
     QString localeName;
     QString rememberedFolder;
 
@@ -187,6 +196,8 @@ private:
     QAction *openAct;
     QAction *saveAct;
     QAction *saveAsAct;
+    QAction *saveMarksAct;
+    QAction *loadMarksAct;
     QAction *closeAct;
     QAction *exitAct;
     QAction *copyAct;

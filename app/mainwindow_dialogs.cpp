@@ -26,10 +26,12 @@ void MainWindow::settings()
     // entry that was current before.
     settingsDlg->selectLocale(localeName);
     settingsDlg->setAutoAdjustMarkerSize(autoAdjustMarkerSize);
+    settingsDlg->setAskToSaveMarks(askToSaveMarks);
     if (settingsDlg->exec() != QDialog::Accepted)
         return;
     localeName = settingsDlg->selectedLocale();
     autoAdjustMarkerSize = settingsDlg->autoAdjustMarkerSize();
+    askToSaveMarks = settingsDlg->askToSaveMarks();
 }
 
 void MainWindow::welcome()

@@ -12,35 +12,68 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QUndoStack>
 
 #include <exiv2/exif.hpp>
+
+// The questions asked before work is thrown away. Cancel, and a prompt
+// dismissed with Escape or the title bar, keep the document: "not now" must
+// never throw work away.
+MainWindow::Answer MainWindow::askBeforeDiscarding(const QString &text, const QString &saveText,
+                                                   const QString &discardText)
+{
+    MessageDlg prompt(this);
+    prompt.setText(text);
+    prompt.addButton(saveText, QDialogButtonBox::YesRole);
+    prompt.addButton(discardText, QDialogButtonBox::NoRole);
+    prompt.addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+
+    switch (prompt.exec()) {
+    case QDialogButtonBox::YesRole:
+        return Answer::Save;
+    case QDialogButtonBox::NoRole:
+        return Answer::Discard;
+    default:
+        return Answer::Keep;
+    }
+}
 
 bool MainWindow::maybeSave()
 {
     if (!isWindowModified())
         return true;
+    const Answer answer = askBeforeDiscarding(
+        tr("The image has been modified.\nDo you want to save your changes?"), tr("Yes"), tr("No"));
+    return answer == Answer::Discard || (answer == Answer::Save && saveAs());
+}
 
-    MessageDlg prompt(this);
-    prompt.setText(tr("The image has been modified.\nDo you want to save your changes?"));
-    prompt.addButton(tr("Yes"), QDialogButtonBox::YesRole);
-    prompt.addButton(tr("No"), QDialogButtonBox::NoRole);
-    prompt.addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+// Marks are work too, though they never make the image modified: they count
+// as unsaved when there are any and the history has moved since they were
+// last saved or loaded (the undo stack's clean state marks that point, so
+// undoing back to it counts as unchanged). After a resize there are none.
+bool MainWindow::marksUnsaved() const
+{
+    return canvas->image() && canvas->hasMarks() && !canvas->undoStack()->isClean();
+}
 
-    switch (prompt.exec()) {
-    case QDialogButtonBox::YesRole:
-        return saveAs();
-    case QDialogButtonBox::NoRole:
+bool MainWindow::maybeSaveMarks()
+{
+    if (!askToSaveMarks || !marksUnsaved())
         return true;
-    default:
-        // Cancel, and a prompt dismissed with Escape or the title bar, keep
-        // the document: "not now" must never throw work away.
-        return false;
-    }
+    const Answer answer = askBeforeDiscarding(tr("Save the marks?"), tr("Save"), tr("Discard"));
+    return answer == Answer::Discard || (answer == Answer::Save && saveMarks());
+}
+
+// Whether closing the document would ask a question, whose answer may write
+// a file.
+bool MainWindow::closingAsks() const
+{
+    return isWindowModified() || (askToSaveMarks && marksUnsaved());
 }
 
 bool MainWindow::closeImage()
 {
-    if (documentBusy() || !maybeSave())
+    if (documentBusy() || !maybeSaveMarks() || !maybeSave())
         return false;
     canvas->setImage(nullptr);
     storedExif->clear();
@@ -63,7 +96,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
 
     writeSettings();
-    if (maybeSave())
+    if (maybeSaveMarks() && maybeSave())
         event->accept();
     else
         event->ignore();

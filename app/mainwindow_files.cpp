@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "filemessages.h"
 #include "imagefile.h"
 #include "messagedlg.h"
 #include "metadata.h"
@@ -33,11 +34,11 @@ void MainWindow::open()
 
 void MainWindow::loadFile(const QString &path)
 {
-    // The document is given up only for a picture that has been read. Yes in
-    // the save prompt may write this very file, which is then read again.
+    // The document is given up only for a picture that has been read. A save
+    // from the prompts may write this very file, which is then read again.
     Exiv2::ExifData exif;
     QImage image = readUprightImage(path, exif);
-    const bool prompts = !image.isNull() && isWindowModified();
+    const bool prompts = !image.isNull() && closingAsks();
     if (!image.isNull() && !closeImage())
         return;
     if (prompts) {
@@ -45,7 +46,7 @@ void MainWindow::loadFile(const QString &path)
         image = readUprightImage(path, exif);
     }
     if (image.isNull()) {
-        showMessage(tr("Cannot read file %1.").arg(path));
+        showMessage(tr(FileMessages::cannotRead).arg(path));
         return;
     }
     setCurrentFile(path);
@@ -111,7 +112,7 @@ bool MainWindow::saveFile(const QString &path, int quality)
 {
     const QImage *image = canvas->image();
     if (!image || !writeImageFile(*image, path, quality)) {
-        showMessage(tr("Cannot write file %1.").arg(path));
+        showMessage(tr(FileMessages::cannotWrite).arg(path));
         return false;
     }
     writeMetadata(path, *storedExif, image->colorSpace().iccProfile());

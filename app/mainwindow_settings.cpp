@@ -13,6 +13,7 @@ void MainWindow::readSettings()
     defaultQuality = settings.value("DefaultQuality", 85).toInt();
     autoAdjustMarkerSize = settings.value("AutoAdjustMarkerSize", true).toBool();
     livePreview = settings.value("LivePreview", true).toBool();
+    askToSaveMarks = settings.value("AskToSaveMarks", true).toBool();
     localeName = storedLocaleName();
     welcomeDlg->setShowOnStartup(settings.value("ShowWelcomeScreen", true).toBool());
     rememberedFolder = settings.value("DefaultFolder", picturesFolder()).toString();
@@ -31,5 +32,6 @@ void MainWindow::writeSettings()
     settings.setValue("Locale", localeName);
     settings.setValue("ShowWelcomeScreen", welcomeDlg->showOnStartup());
     settings.setValue("DefaultFolder", rememberedFolder);
+    settings.setValue("AskToSaveMarks", askToSaveMarks);
     settings.endGroup();
 }

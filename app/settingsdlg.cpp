@@ -18,10 +18,12 @@ SettingsDlg::SettingsDlg(QWidget *parent)
 
     languageCombo = new QComboBox(this);
     autoAdjustCheck = new QCheckBox(this);
+    askSaveMarksCheck = new QCheckBox(this);
 
     auto *formLayout = new QFormLayout;
     formLayout->addRow(tr("Application Language"), languageCombo);
     formLayout->addRow(tr("Auto Adjust Marker Size"), autoAdjustCheck);
+    formLayout->addRow(tr("Ask to save marks"), askSaveMarksCheck);
 
     addLanguages();
 
@@ -79,4 +81,14 @@ bool SettingsDlg::autoAdjustMarkerSize() const
 void SettingsDlg::setAutoAdjustMarkerSize(bool on)
 {
     autoAdjustCheck->setChecked(on);
+}
+
+bool SettingsDlg::askToSaveMarks() const
+{
+    return askSaveMarksCheck->isChecked();
+}
+
+void SettingsDlg::setAskToSaveMarks(bool on)
+{
+    askSaveMarksCheck->setChecked(on);
 }

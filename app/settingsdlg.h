@@ -7,8 +7,9 @@ class QCheckBox;
 class QComboBox;
 
 // Preferences: the interface language, offered for every embedded
-// catalogue, and the automatic marker size. The main window sets the choices
-// before each showing and takes them back when the user confirms.
+// catalogue, the automatic marker size and whether unsaved marks are asked
+// about. The main window sets the choices before each showing and takes them
+// back when the user confirms.
 class SettingsDlg : public QDialog
 {
     Q_OBJECT
@@ -21,9 +22,12 @@ public:
     QString selectedLocale() const;
     bool autoAdjustMarkerSize() const;
     void setAutoAdjustMarkerSize(bool on);
+    bool askToSaveMarks() const;
+    void setAskToSaveMarks(bool on);
 
     QComboBox *languageCombo;
     QCheckBox *autoAdjustCheck;
+    QCheckBox *askSaveMarksCheck;
 
 private:
     void addLanguages();

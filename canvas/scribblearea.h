@@ -2,6 +2,7 @@
 #define SCRIBBLEAREA_H
 
 #include "imageviewer.h"
+#include "marklayers.h"
 
 #include <QRect>
 #include <QRgb>
@@ -23,8 +24,8 @@ class ScribbleArea : public ImageViewer
     Q_OBJECT
 
 public:
-    static constexpr QRgb unimportantColor = 0xFFFF0000;
-    static constexpr QRgb importantColor = 0xFF00FF00;
+    static constexpr QRgb unimportantColor = MarkLayers::unimportantColor;
+    static constexpr QRgb importantColor = MarkLayers::importantColor;
     // How strongly the marks and the tools show over the image.
     static constexpr qreal markOpacity = 0.6;
 

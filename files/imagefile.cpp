@@ -3,7 +3,10 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QMutex>
 #include <QSaveFile>
+
+#include <atomic>
 
 namespace {
 
@@ -15,15 +18,29 @@ bool tooLarge(const QSize &size)
 // Qt's JPEG reader fills the missing rows of a file cut inside its pixel
 // data with grey and still reports success; libjpeg only says so in a
 // warning. That warning is the one sign that the picture is incomplete.
+//
+// Several threads may read at once (the command-line resizer does), and the
+// message handler is one for the whole process: the first watch installs it,
+// the last one puts the previous handler back, and each thread notes only
+// the warnings of its own decoding.
 class TruncationWatch
 {
 public:
     TruncationWatch()
     {
         sawTruncation = false;
-        previous = qInstallMessageHandler(&TruncationWatch::handle);
+        watching = true;
+        QMutexLocker lock(&installation);
+        if (watches++ == 0)
+            previous = qInstallMessageHandler(&TruncationWatch::handle);
     }
-    ~TruncationWatch() { qInstallMessageHandler(previous); }
+    ~TruncationWatch()
+    {
+        watching = false;
+        QMutexLocker lock(&installation);
+        if (--watches == 0)
+            qInstallMessageHandler(previous);
+    }
 
     bool truncated() const { return sawTruncation; }
 
@@ -33,13 +50,16 @@ private:
         // "Premature end of JPEG file" or "... premature end of data segment";
         // other libjpeg warnings (extraneous bytes and the like) come from
         // files that still decode completely.
-        if (message.contains(QLatin1String("premature end"), Qt::CaseInsensitive))
+        if (watching && message.contains(QLatin1String("premature end"), Qt::CaseInsensitive))
             sawTruncation = true;
-        else if (previous)
-            previous(type, context, message);
+        else if (const QtMessageHandler next = previous)
+            next(type, context, message);
     }
 
-    static inline QtMessageHandler previous = nullptr;
+    static inline QMutex installation;
+    static inline int watches = 0;
+    static inline std::atomic<QtMessageHandler> previous{nullptr};
+    static inline thread_local bool watching = false;
     static inline thread_local bool sawTruncation = false;
 };
 
@@ -61,9 +81,15 @@ QImage readImageFile(const QString &path)
     return image;
 }
 
-bool writeImageFile(const QImage &image, const QString &path, int quality)
+bool writeImageFile(const QImage &image, const QString &path, int quality,
+                    const std::function<bool()> &keep)
 {
-    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    return writeImageFile(image, path, QFileInfo(path).suffix().toLower().toLatin1(), quality, keep);
+}
+
+bool writeImageFile(const QImage &image, const QString &path, const QByteArray &format,
+                    int quality, const std::function<bool()> &keep)
+{
     if (format.isEmpty())
         return false;
 
@@ -72,7 +98,7 @@ bool writeImageFile(const QImage &image, const QString &path, int quality)
         return false;
     QImageWriter writer(&file, format);
     writer.setQuality(quality);
-    if (!writer.write(image)) {
+    if (!writer.write(image) || (keep && !keep())) {
         file.cancelWriting();
         return false;
     }

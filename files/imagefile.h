@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
 // Images larger than this many pixels are refused before they are decoded:
 // a header can claim any size, and the decoder would try to allocate it.
 // 256 megapixels (1 GiB at four bytes a pixel) is well above any camera.
@@ -16,6 +18,12 @@ QImage readImageFile(const QString &path);
 // Writes image to path in the format named by the path's suffix. The pixels
 // go to a temporary file beside the target, which replaces the target only
 // when everything was written, so a failed write never destroys an old file.
-bool writeImageFile(const QImage &image, const QString &path, int quality);
+// keep, when given, is asked at that moment: false abandons the write (an
+// interrupted batch) and leaves the target as it was.
+bool writeImageFile(const QImage &image, const QString &path, int quality,
+                    const std::function<bool()> &keep = {});
+// The same in the given format, whatever the suffix.
+bool writeImageFile(const QImage &image, const QString &path, const QByteArray &format,
+                    int quality, const std::function<bool()> &keep = {});
 
 #endif

@@ -37,6 +37,8 @@ public:
     QAction *openAct() const { return window->openAct; }
     QAction *saveAct() const { return window->saveAct; }
     QAction *saveAsAct() const { return window->saveAsAct; }
+    QAction *saveMarksAct() const { return window->saveMarksAct; }
+    QAction *loadMarksAct() const { return window->loadMarksAct; }
     QAction *closeAct() const { return window->closeAct; }
     QAction *exitAct() const { return window->exitAct; }
     QAction *copyAct() const { return window->copyAct; }
@@ -82,6 +84,7 @@ public:
     int &defaultQuality() const { return window->defaultQuality; }
     bool &autoAdjustMarkerSize() const { return window->autoAdjustMarkerSize; }
     bool &livePreview() const { return window->livePreview; }
+    bool &askToSaveMarks() const { return window->askToSaveMarks; }
     QString &localeName() const { return window->localeName; }
     QString &rememberedFolder() const { return window->rememberedFolder; }
     Exiv2::ExifData &storedExif() const { return *window->storedExif; }
@@ -102,6 +105,7 @@ public:
     bool saveFile(const QString &path, int quality) const { return window->saveFile(path, quality); }
     void showMessage(const QString &text) const { window->showMessage(text); }
     bool maybeSave() const { return window->maybeSave(); }
+    void updateRecentFileActions() const { window->updateRecentFileActions(); }
     void writeSettings() const { window->writeSettings(); }
 
 private:

@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "imagechangecommand.h"
+#include "marksanswers.h"
 #include "tooldriver.h"
 
 #include <QClipboard>
@@ -130,11 +131,14 @@ void InterruptedStrokesTest::changeDuringStrokeDropsIt()
         QVERIFY(pressKeys(QKeySequence::Redo));
         break;
     case Change::CloseAndOpen:
+        // The marks painted before are unsaved: the close asks about them first.
+        answerMessage("Discard", nullptr);
         QVERIFY(pressKeys(QKeySequence::Close));
         QVERIFY(!canvas->image());
         showImage(60, 50, 1.0f);
         break;
     case Change::Paste:
+        answerMessage("Discard", nullptr);
         QVERIFY(pressKeys(QKeySequence::Paste));
         break;
     }

@@ -85,6 +85,7 @@ QAction *MainWindowFrameTest::action(const QString &name) const
     const QMap<QString, QAction *> actions = {
         {"openAct", inside(window).openAct()}, {"saveAct", inside(window).saveAct()},
         {"saveAsAct", inside(window).saveAsAct()}, {"closeAct", inside(window).closeAct()},
+        {"saveMarksAct", inside(window).saveMarksAct()}, {"loadMarksAct", inside(window).loadMarksAct()},
         {"exitAct", inside(window).exitAct()}, {"copyAct", inside(window).copyAct()},
         {"pasteAct", inside(window).pasteAct()}, {"clearRecentFilesAct", inside(window).clearRecentFilesAct()},
         {"undoAct", inside(window).undoAct()}, {"redoAct", inside(window).redoAct()},
@@ -123,6 +124,10 @@ void MainWindowFrameTest::actionTable_data()
         ? QKeySequence("Ctrl+Shift+S") : standard(QKeySequence::SaveAs);
     QTest::newRow("saveAs") << "saveAsAct" << "Save As..." << "Save the image under a new name"
                             << saveAsKey << false << true << false << true;
+    QTest::newRow("saveMarks") << "saveMarksAct" << "Save Marks..." << "Save the marks in a file"
+                               << QKeySequence() << false << true << false << false;
+    QTest::newRow("loadMarks") << "loadMarksAct" << "Load Marks..." << "Load marks from a file"
+                               << QKeySequence() << false << true << false << false;
     QTest::newRow("close") << "closeAct" << "Close" << "Close this image"
                            << standard(QKeySequence::Close) << false << true << false << false;
     QTest::newRow("exit") << "exitAct" << "Exit" << "Exit the application"
@@ -224,7 +229,8 @@ void MainWindowFrameTest::menus()
         return result;
     };
     QCOMPARE(texts(inside(window).fileMenu()),
-             QStringList({"Open...", "Save", "Save As...", "-", "Recent Files", "-", "Close", "Exit"}));
+             QStringList({"Open...", "Save", "Save As...", "Save Marks...", "Load Marks...", "-",
+                          "Recent Files", "-", "Close", "Exit"}));
     QCOMPARE(texts(inside(window).editMenu()),
              QStringList({"Undo", "Redo", "-", "Copy to Clipboard", "Paste from Clipboard", "-",
                           "Clear Selection", "Resize", "Preferences"}));

@@ -11,6 +11,10 @@
 
 #include <sys/resource.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 using namespace FileFixtures;
 
 namespace {
@@ -93,6 +97,7 @@ private slots:
     void unreadableFilesRefused_data();
     void unreadableFilesRefused();
     void pathWithSpacesAndAccents();
+    void cutFilesRefusedOnEveryThread();
 
 private:
     QTemporaryDir dir;
@@ -289,6 +294,48 @@ void MetadataTest::pathWithSpacesAndAccents()
     Exiv2::Image::AutoPtr saved = openMetadata(target);
     QCOMPARE(valueOf(saved->exifData(), "Exif.Image.Make"), std::string("Ombrel Test Camera"));
     verifyProgramIptc(saved->iptcData());
+}
+
+// The command-line resizer reads several files at once: a file cut inside
+// its pixel data must be refused whichever threads read at the same time.
+void MetadataTest::cutFilesRefusedOnEveryThread()
+{
+    // Large enough that the decodings overlap.
+    const QByteArray jpeg = encoded(uprightPicture().scaled(1200, 800), "JPEG");
+    const QString whole = dir.filePath("whole-for-threads.jpg");
+    const QString cut = dir.filePath("cut-for-threads.jpg");
+    writeBytes(whole, jpeg);
+    writeBytes(cut, jpeg.left(jpeg.size() * 3 / 4));
+
+    const QtMessageHandler before = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(before);
+
+    std::atomic<int> acceptedCut{0};
+    std::atomic<int> refusedWhole{0};
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 6; ++t) {
+        readers.emplace_back([&, t] {
+            for (int i = 0; i < 40; ++i) {
+                const bool readCut = (i + t) % 2 == 0;
+                const QImage image = readImageFile(readCut ? cut : whole);
+                if (readCut && !image.isNull())
+                    ++acceptedCut;
+                if (!readCut && image.isNull())
+                    ++refusedWhole;
+            }
+        });
+    }
+    for (std::thread &reader : readers)
+        reader.join();
+    QCOMPARE(acceptedCut.load(), 0);
+    QCOMPARE(refusedWhole.load(), 0);
+    // Still watched on this thread once the others are done; afterwards
+    // messages go to the handler that was there before, not to a watch
+    // that would pass them on to itself.
+    QVERIFY(readImageFile(cut).isNull());
+    const QtMessageHandler after = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(after);
+    QVERIFY(after == before);
 }
 
 MORPHANE_TEST_MAIN(MetadataTest)

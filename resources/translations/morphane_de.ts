@@ -275,6 +275,50 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Preview: %1 x %2</source>
         <translation>Vorschau: %1 × %2</translation>
     </message>
+    <message>
+        <source>Save Marks...</source>
+        <translation>Markierungen speichern...</translation>
+    </message>
+    <message>
+        <source>Save the marks in a file</source>
+        <translation>Die Markierungen in einer Datei speichern</translation>
+    </message>
+    <message>
+        <source>Load Marks...</source>
+        <translation>Markierungen laden...</translation>
+    </message>
+    <message>
+        <source>Load marks from a file</source>
+        <translation>Markierungen aus einer Datei laden</translation>
+    </message>
+    <message>
+        <source>Save the marks?</source>
+        <translation>Die Markierungen speichern?</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Save Marks</source>
+        <translation>Markierungen speichern</translation>
+    </message>
+    <message>
+        <source>Marks saved</source>
+        <translation>Markierungen gespeichert</translation>
+    </message>
+    <message>
+        <source>Load Marks</source>
+        <translation>Markierungen laden</translation>
+    </message>
+    <message>
+        <source>Marks loaded</source>
+        <translation>Markierungen geladen</translation>
+    </message>
+    <message>
+        <source>The marks in %1 do not fit this image.</source>
+        <translation>Die Markierungen in %1 passen nicht zu diesem Bild.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -343,6 +387,10 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Ask to save marks</source>
+        <translation>Fragen, ob Markierungen gespeichert werden</translation>
     </message>
 </context>
 <context>

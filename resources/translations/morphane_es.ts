@@ -275,6 +275,50 @@ Do you want to save your changes?</source>
         <source>Preview: %1 x %2</source>
         <translation>Vista previa: %1 × %2</translation>
     </message>
+    <message>
+        <source>Save Marks...</source>
+        <translation>Guardar marcas...</translation>
+    </message>
+    <message>
+        <source>Save the marks in a file</source>
+        <translation>Guardar las marcas en un archivo</translation>
+    </message>
+    <message>
+        <source>Load Marks...</source>
+        <translation>Cargar marcas...</translation>
+    </message>
+    <message>
+        <source>Load marks from a file</source>
+        <translation>Cargar marcas desde un archivo</translation>
+    </message>
+    <message>
+        <source>Save the marks?</source>
+        <translation>¿Guardar las marcas?</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Save Marks</source>
+        <translation>Guardar marcas</translation>
+    </message>
+    <message>
+        <source>Marks saved</source>
+        <translation>Marcas guardadas</translation>
+    </message>
+    <message>
+        <source>Load Marks</source>
+        <translation>Cargar marcas</translation>
+    </message>
+    <message>
+        <source>Marks loaded</source>
+        <translation>Marcas cargadas</translation>
+    </message>
+    <message>
+        <source>The marks in %1 do not fit this image.</source>
+        <translation>Las marcas de %1 no encajan con esta imagen.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -343,6 +387,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Preferences</source>
         <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Ask to save marks</source>
+        <translation>Preguntar si se guardan las marcas</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,50 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <source>Preview: %1 x %2</source>
         <translation>Aperçu&#xa0;: %1 × %2</translation>
     </message>
+    <message>
+        <source>Save Marks...</source>
+        <translation>Enregistrer les marques...</translation>
+    </message>
+    <message>
+        <source>Save the marks in a file</source>
+        <translation>Enregistrer les marques dans un fichier</translation>
+    </message>
+    <message>
+        <source>Load Marks...</source>
+        <translation>Charger des marques...</translation>
+    </message>
+    <message>
+        <source>Load marks from a file</source>
+        <translation>Charger des marques depuis un fichier</translation>
+    </message>
+    <message>
+        <source>Save the marks?</source>
+        <translation>Enregistrer les marques&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>Save Marks</source>
+        <translation>Enregistrer les marques</translation>
+    </message>
+    <message>
+        <source>Marks saved</source>
+        <translation>Marques enregistrées</translation>
+    </message>
+    <message>
+        <source>Load Marks</source>
+        <translation>Charger des marques</translation>
+    </message>
+    <message>
+        <source>Marks loaded</source>
+        <translation>Marques chargées</translation>
+    </message>
+    <message>
+        <source>The marks in %1 do not fit this image.</source>
+        <translation>Les marques de %1 ne correspondent pas à cette image.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -343,6 +387,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>Preferences</source>
         <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Ask to save marks</source>
+        <translation>Proposer d&apos;enregistrer les marques</translation>
     </message>
 </context>
 <context>

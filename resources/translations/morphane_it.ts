@@ -275,6 +275,50 @@ Salvare le modifiche?</translation>
         <source>Preview: %1 x %2</source>
         <translation>Anteprima: %1 × %2</translation>
     </message>
+    <message>
+        <source>Save Marks...</source>
+        <translation>Salva contrassegni...</translation>
+    </message>
+    <message>
+        <source>Save the marks in a file</source>
+        <translation>Salva i contrassegni in un file</translation>
+    </message>
+    <message>
+        <source>Load Marks...</source>
+        <translation>Carica contrassegni...</translation>
+    </message>
+    <message>
+        <source>Load marks from a file</source>
+        <translation>Carica i contrassegni da un file</translation>
+    </message>
+    <message>
+        <source>Save the marks?</source>
+        <translation>Salvare i contrassegni?</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Scarta</translation>
+    </message>
+    <message>
+        <source>Save Marks</source>
+        <translation>Salva contrassegni</translation>
+    </message>
+    <message>
+        <source>Marks saved</source>
+        <translation>Contrassegni salvati</translation>
+    </message>
+    <message>
+        <source>Load Marks</source>
+        <translation>Carica contrassegni</translation>
+    </message>
+    <message>
+        <source>Marks loaded</source>
+        <translation>Contrassegni caricati</translation>
+    </message>
+    <message>
+        <source>The marks in %1 do not fit this image.</source>
+        <translation>I contrassegni in %1 non corrispondono a questa immagine.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -343,6 +387,10 @@ Salvare le modifiche?</translation>
     <message>
         <source>Preferences</source>
         <translation>Preferenze</translation>
+    </message>
+    <message>
+        <source>Ask to save marks</source>
+        <translation>Chiedi di salvare i contrassegni</translation>
     </message>
 </context>
 <context>

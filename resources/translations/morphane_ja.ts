@@ -275,6 +275,50 @@ Do you want to save your changes?</source>
         <source>Preview: %1 x %2</source>
         <translation>プレビュー: %1 × %2</translation>
     </message>
+    <message>
+        <source>Save Marks...</source>
+        <translation>マークを保存...</translation>
+    </message>
+    <message>
+        <source>Save the marks in a file</source>
+        <translation>マークをファイルに保存します</translation>
+    </message>
+    <message>
+        <source>Load Marks...</source>
+        <translation>マークを読み込む...</translation>
+    </message>
+    <message>
+        <source>Load marks from a file</source>
+        <translation>ファイルからマークを読み込みます</translation>
+    </message>
+    <message>
+        <source>Save the marks?</source>
+        <translation>マークを保存しますか？</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>破棄</translation>
+    </message>
+    <message>
+        <source>Save Marks</source>
+        <translation>マークを保存</translation>
+    </message>
+    <message>
+        <source>Marks saved</source>
+        <translation>マークを保存しました</translation>
+    </message>
+    <message>
+        <source>Load Marks</source>
+        <translation>マークを読み込む</translation>
+    </message>
+    <message>
+        <source>Marks loaded</source>
+        <translation>マークを読み込みました</translation>
+    </message>
+    <message>
+        <source>The marks in %1 do not fit this image.</source>
+        <translation>%1 のマークはこの画像に合いません。</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -343,6 +387,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Preferences</source>
         <translation>環境設定</translation>
+    </message>
+    <message>
+        <source>Ask to save marks</source>
+        <translation>マークを保存するか確認する</translation>
     </message>
 </context>
 <context>

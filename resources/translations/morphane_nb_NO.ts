@@ -275,6 +275,50 @@ Vil du lagre endringene?</translation>
         <source>Preview: %1 x %2</source>
         <translation>Forhåndsvisning: %1 × %2</translation>
     </message>
+    <message>
+        <source>Save Marks...</source>
+        <translation>Lagre markeringer...</translation>
+    </message>
+    <message>
+        <source>Save the marks in a file</source>
+        <translation>Lagre markeringene i en fil</translation>
+    </message>
+    <message>
+        <source>Load Marks...</source>
+        <translation>Last inn markeringer...</translation>
+    </message>
+    <message>
+        <source>Load marks from a file</source>
+        <translation>Last inn markeringer fra en fil</translation>
+    </message>
+    <message>
+        <source>Save the marks?</source>
+        <translation>Lagre markeringene?</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Forkast</translation>
+    </message>
+    <message>
+        <source>Save Marks</source>
+        <translation>Lagre markeringer</translation>
+    </message>
+    <message>
+        <source>Marks saved</source>
+        <translation>Markeringene er lagret</translation>
+    </message>
+    <message>
+        <source>Load Marks</source>
+        <translation>Last inn markeringer</translation>
+    </message>
+    <message>
+        <source>Marks loaded</source>
+        <translation>Markeringene er lastet inn</translation>
+    </message>
+    <message>
+        <source>The marks in %1 do not fit this image.</source>
+        <translation>Markeringene i %1 passer ikke til dette bildet.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -343,6 +387,10 @@ Vil du lagre endringene?</translation>
     <message>
         <source>Preferences</source>
         <translation>Innstillinger</translation>
+    </message>
+    <message>
+        <source>Ask to save marks</source>
+        <translation>Spør om markeringene skal lagres</translation>
     </message>
 </context>
 <context>

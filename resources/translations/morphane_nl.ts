@@ -275,6 +275,50 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>Preview: %1 x %2</source>
         <translation>Voorbeeld: %1 × %2</translation>
     </message>
+    <message>
+        <source>Save Marks...</source>
+        <translation>Markeringen opslaan...</translation>
+    </message>
+    <message>
+        <source>Save the marks in a file</source>
+        <translation>De markeringen in een bestand opslaan</translation>
+    </message>
+    <message>
+        <source>Load Marks...</source>
+        <translation>Markeringen laden...</translation>
+    </message>
+    <message>
+        <source>Load marks from a file</source>
+        <translation>Markeringen uit een bestand laden</translation>
+    </message>
+    <message>
+        <source>Save the marks?</source>
+        <translation>Markeringen opslaan?</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerpen</translation>
+    </message>
+    <message>
+        <source>Save Marks</source>
+        <translation>Markeringen opslaan</translation>
+    </message>
+    <message>
+        <source>Marks saved</source>
+        <translation>Markeringen opgeslagen</translation>
+    </message>
+    <message>
+        <source>Load Marks</source>
+        <translation>Markeringen laden</translation>
+    </message>
+    <message>
+        <source>Marks loaded</source>
+        <translation>Markeringen geladen</translation>
+    </message>
+    <message>
+        <source>The marks in %1 do not fit this image.</source>
+        <translation>De markeringen in %1 passen niet bij deze afbeelding.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -343,6 +387,10 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Preferences</source>
         <translation>Voorkeuren</translation>
+    </message>
+    <message>
+        <source>Ask to save marks</source>
+        <translation>Vragen of markeringen opgeslagen moeten worden</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,50 @@ Czy chcesz zapisać zmiany?</translation>
         <source>Preview: %1 x %2</source>
         <translation>Podgląd: %1 × %2</translation>
     </message>
+    <message>
+        <source>Save Marks...</source>
+        <translation>Zapisz oznaczenia...</translation>
+    </message>
+    <message>
+        <source>Save the marks in a file</source>
+        <translation>Zapisz oznaczenia w pliku</translation>
+    </message>
+    <message>
+        <source>Load Marks...</source>
+        <translation>Wczytaj oznaczenia...</translation>
+    </message>
+    <message>
+        <source>Load marks from a file</source>
+        <translation>Wczytaj oznaczenia z pliku</translation>
+    </message>
+    <message>
+        <source>Save the marks?</source>
+        <translation>Zapisać oznaczenia?</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
+        <source>Save Marks</source>
+        <translation>Zapisz oznaczenia</translation>
+    </message>
+    <message>
+        <source>Marks saved</source>
+        <translation>Oznaczenia zapisane</translation>
+    </message>
+    <message>
+        <source>Load Marks</source>
+        <translation>Wczytaj oznaczenia</translation>
+    </message>
+    <message>
+        <source>Marks loaded</source>
+        <translation>Oznaczenia wczytane</translation>
+    </message>
+    <message>
+        <source>The marks in %1 do not fit this image.</source>
+        <translation>Oznaczenia w pliku %1 nie pasują do tego obrazu.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -343,6 +387,10 @@ Czy chcesz zapisać zmiany?</translation>
     <message>
         <source>Preferences</source>
         <translation>Preferencje</translation>
+    </message>
+    <message>
+        <source>Ask to save marks</source>
+        <translation>Pytaj o zapisanie oznaczeń</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,50 @@ Deseja salvar as alterações?</translation>
         <source>Preview: %1 x %2</source>
         <translation>Pré-visualização: %1 × %2</translation>
     </message>
+    <message>
+        <source>Save Marks...</source>
+        <translation>Salvar marcações...</translation>
+    </message>
+    <message>
+        <source>Save the marks in a file</source>
+        <translation>Salvar as marcações em um arquivo</translation>
+    </message>
+    <message>
+        <source>Load Marks...</source>
+        <translation>Carregar marcações...</translation>
+    </message>
+    <message>
+        <source>Load marks from a file</source>
+        <translation>Carregar marcações de um arquivo</translation>
+    </message>
+    <message>
+        <source>Save the marks?</source>
+        <translation>Salvar as marcações?</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Save Marks</source>
+        <translation>Salvar marcações</translation>
+    </message>
+    <message>
+        <source>Marks saved</source>
+        <translation>Marcações salvas</translation>
+    </message>
+    <message>
+        <source>Load Marks</source>
+        <translation>Carregar marcações</translation>
+    </message>
+    <message>
+        <source>Marks loaded</source>
+        <translation>Marcações carregadas</translation>
+    </message>
+    <message>
+        <source>The marks in %1 do not fit this image.</source>
+        <translation>As marcações em %1 não correspondem a esta imagem.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -343,6 +387,10 @@ Deseja salvar as alterações?</translation>
     <message>
         <source>Preferences</source>
         <translation>Preferências</translation>
+    </message>
+    <message>
+        <source>Ask to save marks</source>
+        <translation>Perguntar se as marcações devem ser salvas</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,50 @@ Do you want to save your changes?</source>
         <source>Preview: %1 x %2</source>
         <translation>Предпросмотр: %1 × %2</translation>
     </message>
+    <message>
+        <source>Save Marks...</source>
+        <translation>Сохранить пометки...</translation>
+    </message>
+    <message>
+        <source>Save the marks in a file</source>
+        <translation>Сохранить пометки в файл</translation>
+    </message>
+    <message>
+        <source>Load Marks...</source>
+        <translation>Загрузить пометки...</translation>
+    </message>
+    <message>
+        <source>Load marks from a file</source>
+        <translation>Загрузить пометки из файла</translation>
+    </message>
+    <message>
+        <source>Save the marks?</source>
+        <translation>Сохранить пометки?</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <source>Save Marks</source>
+        <translation>Сохранить пометки</translation>
+    </message>
+    <message>
+        <source>Marks saved</source>
+        <translation>Пометки сохранены</translation>
+    </message>
+    <message>
+        <source>Load Marks</source>
+        <translation>Загрузить пометки</translation>
+    </message>
+    <message>
+        <source>Marks loaded</source>
+        <translation>Пометки загружены</translation>
+    </message>
+    <message>
+        <source>The marks in %1 do not fit this image.</source>
+        <translation>Пометки в %1 не подходят к этому изображению.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -343,6 +387,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Preferences</source>
         <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Ask to save marks</source>
+        <translation>Предлагать сохранить пометки</translation>
     </message>
 </context>
 <context>

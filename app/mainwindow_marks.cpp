@@ -1,0 +1,77 @@
+#include "mainwindow.h"
+
+#include "filemessages.h"
+#include "loadmarkscommand.h"
+#include "marksfile.h"
+#include "scribblearea.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStatusBar>
+#include <QUndoStack>
+
+// Marks are kept beside the photograph by default; a pasted image has no
+// place of its own.
+static QString proposedMarksFile(const QString &imagePath, const QString &folder)
+{
+    if (imagePath.isEmpty())
+        return QDir(folder).filePath(QStringLiteral("marks.png"));
+    return marksFileName(imagePath);
+}
+
+bool MainWindow::saveMarks()
+{
+    if (documentBusy() || !canvas->image())
+        return false;
+
+    QFileDialog dialog(this, tr("Save Marks"), proposedMarksFile(windowFilePath(), rememberedFolder),
+                       QStringLiteral("PNG (*.png)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const QString path = dialog.selectedFiles().value(0);
+    if (path.isEmpty())
+        return false;
+
+    MarkLayers marks;
+    marks.important = *canvas->layer(ScribbleArea::Important);
+    marks.unimportant = *canvas->layer(ScribbleArea::Unimportant);
+    if (!writeMarksFile(path, marks)) {
+        showMessage(tr(FileMessages::cannotWrite).arg(path));
+        return false;
+    }
+    canvas->undoStack()->setClean();
+    statusBar()->showMessage(tr("Marks saved"), 2000);
+    return true;
+}
+
+void MainWindow::loadMarks()
+{
+    if (documentBusy() || !canvas->image())
+        return;
+
+    QString start = proposedMarksFile(windowFilePath(), rememberedFolder);
+    if (!QFileInfo::exists(start))
+        start = QFileInfo(start).absolutePath();
+    const QString path = QFileDialog::getOpenFileName(this, tr("Load Marks"), start,
+                                                      "*.png *.jpg *.jpeg *.bmp *.tif *.tiff");
+    if (path.isEmpty())
+        return;
+
+    MarkLayers marks;
+    switch (readMarksFile(path, canvas->image()->size(), marks)) {
+    case MarksFileStatus::Unreadable:
+        showMessage(tr(FileMessages::cannotRead).arg(path));
+        return;
+    case MarksFileStatus::WrongSize:
+        showMessage(tr(FileMessages::marksDoNotFit).arg(path));
+        return;
+    case MarksFileStatus::Read:
+        break;
+    }
+    canvas->pushEdit(new LoadMarksCommand(canvas, marks));
+    canvas->undoStack()->setClean();
+    statusBar()->showMessage(tr("Marks loaded"), 2000);
+}
