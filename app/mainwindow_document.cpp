@@ -61,6 +61,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         resizeThread->wait();
         resizeFinished();
     }
+    stopRemoval();
 
     writeSettings();
     if (maybeSave())
