@@ -1,32 +1,21 @@
 #include "testsupport.h"
 
 #include "carvingfixtures.h"
+#include "removalscene.h"
 #include "removalworker.h"
 
 #include <QPainter>
-#include <QRandomGenerator>
 
 using namespace CarvingFixtures;
 
 namespace {
 
-QImage noise(const QSize &size, quint32 seed)
-{
-    QImage image(size, QImage::Format_RGB32);
-    QRandomGenerator random(seed);
-    for (int y = 0; y < size.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x)
-            line[x] = 0xFF000000 | random.bounded(0x1000000u);
-    }
-    return image;
-}
-
-// Noise with a column of it marked unimportant and a block marked important.
+// A textured field with a part of it marked unimportant and a block marked
+// important.
 RemovalJob job(const QSize &size, const QRect &unimportant, bool restoreSize = true)
 {
     RemovalJob job;
-    job.image = noise(size, 3);
+    job.image = RemovalScene::texture(size);
     job.importantLayer = emptyLayer(size);
     job.unimportantLayer = emptyLayer(size);
     QPainter(&job.importantLayer).fillRect(QRect(5, 5, 10, 10), QColor(0, 255, 0));
