@@ -64,22 +64,27 @@ void RemovalWorkerTest::deliversTheResult()
     RemovalWorker worker;
     QList<int> values;
     QList<Qt::HANDLE> threads;
+    QList<RemovalResult> results;
+    // Queued, as the window hears them: the result comes after every report.
     connect(&worker, &RemovalWorker::progress, this, [&](int value) {
         values << value;
         threads << QThread::currentThreadId();
     });
-    QSignalSpy finished(&worker, SIGNAL(removalFinished(RemovalResult)));
+    connect(&worker, &RemovalWorker::removalFinished, this, [&](const RemovalResult &result) {
+        results << result;
+        threads << QThread::currentThreadId();
+    });
     worker.start(job(QSize(160, 90), QRect(70, 10, 12, 70), restoreSize));
-    QVERIFY(finished.wait(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!results.isEmpty(), 20000);
 
-    const auto result = finished.at(0).at(0).value<RemovalResult>();
+    const RemovalResult &result = results.first();
     QCOMPARE(int(result.outcome), int(RemovalResult::Removed));
     QCOMPARE(result.image.size(), size);
     QCOMPARE(result.importantBounds.size(), QSize(10, 10));
     // Delivered on this thread, rising from the start toward the end.
-    QTRY_VERIFY(!values.isEmpty());
     QVERIFY(std::all_of(threads.cbegin(), threads.cend(),
                         [](Qt::HANDLE id) { return id == QThread::currentThreadId(); }));
+    QVERIFY(!values.isEmpty());
     QCOMPARE(values.first(), 0);
     QVERIFY(std::is_sorted(values.cbegin(), values.cend()));
     QVERIFY(values.last() > 90 && values.last() < 100);
@@ -92,7 +97,7 @@ void RemovalWorkerTest::cancelBeforeTheRun()
     // A cancel left over from before does not stop the next run.
     worker.cancel();
     worker.start(job(QSize(60, 40), QRect(20, 0, 5, 40)));
-    QVERIFY(finished.wait(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
     QCOMPARE(int(finished.at(0).at(0).value<RemovalResult>().outcome),
              int(RemovalResult::Removed));
 
@@ -100,7 +105,7 @@ void RemovalWorkerTest::cancelBeforeTheRun()
     worker.wait();
     worker.start(job(QSize(600, 400), QRect(200, 0, 50, 400)));
     worker.cancel();
-    QVERIFY(finished.wait(20000));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 20000);
     QCOMPARE(int(finished.at(1).at(0).value<RemovalResult>().outcome),
              int(RemovalResult::Canceled));
 }
@@ -155,7 +160,7 @@ void RemovalWorkerTest::destroyingItStopsTheRun()
     connect(worker, &RemovalWorker::removalFinished, worker,
             [&](const RemovalResult &result) { outcome = result.outcome; }, Qt::DirectConnection);
     worker->start(job(QSize(800, 500), QRect(300, 0, 80, 500)));
-    QVERIFY(progress.wait(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), 20000);
     delete worker;
     // Stopped between two seams, not carved to the end.
     QCOMPARE(outcome.load(), int(RemovalResult::Canceled));

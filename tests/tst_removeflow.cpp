@@ -131,7 +131,7 @@ void RemoveFlowTest::startLongRemoval(QSignalSpy &progress)
     load(scene(QSize(900, 600), QRect(100, 50, 400, 500), QRect(600, 100, 60, 60)));
     chooseRemoval("horizontal", true);
     inside(window).removeAct()->trigger();
-    QVERIFY(progress.wait(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), 20000);
 }
 
 void RemoveFlowTest::actionFollowsTheMarks()
@@ -182,7 +182,7 @@ void RemoveFlowTest::removesTheObject()
     QVERIFY(inside(window).progressDialog()->isVisible());
     QVERIFY(inside(window).progressDialog()->isModal());
     QCOMPARE(inside(window).progressDialog()->labelText(), QString("Removing the marked content..."));
-    QVERIFY(finished.wait(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
     QTRY_VERIFY(canvas->isEnabled());
     QVERIFY(!inside(window).progressDialog()->isVisible());
 
@@ -262,7 +262,7 @@ void RemoveFlowTest::refusalsChangeNothing()
         dialog->accept();
     });
     inside(window).removeAct()->trigger();
-    QTRY_COMPARE(shown, message);
+    QTRY_COMPARE_WITH_TIMEOUT(shown, message, 20000);
     QTRY_VERIFY(canvas->isEnabled());
     compareDocument(before);
     QCOMPARE(canvas->undoStack()->count(), steps);
@@ -292,7 +292,7 @@ void RemoveFlowTest::cancel()
     const int steps = canvas->undoStack()->count();
     chooseRemoval("horizontal", true);
     inside(window).removeAct()->trigger();
-    QVERIFY(progress.wait(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), 20000);
 
     QProgressDialog *dialog = inside(window).progressDialog();
     if (how == "button")
@@ -302,7 +302,7 @@ void RemoveFlowTest::cancel()
     else
         dialog->close();
     QVERIFY(!dialog->isVisible());
-    QVERIFY(finished.count() || finished.wait(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
     QTRY_VERIFY(canvas->isEnabled());
 
     QCOMPARE(int(finished.at(0).at(0).value<RemovalResult>().outcome), int(RemovalResult::Canceled));
@@ -333,7 +333,7 @@ void RemoveFlowTest::documentFrozenUntilFinished()
     window->removeMarked();
     QVERIFY(!canvas->isEnabled());
 
-    QVERIFY(finished.count() || finished.wait(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
     QTRY_VERIFY(canvas->isEnabled());
     compareDocument(before);
     for (QAction *action : {inside(window).removeAct(), inside(window).resizeAct(),
