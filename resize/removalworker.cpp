@@ -30,8 +30,8 @@ RemovalWorker::~RemovalWorker()
 
 void RemovalWorker::start(const RemovalJob &job)
 {
-    Q_ASSERT(!isRunning());
-    // A finished run leaves the thread only after run() has returned.
+    // The thread of a run that has just delivered its result may not have
+    // ended yet.
     wait();
     this->job = job;
     cancelRequested = false;

@@ -22,7 +22,7 @@ public:
     // Cancels a run and joins the thread.
     ~RemovalWorker() override;
 
-    // Starts a run of job; the thread must not be running.
+    // Starts a run of job once the previous run, if any, has ended.
     void start(const RemovalJob &job);
     // Any thread; a run that is done or not begun yet is not affected.
     void cancel();
