@@ -110,7 +110,7 @@ void ColourProfileTest::resizeTo(const QSize &size)
     });
     QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
     inside(window).resizeAct()->trigger();
-    QVERIFY(finished.wait(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
     QTRY_VERIFY(!inside(window).progressDialog()->isVisible());
     QCOMPARE(inside(window).canvas()->image()->size(), size);
 }

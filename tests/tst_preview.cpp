@@ -377,7 +377,7 @@ void PreviewTest::okAfterPreviewsIsThePlainResize()
         }
         dialog->accept();
     });
-    QVERIFY(finished.wait(20000));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
     QTRY_VERIFY(canvas->isEnabled());
     QVERIFY(!canvas->hasPreview());
     const QImage withPreviews = *canvas->image();
@@ -392,7 +392,7 @@ void PreviewTest::okAfterPreviewsIsThePlainResize()
         QVERIFY(!canvas->hasPreview());
         dialog->accept();
     });
-    QVERIFY(finished.wait(20000));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 20000);
     QTRY_VERIFY(canvas->isEnabled());
     QCOMPARE(*canvas->image(), withPreviews);
 }
@@ -403,8 +403,9 @@ void PreviewTest::closingTheDialogWhileCarving()
     QSignalSpy carvers(inside(window).previewWorker(), SIGNAL(carverCreated()));
     inDialog([&](ResizeDlg *dialog) {
         // A deep carve, still running when the dialog goes.
+        const int carversBefore = carvers.count();
         dialog->widthSpin->setValue(500);
-        QVERIFY(carvers.wait(FrameTimeout));
+        QTRY_VERIFY_WITH_TIMEOUT(carvers.count() > carversBefore, FrameTimeout);
         QVERIFY(dialog->previewBusy());
         dialog->reject();
     });
@@ -439,8 +440,9 @@ void PreviewTest::closingTheWindowWhileCarving()
     QSignalSpy carvers(inside(window).previewWorker(), SIGNAL(carverCreated()));
     bool closed = false;
     inDialog([&](ResizeDlg *dialog) {
+        const int carversBefore = carvers.count();
         dialog->widthSpin->setValue(500);
-        QVERIFY(carvers.wait(FrameTimeout));
+        QTRY_VERIFY_WITH_TIMEOUT(carvers.count() > carversBefore, FrameTimeout);
         closed = window->close();
         QVERIFY(!dialog->isVisible());
     });

@@ -398,11 +398,11 @@ void PreviewCarverTest::workerKeepsANarrowingCarve()
     worker.request(asked);
     // Narrower still while that long carve runs: it goes on with the same
     // carver, and its own frame, stale by then, never comes.
-    QVERIFY(carvers.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(carvers.count(), 1, 10000);
     asked.target = QSize(30, 750);
     asked.serial = 2;
     worker.request(asked);
-    QVERIFY(frames.wait(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 30000);
     QCOMPARE(frames.count(), 1);
     QCOMPARE(frames.first().first().value<PreviewFrame>().serial, quint64(2));
     QCOMPARE(carvers.count(), 1);
@@ -418,12 +418,12 @@ void PreviewCarverTest::workerStopsAndJoins()
         const PreviewRequest document = request(noise(QSize(900, 800), 12), QSize(900, 800));
         // A long carve, stopped as soon as it starts.
         worker.request(retargeted(document, QSize(300, 800)));
-        QVERIFY(carvers.wait(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(carvers.count(), 1, 10000);
         worker.stop();
         QVERIFY(!frames->wait(500));
         // Another long one, left running when the worker goes.
         worker.request(retargeted(document, QSize(300, 700)));
-        QVERIFY(carvers.wait(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(carvers.count(), 2, 10000);
     }
     QCOMPARE(frames->count(), 0);
     delete frames;

@@ -148,10 +148,10 @@ void ResizeFlowTest::runResize(const QString &outcome)
     }
     inside(window).resizeAct()->trigger();
     if (outcome == "canceled") {
-        QVERIFY(progress.wait(20000));
+        QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), 20000);
         inside(window).progressDialog()->findChild<QPushButton *>()->click();
     }
-    QVERIFY(finished.count() || finished.wait(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
     QTRY_VERIFY(canvas->isEnabled());
     if (outcome == "failed")
         QTRY_COMPARE(message, QString("Cannot resize the image."));
@@ -222,7 +222,7 @@ void ResizeFlowTest::resizeIsOneUndoStep()
     inside(window).resizeAct()->trigger();
     QVERIFY(inside(window).progressDialog()->isVisible());
     QVERIFY(inside(window).progressDialog()->isModal());
-    QVERIFY(finished.wait(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
     QTRY_VERIFY(!inside(window).progressDialog()->isVisible());
 
     QCOMPARE(canvas->image()->size(), QSize(180, 160));
@@ -259,7 +259,7 @@ void ResizeFlowTest::progressRunsTwiceForBothDimensions()
     QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
     chooseSize(QSize(150, 120));
     inside(window).resizeAct()->trigger();
-    QVERIFY(finished.wait(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
     QTRY_VERIFY(!inside(window).progressDialog()->isVisible());
 
     int restarts = 0;
@@ -296,7 +296,7 @@ void ResizeFlowTest::cancel()
     QSignalSpy progress(window, SIGNAL(progress(int)));
     chooseSize(QSize(500, 300));
     inside(window).resizeAct()->trigger();
-    QVERIFY(progress.wait(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), 20000);
 
     QProgressDialog *dialog = inside(window).progressDialog();
     if (how == "button")
@@ -307,7 +307,7 @@ void ResizeFlowTest::cancel()
         dialog->close();
     QVERIFY(!dialog->isVisible());
 
-    QVERIFY(finished.count() || finished.wait(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
     QTRY_VERIFY(!inside(window).resizeThread()->isRunning());
     QCoreApplication::processEvents();
 
@@ -404,7 +404,7 @@ void ResizeFlowTest::documentFrozenUntilFinished()
     QSignalSpy progress(window, SIGNAL(progress(int)));
     chooseSize(QSize(500, 300));
     inside(window).resizeAct()->trigger();
-    QVERIFY(progress.wait(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), 20000);
     inside(window).progressDialog()->findChild<QPushButton *>()->click();
 
     // The thread's finished() reaches the window through the event loop, so
@@ -421,7 +421,7 @@ void ResizeFlowTest::documentFrozenUntilFinished()
     QCOMPARE(*canvas->image(), before);
     QVERIFY(canvas->bounds(ScribbleArea::Important).isValid());
 
-    QVERIFY(finished.count() || finished.wait(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
     QTRY_VERIFY(canvas->isEnabled());
     QCOMPARE(*canvas->image(), before);
     QVERIFY(canvas->bounds(ScribbleArea::Important).isValid());
@@ -439,7 +439,7 @@ void ResizeFlowTest::closingDuringRunWaits()
     QSignalSpy progress(window, SIGNAL(progress(int)));
     chooseSize(QSize(400, 500));
     inside(window).resizeAct()->trigger();
-    QVERIFY(progress.wait(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), 20000);
 
     // Discard the changes when asked; the worker must be done before the
     // window may go.
