@@ -8,6 +8,9 @@
 #include "polygonallassotool.h"
 #include "previewworker.h"
 #include "qualitydlg.h"
+#include "removalresult.h"
+#include "removalworker.h"
+#include "removedlg.h"
 #include "resizedlg.h"
 #include "resizethread.h"
 #include "scribblearea.h"
@@ -61,6 +64,12 @@ MainWindow::MainWindow()
     // its minimum duration.
     progressDialog->reset();
     connect(progressDialog, SIGNAL(canceled()), this, SLOT(resizeCanceled()));
+    connect(progressDialog, SIGNAL(canceled()), this, SLOT(removalCanceled()));
+
+    removalWorker = new RemovalWorker;
+    connect(removalWorker, SIGNAL(progress(int)), this, SLOT(resizeProgress(int)));
+    connect(removalWorker, SIGNAL(removalFinished(RemovalResult)), this,
+            SLOT(removalFinished(RemovalResult)));
 
     previewWorker = new PreviewWorker;
     connect(previewWorker, SIGNAL(previewReady(PreviewFrame)), this,
@@ -72,6 +81,7 @@ MainWindow::MainWindow()
     resizeDlg = new ResizeDlg(this);
     connect(resizeDlg, SIGNAL(targetSizeChanged(QSize)), this, SLOT(previewSize(QSize)));
     connect(resizeDlg, SIGNAL(livePreviewToggled(bool)), this, SLOT(livePreviewToggled(bool)));
+    removeDlg = new RemoveDlg(this);
     welcomeDlg = new WelcomeDlg(this);
 
     canvas->setTool(markerTool);
@@ -117,7 +127,9 @@ MainWindow::~MainWindow()
     resizeCanceled();
     resizeThread->wait();
     delete previewWorker;
+    delete removalWorker;
     delete pendingCommand;
+    delete pendingRemoval;
     delete resizeThread;
     delete resultImage;
     delete markerTool;
@@ -243,6 +255,10 @@ void MainWindow::createActions()
     resizeAct = newDocumentAction(this, tr("Resize"), tr("Resize"), "run", SLOT(resize()));
     resizeAct->setIconText(tr("Resize"));
 
+    removeAct = newDocumentAction(this, tr("Remove Marked"),
+                                  tr("Carve away everything marked UnImportant"), "remove",
+                                  SLOT(removeMarked()));
+
     zoomInAct = newDocumentAction(this, tr("Zoom In"), tr("Zoom In"), "zoom-in", SLOT(zoomIn()));
     zoomInAct->setShortcuts(QKeySequence::ZoomIn);
 
@@ -303,6 +319,7 @@ void MainWindow::createActions()
     toolGroup->addAction(eraserAct);
 
     connect(canvas, SIGNAL(maskChanged(bool)), clearSelectionAct, SLOT(setEnabled(bool)));
+    connect(canvas, SIGNAL(maskChanged(bool)), this, SLOT(updateRemoveAct()));
 }
 
 void MainWindow::createMenus()
@@ -333,6 +350,7 @@ void MainWindow::createMenus()
     editMenu->addSeparator();
     editMenu->addAction(clearSelectionAct);
     editMenu->addAction(resizeAct);
+    editMenu->addAction(removeAct);
     editMenu->addAction(preferencesAct);
 
     viewMenu = menuBar()->addMenu(tr("View"));
@@ -395,6 +413,8 @@ void MainWindow::createToolBars()
     resizeToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     resizeToolBar->addAction(resizeAct);
     nameButton(resizeToolBar, resizeAct, "inpaintBtn");
+    resizeToolBar->addAction(removeAct);
+    nameButton(resizeToolBar, removeAct, "removeBtn");
 
     helpToolBar->addAction(clearSelectionAct);
     helpToolBar->addAction(helpAct);
@@ -429,12 +449,12 @@ void MainWindow::createStatusBar()
 }
 
 // While a worker reads the document, nothing may change it: not its image,
-// its marks or its history, nor which document is open. A resize stays busy
-// after a cancel until resizeFinished, since the worker may still be winding
-// down.
+// its marks or its history, nor which document is open. A resize or removal
+// stays busy after a cancel until its end is handled, since the worker may
+// still be winding down.
 bool MainWindow::documentBusy() const
 {
-    return resizeRunning();
+    return resizeRunning() || removalRunning();
 }
 
 // Called whenever the document comes or goes and whenever a worker starts or
@@ -453,6 +473,7 @@ void MainWindow::updateActions()
                             resizeAct})
         action->setEnabled(editable);
     clearSelectionAct->setEnabled(editable && canvas->hasMarks());
+    updateRemoveAct();
     undoAct->setEnabled(!busy && canvas->undoStack()->canUndo());
     redoAct->setEnabled(!busy && canvas->undoStack()->canRedo());
     updateRecentFileActions();

@@ -17,6 +17,8 @@ class MarkerTool;
 class PolygonalLassoTool;
 class PreviewWorker;
 class QualityDlg;
+class RemovalWorker;
+class RemoveDlg;
 class QAction;
 class QActionGroup;
 class QImage;
@@ -31,6 +33,7 @@ class SettingsDlg;
 class SliderSpinBox;
 class WelcomeDlg;
 struct PreviewFrame;
+struct RemovalResult;
 
 namespace Exiv2 {
 class ExifData;
@@ -80,6 +83,10 @@ public slots:
     void previewSize(const QSize &size);
     void showPreview(const PreviewFrame &frame);
     void livePreviewToggled(bool on);
+    void removeMarked();
+    void removalFinished(const RemovalResult &result);
+    void removalCanceled();
+    void updateRemoveAct();
     void ensureVisible(QPoint pos, QPoint globalPos);
     void copyToClipboard();
     void openFromClipboard();
@@ -141,6 +148,13 @@ private:
     // Resize.
     bool resizeRunning() const;
     void placeResizeDlg();
+    // Freezes the document behind the progress dialog while a worker reads it.
+    void showBusy(const QString &label);
+
+    // Removal of the marked content.
+    bool removalRunning() const;
+    // For a close during a run: cancels it, waits for it and drops it.
+    void stopRemoval();
 
     // Live preview, while the resize dialog is open.
     void startPreview();
@@ -158,6 +172,7 @@ private:
     SettingsDlg *settingsDlg;
     QualityDlg *qualityDlg;
     ResizeDlg *resizeDlg;
+    RemoveDlg *removeDlg;
     WelcomeDlg *welcomeDlg;
 
     // Resize: the worker's inputs and output. Only the worker touches the
@@ -174,6 +189,11 @@ private:
     // What the worker made of its run; only Resized leaves a resultImage.
     enum class ResizeOutcome { Resized, Canceled, Failed };
     ResizeOutcome resizeOutcome = ResizeOutcome::Failed;
+
+    // Removal: the worker takes its job by value and hands its result back
+    // by a queued signal; the pending command holds the image before.
+    RemovalWorker *removalWorker;
+    ImageChangeCommand *pendingRemoval = nullptr;
 
     // Live preview: the worker carves a small copy of the document; the
     // canvas shows its frames without touching the document. Frames of any
@@ -209,6 +229,7 @@ private:
     QAction *preferencesAct;
     QAction *clearSelectionAct;
     QAction *resizeAct;
+    QAction *removeAct;
     QAction *zoomInAct;
     QAction *normalSizeAct;
     QAction *zoomOutAct;

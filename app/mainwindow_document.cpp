@@ -94,6 +94,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         resizeThread->wait();
         resizeFinished();
     }
+    stopRemoval();
 
     writeSettings();
     if (maybeSaveMarks() && maybeSave())

@@ -52,14 +52,20 @@ void MainWindow::resize()
 
     pendingCommand = new ImageChangeCommand(canvas);
     cancelRequested = false;
-    // The progress dialog blocks input only until a cancel hides it; the
-    // canvas and the document's actions stay off until resizeFinished.
+    showBusy(tr("Resizing..."));
+    resizeThread->start();
+}
+
+// The progress dialog blocks input only until a cancel hides it; the canvas
+// and the document's actions stay off until the worker's end is handled.
+void MainWindow::showBusy(const QString &label)
+{
     canvas->setEnabled(false);
     updateActions();
+    progressDialog->setLabelText(label);
     progressDialog->setValue(0);
     progressDialog->setModal(true);
     progressDialog->show();
-    resizeThread->start();
 }
 
 // Beside the image rather than over its centre, so that the preview shows.
@@ -82,7 +88,7 @@ void MainWindow::resizeProgress(int value)
 {
     // Reports still queued after a cancel or a finished run would bring the
     // hidden dialog back.
-    if (resizeRunning() && progressDialog->isVisible())
+    if (documentBusy() && progressDialog->isVisible())
         progressDialog->setValue(value);
 }
 

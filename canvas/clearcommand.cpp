@@ -1,20 +1,16 @@
 #include "clearcommand.h"
 
-#include "rawimage.h"
 #include "scribblearea.h"
 
 ClearCommand::ClearCommand(ScribbleArea *canvas)
     : canvas(canvas)
-    , clearedUnimportantBounds(canvas->bounds(ScribbleArea::Unimportant))
-    , clearedImportantBounds(canvas->bounds(ScribbleArea::Important))
 {
     // A stroke in progress must not reach the saved layers.
     canvas->prepareMaskChange();
-    if (clearedUnimportantBounds.isValid())
-        unimportantFile = savePngPiece(*canvas->layer(ScribbleArea::Unimportant),
-                                       clearedUnimportantBounds);
-    if (clearedImportantBounds.isValid())
-        importantFile = savePngPiece(*canvas->layer(ScribbleArea::Important), clearedImportantBounds);
+    unimportantPiece = LayerPiece(*canvas->layer(ScribbleArea::Unimportant),
+                                  canvas->bounds(ScribbleArea::Unimportant));
+    importantPiece = LayerPiece(*canvas->layer(ScribbleArea::Important),
+                                canvas->bounds(ScribbleArea::Important));
 }
 
 ClearCommand::~ClearCommand() = default;
@@ -22,8 +18,8 @@ ClearCommand::~ClearCommand() = default;
 void ClearCommand::redo()
 {
     canvas->prepareMaskChange();
-    clearLayer(ScribbleArea::Unimportant, clearedUnimportantBounds);
-    clearLayer(ScribbleArea::Important, clearedImportantBounds);
+    clearLayer(ScribbleArea::Unimportant, unimportantPiece.bounds());
+    clearLayer(ScribbleArea::Important, importantPiece.bounds());
 }
 
 void ClearCommand::clearLayer(int importance, const QRect &bounds)
@@ -38,15 +34,6 @@ void ClearCommand::clearLayer(int importance, const QRect &bounds)
 void ClearCommand::undo()
 {
     canvas->prepareMaskChange();
-    restoreLayer(ScribbleArea::Unimportant, unimportantFile.get(), clearedUnimportantBounds);
-    restoreLayer(ScribbleArea::Important, importantFile.get(), clearedImportantBounds);
-}
-
-void ClearCommand::restoreLayer(int importance, const HistoryFile *file, const QRect &bounds)
-{
-    if (!bounds.isValid())
-        return;
-    restorePngPiece(*file, canvas->layer(importance), bounds.topLeft());
-    canvas->setBounds(importance, bounds);
-    canvas->updateImageRect(bounds);
+    unimportantPiece.restore(canvas, ScribbleArea::Unimportant);
+    importantPiece.restore(canvas, ScribbleArea::Important);
 }

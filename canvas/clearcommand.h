@@ -1,12 +1,10 @@
 #ifndef CLEARCOMMAND_H
 #define CLEARCOMMAND_H
 
-#include <QRect>
+#include "layerpiece.h"
+
 #include <QUndoCommand>
 
-#include <memory>
-
-class HistoryFile;
 class ScribbleArea;
 
 // Clears both mask layers; the marks inside each layer's bounds are kept in
@@ -22,13 +20,10 @@ public:
 
 private:
     void clearLayer(int importance, const QRect &bounds);
-    void restoreLayer(int importance, const HistoryFile *file, const QRect &bounds);
 
     ScribbleArea *canvas;
-    std::unique_ptr<HistoryFile> unimportantFile;
-    std::unique_ptr<HistoryFile> importantFile;
-    QRect clearedUnimportantBounds;
-    QRect clearedImportantBounds;
+    LayerPiece unimportantPiece;
+    LayerPiece importantPiece;
 };
 
 #endif

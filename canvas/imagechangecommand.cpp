@@ -19,6 +19,14 @@ void ImageChangeCommand::setNewImage(QImage *image)
     canvas->replaceImage(image);
 }
 
+void ImageChangeCommand::setNewImage(QImage *image, const QImage &importantLayer,
+                                     const QRect &importantBounds)
+{
+    newImportantMarks = LayerPiece(importantLayer, importantBounds);
+    setNewImage(image);
+    newImportantMarks.restore(canvas, ScribbleArea::Important);
+}
+
 void ImageChangeCommand::redo()
 {
     if (skipFirstRedo) {
@@ -26,7 +34,8 @@ void ImageChangeCommand::redo()
         canvas->update();
         return;
     }
-    install(newImageFile.get());
+    if (install(newImageFile.get()))
+        newImportantMarks.restore(canvas, ScribbleArea::Important);
 }
 
 void ImageChangeCommand::undo()
@@ -34,10 +43,11 @@ void ImageChangeCommand::undo()
     install(oldImageFile.get());
 }
 
-void ImageChangeCommand::install(const HistoryFile *file)
+bool ImageChangeCommand::install(const HistoryFile *file)
 {
     // A file that could not be written or has been damaged leaves the image as it is.
     QImage *image = file ? loadRawImage(*file) : nullptr;
     if (image)
         canvas->replaceImage(image);
+    return image != nullptr;
 }

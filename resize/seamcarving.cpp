@@ -30,7 +30,8 @@ bool fits(const QImage &layer, const QImage &image)
 } // namespace
 
 SeamCarving::SeamCarving(const QImage &image, const QImage &importantLayer,
-                         const QImage &unimportantLayer, float enlargementStep, Marks marks)
+                         const QImage &unimportantLayer, float enlargementStep, Marks marks,
+                         int unimportantBias)
     : colorSpace(image.colorSpace())
 {
     if (image.isNull() || !fits(importantLayer, image) || !fits(unimportantLayer, image))
@@ -48,7 +49,7 @@ SeamCarving::SeamCarving(const QImage &image, const QImage &importantLayer,
     pixels.release(); // the carver frees it
     format = carvable.format();
 
-    if (!configure(importantLayer, unimportantLayer, enlargementStep)
+    if (!configure(importantLayer, unimportantLayer, enlargementStep, unimportantBias)
         || (marks == CarryMarks && !attachMarks(importantLayer, unimportantLayer))) {
         lqr_carver_destroy(carver);
         carver = nullptr;
@@ -62,7 +63,7 @@ SeamCarving::~SeamCarving()
 }
 
 bool SeamCarving::configure(const QImage &importantLayer, const QImage &unimportantLayer,
-                            float enlargementStep)
+                            float enlargementStep, int unimportantBias)
 {
     // The carver copies a bias in when it is added, so one buffer serves
     // both layers in turn.
@@ -73,10 +74,10 @@ bool SeamCarving::configure(const QImage &importantLayer, const QImage &unimport
     // Refused for a grey carver, which keeps its grey type.
     lqr_carver_set_image_type(carver, LQR_RGBA_IMAGE);
     packImportantBias(importantLayer, bias.get());
-    if (lqr_carver_bias_add_rgb(carver, bias.get(), 10000, 1) != LQR_OK)
+    if (lqr_carver_bias_add_rgb(carver, bias.get(), markBias, 1) != LQR_OK)
         return false;
     packUnimportantBias(unimportantLayer, bias.get());
-    if (lqr_carver_bias_add_rgb(carver, bias.get(), -10000, 1) != LQR_OK
+    if (lqr_carver_bias_add_rgb(carver, bias.get(), unimportantBias, 1) != LQR_OK
         || lqr_carver_set_energy_function(carver, sobelEnergy, 1, LQR_ER_BRIGHTNESS, nullptr)
                != LQR_OK)
         return false;

@@ -24,9 +24,13 @@ class SeamCarving
 public:
     enum Marks { DropMarks, CarryMarks };
 
+    // The bias of a marked pixel, positive for important marks; a resize
+    // gives unimportant marks the same strength, negative.
+    static constexpr int markBias = 10000;
+
     // The layers are ARGB32 images of the image's size.
     SeamCarving(const QImage &image, const QImage &importantLayer, const QImage &unimportantLayer,
-                float enlargementStep, Marks marks);
+                float enlargementStep, Marks marks, int unimportantBias = -markBias);
     ~SeamCarving();
     SeamCarving(const SeamCarving &) = delete;
     SeamCarving &operator=(const SeamCarving &) = delete;
@@ -54,7 +58,7 @@ public:
 
 private:
     bool configure(const QImage &importantLayer, const QImage &unimportantLayer,
-                   float enlargementStep);
+                   float enlargementStep, int unimportantBias);
     bool attachMarks(const QImage &importantLayer, const QImage &unimportantLayer);
     QImage emptyLayer() const;
 

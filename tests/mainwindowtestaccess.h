@@ -16,6 +16,8 @@ class QProgressDialog;
 class QToolBar;
 class PreviewWorker;
 class QualityDlg;
+class RemovalWorker;
+class RemoveDlg;
 class ResizeThread;
 class ScribbleArea;
 class SliderSpinBox;
@@ -50,6 +52,7 @@ public:
     QAction *preferencesAct() const { return window->preferencesAct; }
     QAction *clearSelectionAct() const { return window->clearSelectionAct; }
     QAction *resizeAct() const { return window->resizeAct; }
+    QAction *removeAct() const { return window->removeAct; }
     QAction *zoomInAct() const { return window->zoomInAct; }
     QAction *normalSizeAct() const { return window->normalSizeAct; }
     QAction *zoomOutAct() const { return window->zoomOutAct; }
@@ -99,6 +102,8 @@ public:
     QImage *&resultImage() const { return window->resultImage; }
     ResizeOutcome &resizeOutcome() const { return window->resizeOutcome; }
     PreviewWorker *previewWorker() const { return window->previewWorker; }
+    RemovalWorker *removalWorker() const { return window->removalWorker; }
+    RemoveDlg *removeDlg() const { return window->removeDlg; }
 
     void updateActions() const { window->updateActions(); }
     void installImage(QImage *image) const { window->installImage(image); }

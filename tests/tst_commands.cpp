@@ -127,6 +127,8 @@ private slots:
     void imageChangeRoundTrip();
     void damagedImageFileMakesUndoNoOp_data();
     void damagedImageFileMakesUndoNoOp();
+    void imageChangeWithImportantMarks_data();
+    void imageChangeWithImportantMarks();
     void temporaryFilesGoWithTheirCommands();
     void longHistoryHoldsNoDescriptors();
 
@@ -466,6 +468,81 @@ void CommandsTest::damagedImageFileMakesUndoNoOp()
     canvas->undoStack()->redo();
     QVERIFY(identical(*canvas->image(), *newImage));
     QCOMPARE(canvas->layer(ScribbleArea::Unimportant)->size(), newImage->size());
+}
+
+void CommandsTest::imageChangeWithImportantMarks_data()
+{
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("intact history") << false;
+    QTest::newRow("new image file damaged") << true;
+}
+
+// As a removal installs its result: the new image comes with the important
+// marks that rode along, the unimportant ones are gone.
+void CommandsTest::imageChangeWithImportantMarks()
+{
+    QFETCH(bool, damaged);
+    markPattern(canvas, QRect(40, 10, 20, 60));
+    canvas->setImportance(ScribbleArea::Important);
+    markPattern(canvas, QRect(5, 5, 20, 30));
+    const QImage oldImage = *canvas->image();
+    const QImage unimportant = *canvas->layer(ScribbleArea::Unimportant);
+    const QImage important = *canvas->layer(ScribbleArea::Important);
+    const QRect importantBounds = canvas->bounds(ScribbleArea::Important);
+
+    QScopedPointer<QImage> newImage(drawnImage(80, 80, QImage::Format_RGB32));
+    QImage newMarks(newImage->size(), QImage::Format_ARGB32);
+    newMarks.fill(0);
+    QPainter(&newMarks).fillRect(QRect(3, 6, 20, 30), QColor::fromRgba(ScribbleArea::importantColor));
+    const QStringList before = temporaryFiles();
+    auto *command = new ImageChangeCommand(canvas);
+    canvas->undoStack()->beginMacro(QString());
+    canvas->clearMask();
+    command->setNewImage(new QImage(*newImage), newMarks, QRect(3, 6, 20, 30));
+    canvas->undoStack()->push(command);
+    canvas->undoStack()->endMacro();
+
+    QVERIFY(identical(*canvas->image(), *newImage));
+    QVERIFY(identical(*canvas->layer(ScribbleArea::Important), newMarks));
+    QCOMPARE(canvas->bounds(ScribbleArea::Important), QRect(3, 6, 20, 30));
+    QVERIFY(isClear(*canvas->layer(ScribbleArea::Unimportant), QRect(0, 0, 80, 80)));
+    QVERIFY(canvas->bounds(ScribbleArea::Unimportant).isNull());
+
+    canvas->undoStack()->undo();
+    QVERIFY(identical(*canvas->image(), oldImage));
+    QVERIFY(identical(*canvas->layer(ScribbleArea::Unimportant), unimportant));
+    QVERIFY(identical(*canvas->layer(ScribbleArea::Important), important));
+    QCOMPARE(canvas->bounds(ScribbleArea::Important), importantBounds);
+
+    if (damaged) {
+        // The clear's two pieces, the old image; then the new image and its marks.
+        QStringList added = temporaryFiles();
+        for (const QString &name : before)
+            added.removeOne(name);
+        QCOMPARE(added.size(), 5);
+        for (const QString &name : added) {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            if (file.read(4) == QByteArray("\x89PNG", 4))
+                continue;
+            file.close();
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.resize(8));
+        }
+    }
+    canvas->undoStack()->redo();
+    if (damaged) {
+        // Neither image can be read again: the marks of the new one must
+        // not land on the old one.
+        QVERIFY(identical(*canvas->image(), oldImage));
+        QVERIFY(isClear(*canvas->layer(ScribbleArea::Important), QRect(0, 0, 100, 80)));
+        QVERIFY(canvas->bounds(ScribbleArea::Important).isNull());
+        return;
+    }
+    QVERIFY(identical(*canvas->image(), *newImage));
+    QVERIFY(identical(*canvas->layer(ScribbleArea::Important), newMarks));
+    QCOMPARE(canvas->bounds(ScribbleArea::Important), QRect(3, 6, 20, 30));
+    QVERIFY(isClear(*canvas->layer(ScribbleArea::Unimportant), QRect(0, 0, 80, 80)));
 }
 
 void CommandsTest::temporaryFilesGoWithTheirCommands()

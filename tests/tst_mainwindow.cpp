@@ -91,6 +91,7 @@ QAction *MainWindowFrameTest::action(const QString &name) const
         {"undoAct", inside(window).undoAct()}, {"redoAct", inside(window).redoAct()},
         {"preferencesAct", inside(window).preferencesAct()},
         {"clearSelectionAct", inside(window).clearSelectionAct()}, {"resizeAct", inside(window).resizeAct()},
+        {"removeAct", inside(window).removeAct()},
         {"zoomInAct", inside(window).zoomInAct()}, {"normalSizeAct", inside(window).normalSizeAct()},
         {"zoomOutAct", inside(window).zoomOutAct()}, {"zoomToFitAct", inside(window).zoomToFitAct()},
         {"aboutAct", inside(window).aboutAct()}, {"helpAct", inside(window).helpAct()},
@@ -147,6 +148,10 @@ void MainWindowFrameTest::actionTable_data()
                                     << QKeySequence() << false << false << false << true;
     QTest::newRow("resize") << "resizeAct" << "Resize" << "Resize"
                             << QKeySequence() << false << true << false << true;
+    // Enabled only once something is marked UnImportant.
+    QTest::newRow("remove") << "removeAct" << "Remove Marked"
+                            << "Carve away everything marked UnImportant" << QKeySequence() << false
+                            << false << false << true;
     QTest::newRow("zoomIn") << "zoomInAct" << "Zoom In" << "Zoom In"
                             << standard(QKeySequence::ZoomIn) << false << true << false << true;
     QTest::newRow("normalSize") << "normalSizeAct" << "Normal View" << "Normal View"
@@ -233,7 +238,7 @@ void MainWindowFrameTest::menus()
                           "Recent Files", "-", "Close", "Exit"}));
     QCOMPARE(texts(inside(window).editMenu()),
              QStringList({"Undo", "Redo", "-", "Copy to Clipboard", "Paste from Clipboard", "-",
-                          "Clear Selection", "Resize", "Preferences"}));
+                          "Clear Selection", "Resize", "Remove Marked", "Preferences"}));
     QCOMPARE(texts(inside(window).viewMenu()),
              QStringList({"Zoom In", "Zoom Out", "Normal View", "Zoom to Fit"}));
     QCOMPARE(texts(inside(window).helpMenu()), QStringList({"About", "Welcome", "Help"}));
@@ -272,6 +277,7 @@ void MainWindowFrameTest::toolButtonNames_data()
     QTest::newRow("important") << "maskBtn" << "Important";
     QTest::newRow("unimportant") << "donorBtn" << "UnImportant";
     QTest::newRow("resize") << "inpaintBtn" << "Resize";
+    QTest::newRow("remove") << "removeBtn" << "Remove Marked";
 }
 
 void MainWindowFrameTest::toolButtonNames()

@@ -30,7 +30,8 @@
 namespace {
 
 const QStringList languages = {"de", "es", "fr", "it", "ja", "nb_NO", "nl", "pl", "pt_BR", "ru"};
-const QStringList textContexts = {"MainWindow", "ResizeDlg", "QualityDlg", "SettingsDlg", "WelcomeDlg"};
+const QStringList textContexts = {"MainWindow", "ResizeDlg", "RemoveDlg", "QualityDlg", "SettingsDlg",
+                                  "WelcomeDlg"};
 const QStringList codeFolders = {"app", "canvas", "resize", "files"};
 
 const char updateHint[] =
@@ -400,6 +401,7 @@ void TranslationsTest::embeddedCatalogueTranslates()
     // under the wrong context would come back empty here.
     const QList<QPair<const char *, const char *>> samples = {{"MainWindow", "Open..."},
                                                                {"ResizeDlg", "Enter new image size"},
+                                                               {"RemoveDlg", "Restore the original size"},
                                                                {"QualityDlg", "Quality"},
                                                                {"SettingsDlg", "Application Language"},
                                                                {"WelcomeDlg", "Show this on startup"}};

@@ -319,12 +319,79 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>The marks in %1 do not fit this image.</source>
         <translation>Die Markierungen in %1 passen nicht zu diesem Bild.</translation>
     </message>
+    <message>
+        <source>Remove Marked</source>
+        <translation>Markiertes entfernen</translation>
+    </message>
+    <message>
+        <source>Carve away everything marked UnImportant</source>
+        <translation>Alles als Unwichtig Markierte herausschneiden</translation>
+    </message>
+    <message>
+        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
+        <translation>Nichts ist als Unwichtig markiert. Markieren Sie zuerst rot, was verschwinden soll.</translation>
+    </message>
+    <message>
+        <source>Removing the marked content...</source>
+        <translation>Markierter Inhalt wird entfernt...</translation>
+    </message>
+    <message>
+        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
+        <translation>Der markierte Bereich lässt sich nicht entfernen, ohne durch wichtige Markierungen zu schneiden. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the marked region.</source>
+        <translation>Der markierte Bereich kann nicht entfernt werden.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
     <message>
         <source>Quality</source>
         <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveDlg</name>
+    <message>
+        <source>Remove Marked</source>
+        <translation>Markiertes entfernen</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>The way that needs fewer seams</source>
+        <translation>Die Richtung, die weniger Nähte braucht</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Waagerecht</translation>
+    </message>
+    <message>
+        <source>Take away columns: the picture gets narrower</source>
+        <translation>Spalten entfernen: das Bild wird schmaler</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Senkrecht</translation>
+    </message>
+    <message>
+        <source>Take away rows: the picture gets lower</source>
+        <translation>Zeilen entfernen: das Bild wird niedriger</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Restore the original size</source>
+        <translation>Ursprüngliche Größe wiederherstellen</translation>
     </message>
     <message>
         <source>Cancel</source>

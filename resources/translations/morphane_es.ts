@@ -319,12 +319,79 @@ Do you want to save your changes?</source>
         <source>The marks in %1 do not fit this image.</source>
         <translation>Las marcas de %1 no encajan con esta imagen.</translation>
     </message>
+    <message>
+        <source>Remove Marked</source>
+        <translation>Quitar lo marcado</translation>
+    </message>
+    <message>
+        <source>Carve away everything marked UnImportant</source>
+        <translation>Recortar todo lo marcado como No importante</translation>
+    </message>
+    <message>
+        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
+        <translation>No hay nada marcado como No importante. Marque primero en rojo lo que debe desaparecer.</translation>
+    </message>
+    <message>
+        <source>Removing the marked content...</source>
+        <translation>Quitando el contenido marcado...</translation>
+    </message>
+    <message>
+        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
+        <translation>La zona marcada no se puede quitar sin recortar a través de marcas importantes. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the marked region.</source>
+        <translation>No se puede quitar la zona marcada.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
     <message>
         <source>Quality</source>
         <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveDlg</name>
+    <message>
+        <source>Remove Marked</source>
+        <translation>Quitar lo marcado</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automática</translation>
+    </message>
+    <message>
+        <source>The way that needs fewer seams</source>
+        <translation>La dirección que necesita menos costuras</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Take away columns: the picture gets narrower</source>
+        <translation>Quitar columnas: la imagen se vuelve más estrecha</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Take away rows: the picture gets lower</source>
+        <translation>Quitar filas: la imagen se vuelve más baja</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Restore the original size</source>
+        <translation>Restaurar el tamaño original</translation>
     </message>
     <message>
         <source>Cancel</source>

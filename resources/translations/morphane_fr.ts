@@ -319,12 +319,79 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <source>The marks in %1 do not fit this image.</source>
         <translation>Les marques de %1 ne correspondent pas à cette image.</translation>
     </message>
+    <message>
+        <source>Remove Marked</source>
+        <translation>Supprimer le contenu marqué</translation>
+    </message>
+    <message>
+        <source>Carve away everything marked UnImportant</source>
+        <translation>Retirer par découpage tout ce qui est marqué Non important</translation>
+    </message>
+    <message>
+        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
+        <translation>Rien n&apos;est marqué Non important. Marquez d&apos;abord en rouge ce qui doit disparaître.</translation>
+    </message>
+    <message>
+        <source>Removing the marked content...</source>
+        <translation>Suppression du contenu marqué...</translation>
+    </message>
+    <message>
+        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
+        <translation>La zone marquée ne peut pas être supprimée sans couper dans des marques importantes. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the marked region.</source>
+        <translation>Impossible de supprimer la zone marquée.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
     <message>
         <source>Quality</source>
         <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveDlg</name>
+    <message>
+        <source>Remove Marked</source>
+        <translation>Supprimer le contenu marqué</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>The way that needs fewer seams</source>
+        <translation>Le sens qui demande le moins de coutures</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Take away columns: the picture gets narrower</source>
+        <translation>Retirer des colonnes&#xa0;: l&apos;image devient plus étroite</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Take away rows: the picture gets lower</source>
+        <translation>Retirer des lignes&#xa0;: l&apos;image devient moins haute</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Sens</translation>
+    </message>
+    <message>
+        <source>Restore the original size</source>
+        <translation>Rétablir la taille d&apos;origine</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -319,12 +319,79 @@ Salvare le modifiche?</translation>
         <source>The marks in %1 do not fit this image.</source>
         <translation>I contrassegni in %1 non corrispondono a questa immagine.</translation>
     </message>
+    <message>
+        <source>Remove Marked</source>
+        <translation>Rimuovi il contrassegnato</translation>
+    </message>
+    <message>
+        <source>Carve away everything marked UnImportant</source>
+        <translation>Ritaglia via tutto ciò che è contrassegnato come Non importante</translation>
+    </message>
+    <message>
+        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
+        <translation>Nulla è contrassegnato come Non importante. Contrassegna prima in rosso ciò che deve sparire.</translation>
+    </message>
+    <message>
+        <source>Removing the marked content...</source>
+        <translation>Rimozione del contenuto contrassegnato in corso...</translation>
+    </message>
+    <message>
+        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
+        <translation>L&apos;area contrassegnata non può essere rimossa senza tagliare attraverso contrassegni importanti. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the marked region.</source>
+        <translation>Impossibile rimuovere l&apos;area contrassegnata.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
     <message>
         <source>Quality</source>
         <translation>Qualità</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveDlg</name>
+    <message>
+        <source>Remove Marked</source>
+        <translation>Rimuovi il contrassegnato</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatica</translation>
+    </message>
+    <message>
+        <source>The way that needs fewer seams</source>
+        <translation>La direzione che richiede meno cuciture</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Orizzontale</translation>
+    </message>
+    <message>
+        <source>Take away columns: the picture gets narrower</source>
+        <translation>Togli colonne: l&apos;immagine diventa più stretta</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <source>Take away rows: the picture gets lower</source>
+        <translation>Togli righe: l&apos;immagine diventa più bassa</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direzione</translation>
+    </message>
+    <message>
+        <source>Restore the original size</source>
+        <translation>Ripristina le dimensioni originali</translation>
     </message>
     <message>
         <source>Cancel</source>

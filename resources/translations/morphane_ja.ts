@@ -319,12 +319,79 @@ Do you want to save your changes?</source>
         <source>The marks in %1 do not fit this image.</source>
         <translation>%1 のマークはこの画像に合いません。</translation>
     </message>
+    <message>
+        <source>Remove Marked</source>
+        <translation>マークした部分を除去</translation>
+    </message>
+    <message>
+        <source>Carve away everything marked UnImportant</source>
+        <translation>「重要でない」とマークした部分をすべて削り取ります</translation>
+    </message>
+    <message>
+        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
+        <translation>「重要でない」とマークされた部分がありません。まず消したい部分を赤でマークしてください。</translation>
+    </message>
+    <message>
+        <source>Removing the marked content...</source>
+        <translation>マークした部分を除去しています...</translation>
+    </message>
+    <message>
+        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
+        <translation>重要なマークを削らずにマークした部分を除去することはできません。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>Cannot remove the marked region.</source>
+        <translation>マークした部分を除去できません。</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
     <message>
         <source>Quality</source>
         <translation>品質</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveDlg</name>
+    <message>
+        <source>Remove Marked</source>
+        <translation>マークした部分を除去</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>The way that needs fewer seams</source>
+        <translation>必要なシームが少ない方向</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>Take away columns: the picture gets narrower</source>
+        <translation>列を取り除きます: 画像の幅が狭くなります</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>Take away rows: the picture gets lower</source>
+        <translation>行を取り除きます: 画像の高さが低くなります</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Restore the original size</source>
+        <translation>元のサイズに戻す</translation>
     </message>
     <message>
         <source>Cancel</source>

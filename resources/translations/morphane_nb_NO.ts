@@ -319,12 +319,79 @@ Vil du lagre endringene?</translation>
         <source>The marks in %1 do not fit this image.</source>
         <translation>Markeringene i %1 passer ikke til dette bildet.</translation>
     </message>
+    <message>
+        <source>Remove Marked</source>
+        <translation>Fjern det markerte</translation>
+    </message>
+    <message>
+        <source>Carve away everything marked UnImportant</source>
+        <translation>Skjær bort alt som er markert som Uviktig</translation>
+    </message>
+    <message>
+        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
+        <translation>Ingenting er markert som Uviktig. Marker først med rødt det som skal bort.</translation>
+    </message>
+    <message>
+        <source>Removing the marked content...</source>
+        <translation>Fjerner det markerte innholdet...</translation>
+    </message>
+    <message>
+        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
+        <translation>Det markerte området kan ikke fjernes uten å skjære gjennom viktige markeringer. Ingenting ble endret.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the marked region.</source>
+        <translation>Kan ikke fjerne det markerte området.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
     <message>
         <source>Quality</source>
         <translation>Kvalitet</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveDlg</name>
+    <message>
+        <source>Remove Marked</source>
+        <translation>Fjern det markerte</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>The way that needs fewer seams</source>
+        <translation>Retningen som trenger færrest sømmer</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Vannrett</translation>
+    </message>
+    <message>
+        <source>Take away columns: the picture gets narrower</source>
+        <translation>Fjern kolonner: bildet blir smalere</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Loddrett</translation>
+    </message>
+    <message>
+        <source>Take away rows: the picture gets lower</source>
+        <translation>Fjern rader: bildet blir lavere</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Retning</translation>
+    </message>
+    <message>
+        <source>Restore the original size</source>
+        <translation>Gjenopprett den opprinnelige størrelsen</translation>
     </message>
     <message>
         <source>Cancel</source>

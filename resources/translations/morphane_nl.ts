@@ -319,12 +319,79 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>The marks in %1 do not fit this image.</source>
         <translation>De markeringen in %1 passen niet bij deze afbeelding.</translation>
     </message>
+    <message>
+        <source>Remove Marked</source>
+        <translation>Gemarkeerde verwijderen</translation>
+    </message>
+    <message>
+        <source>Carve away everything marked UnImportant</source>
+        <translation>Alles wat als Onbelangrijk is gemarkeerd wegsnijden</translation>
+    </message>
+    <message>
+        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
+        <translation>Er is niets als Onbelangrijk gemarkeerd. Markeer eerst in rood wat moet verdwijnen.</translation>
+    </message>
+    <message>
+        <source>Removing the marked content...</source>
+        <translation>Gemarkeerde inhoud wordt verwijderd...</translation>
+    </message>
+    <message>
+        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
+        <translation>Het gemarkeerde gebied kan niet worden verwijderd zonder door belangrijke markeringen te snijden. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the marked region.</source>
+        <translation>Kan het gemarkeerde gebied niet verwijderen.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
     <message>
         <source>Quality</source>
         <translation>Kwaliteit</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveDlg</name>
+    <message>
+        <source>Remove Marked</source>
+        <translation>Gemarkeerde verwijderen</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>The way that needs fewer seams</source>
+        <translation>De richting die de minste naden nodig heeft</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontaal</translation>
+    </message>
+    <message>
+        <source>Take away columns: the picture gets narrower</source>
+        <translation>Kolommen weghalen: de afbeelding wordt smaller</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Verticaal</translation>
+    </message>
+    <message>
+        <source>Take away rows: the picture gets lower</source>
+        <translation>Rijen weghalen: de afbeelding wordt lager</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richting</translation>
+    </message>
+    <message>
+        <source>Restore the original size</source>
+        <translation>Oorspronkelijk formaat herstellen</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -319,12 +319,79 @@ Czy chcesz zapisać zmiany?</translation>
         <source>The marks in %1 do not fit this image.</source>
         <translation>Oznaczenia w pliku %1 nie pasują do tego obrazu.</translation>
     </message>
+    <message>
+        <source>Remove Marked</source>
+        <translation>Usuń zaznaczone</translation>
+    </message>
+    <message>
+        <source>Carve away everything marked UnImportant</source>
+        <translation>Wytnij wszystko, co oznaczono jako Nieważne</translation>
+    </message>
+    <message>
+        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
+        <translation>Nic nie oznaczono jako Nieważne. Najpierw zaznacz na czerwono to, co ma zniknąć.</translation>
+    </message>
+    <message>
+        <source>Removing the marked content...</source>
+        <translation>Usuwanie zaznaczonej zawartości...</translation>
+    </message>
+    <message>
+        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
+        <translation>Zaznaczonego obszaru nie da się usunąć bez przecięcia ważnych oznaczeń. Nic nie zostało zmienione.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the marked region.</source>
+        <translation>Nie można usunąć zaznaczonego obszaru.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
     <message>
         <source>Quality</source>
         <translation>Jakość</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveDlg</name>
+    <message>
+        <source>Remove Marked</source>
+        <translation>Usuń zaznaczone</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>The way that needs fewer seams</source>
+        <translation>Kierunek wymagający mniej szwów</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Poziomo</translation>
+    </message>
+    <message>
+        <source>Take away columns: the picture gets narrower</source>
+        <translation>Usuń kolumny: obraz staje się węższy</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Pionowo</translation>
+    </message>
+    <message>
+        <source>Take away rows: the picture gets lower</source>
+        <translation>Usuń wiersze: obraz staje się niższy</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Kierunek</translation>
+    </message>
+    <message>
+        <source>Restore the original size</source>
+        <translation>Przywróć pierwotny rozmiar</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -319,12 +319,79 @@ Deseja salvar as alterações?</translation>
         <source>The marks in %1 do not fit this image.</source>
         <translation>As marcações em %1 não correspondem a esta imagem.</translation>
     </message>
+    <message>
+        <source>Remove Marked</source>
+        <translation>Remover o marcado</translation>
+    </message>
+    <message>
+        <source>Carve away everything marked UnImportant</source>
+        <translation>Recortar tudo o que está marcado como Sem importância</translation>
+    </message>
+    <message>
+        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
+        <translation>Nada está marcado como Sem importância. Marque primeiro em vermelho o que deve sair.</translation>
+    </message>
+    <message>
+        <source>Removing the marked content...</source>
+        <translation>Removendo o conteúdo marcado...</translation>
+    </message>
+    <message>
+        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
+        <translation>A região marcada não pode ser removida sem cortar marcas importantes. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the marked region.</source>
+        <translation>Não foi possível remover a região marcada.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
     <message>
         <source>Quality</source>
         <translation>Qualidade</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveDlg</name>
+    <message>
+        <source>Remove Marked</source>
+        <translation>Remover o marcado</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automática</translation>
+    </message>
+    <message>
+        <source>The way that needs fewer seams</source>
+        <translation>A direção que precisa de menos costuras</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Take away columns: the picture gets narrower</source>
+        <translation>Tirar colunas: a imagem fica mais estreita</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Take away rows: the picture gets lower</source>
+        <translation>Tirar linhas: a imagem fica mais baixa</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direção</translation>
+    </message>
+    <message>
+        <source>Restore the original size</source>
+        <translation>Restaurar o tamanho original</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -319,12 +319,79 @@ Do you want to save your changes?</source>
         <source>The marks in %1 do not fit this image.</source>
         <translation>Пометки в %1 не подходят к этому изображению.</translation>
     </message>
+    <message>
+        <source>Remove Marked</source>
+        <translation>Удалить отмеченное</translation>
+    </message>
+    <message>
+        <source>Carve away everything marked UnImportant</source>
+        <translation>Вырезать всё, что отмечено как Неважное</translation>
+    </message>
+    <message>
+        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
+        <translation>Ничего не отмечено как Неважное. Сначала отметьте красным то, что нужно убрать.</translation>
+    </message>
+    <message>
+        <source>Removing the marked content...</source>
+        <translation>Удаление отмеченного содержимого...</translation>
+    </message>
+    <message>
+        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
+        <translation>Отмеченную область нельзя удалить, не разрезав важные отметки. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the marked region.</source>
+        <translation>Не удаётся удалить отмеченную область.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
     <message>
         <source>Quality</source>
         <translation>Качество</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveDlg</name>
+    <message>
+        <source>Remove Marked</source>
+        <translation>Удалить отмеченное</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>The way that needs fewer seams</source>
+        <translation>Направление, требующее меньше швов</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>По горизонтали</translation>
+    </message>
+    <message>
+        <source>Take away columns: the picture gets narrower</source>
+        <translation>Убрать столбцы: изображение станет уже</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>По вертикали</translation>
+    </message>
+    <message>
+        <source>Take away rows: the picture gets lower</source>
+        <translation>Убрать строки: изображение станет ниже</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Направление</translation>
+    </message>
+    <message>
+        <source>Restore the original size</source>
+        <translation>Восстановить исходный размер</translation>
     </message>
     <message>
         <source>Cancel</source>

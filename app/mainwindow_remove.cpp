@@ -1,0 +1,110 @@
+#include "mainwindow.h"
+
+#include "imagechangecommand.h"
+#include "markedregion.h"
+#include "removalresult.h"
+#include "removalworker.h"
+#include "removedlg.h"
+#include "scribblearea.h"
+
+#include <QAction>
+#include <QProgressDialog>
+#include <QUndoStack>
+
+static QString nothingMarkedText()
+{
+    return MainWindow::tr("Nothing is marked UnImportant. Mark in red what should go first.");
+}
+
+bool MainWindow::removalRunning() const
+{
+    return pendingRemoval != nullptr;
+}
+
+void MainWindow::updateRemoveAct()
+{
+    removeAct->setEnabled(canvas->image() && !documentBusy()
+                          && canvas->bounds(ScribbleArea::Unimportant).isValid());
+}
+
+void MainWindow::removeMarked()
+{
+    if (documentBusy() || !canvas->image())
+        return;
+    // The bounds may outlast their marks: important marks painted over
+    // unimportant ones take them away.
+    const QRect bounds = canvas->bounds(ScribbleArea::Unimportant);
+    if (!bounds.isValid()
+        || MarkedRegion(canvas->layer(ScribbleArea::Unimportant)->copy(bounds),
+                        MarkedRegion::Unimportant)
+               .isEmpty()) {
+        showMessage(nothingMarkedText());
+        return;
+    }
+    if (removeDlg->exec() != QDialog::Accepted)
+        return;
+
+    RemovalJob job;
+    job.image = *canvas->image();
+    job.importantLayer = *canvas->layer(ScribbleArea::Important);
+    job.unimportantLayer = *canvas->layer(ScribbleArea::Unimportant);
+    job.direction = removeDlg->direction();
+    job.restoreSize = removeDlg->restoreSize();
+    pendingRemoval = new ImageChangeCommand(canvas);
+    showBusy(tr("Removing the marked content..."));
+    removalWorker->start(job);
+}
+
+void MainWindow::removalCanceled()
+{
+    removalWorker->cancel();
+}
+
+void MainWindow::removalFinished(const RemovalResult &result)
+{
+    // A close during the run has dropped it already.
+    if (!removalRunning())
+        return;
+
+    progressDialog->reset();
+    if (result.outcome == RemovalResult::Removed) {
+        setWindowModified(true);
+        canvas->undoStack()->beginMacro(QString());
+        canvas->clearMask();
+        pendingRemoval->setNewImage(new QImage(result.image), result.importantLayer,
+                                    result.importantBounds);
+        canvas->undoStack()->push(pendingRemoval);
+        canvas->undoStack()->endMacro();
+    } else {
+        delete pendingRemoval;
+    }
+    pendingRemoval = nullptr;
+    canvas->setEnabled(true);
+    updateActions();
+
+    switch (result.outcome) {
+    case RemovalResult::NothingMarked:
+        showMessage(nothingMarkedText());
+        break;
+    case RemovalResult::CannotRemove:
+        showMessage(tr("The marked region cannot be removed without carving through Important "
+                       "marks. Nothing was changed."));
+        break;
+    case RemovalResult::Failed:
+        showMessage(tr("Cannot remove the marked region."));
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::stopRemoval()
+{
+    if (!removalRunning())
+        return;
+    removalWorker->cancel();
+    removalWorker->wait();
+    RemovalResult canceled;
+    canceled.outcome = RemovalResult::Canceled;
+    removalFinished(canceled);
+}

@@ -1,0 +1,164 @@
+#include "objectremover.h"
+
+#include "carverlink.h"
+#include "liquidresizer.h"
+#include "markedregion.h"
+#include "seamcarving.h"
+
+#include <algorithm>
+
+namespace {
+
+// The removal on this thread reports its carvings as parts of one whole:
+// the carver's progress hook takes no user data.
+struct Stage
+{
+    LqrProgressFuncUpdate report;
+    double offset;
+    double span;
+    // Never back: a further carving of the same stage starts again at 0.
+    double reached = 0.0;
+};
+thread_local Stage *currentStage = nullptr;
+
+LqrRetVal stageProgress(gdouble fraction)
+{
+    Stage &stage = *currentStage;
+    stage.reached = std::max(stage.reached, stage.offset + fraction * stage.span);
+    return stage.report(stage.reached);
+}
+
+struct StageScope
+{
+    explicit StageScope(Stage &stage) { currentStage = &stage; }
+    ~StageScope() { currentStage = nullptr; }
+};
+
+RemovalResult only(RemovalResult::Outcome outcome)
+{
+    RemovalResult result;
+    result.outcome = outcome;
+    return result;
+}
+
+// A carving that returned false was stopped or failed.
+RemovalResult stopped(const CarverLink &link)
+{
+    return only(link.cancelRequested() ? RemovalResult::Canceled : RemovalResult::Failed);
+}
+
+QImage emptyLayer(const QSize &size)
+{
+    QImage layer(size, QImage::Format_ARGB32);
+    layer.fill(0);
+    return layer;
+}
+
+} // namespace
+
+ObjectRemover::ObjectRemover(const QImage &image, const QImage &importantLayer,
+                             const QImage &unimportantLayer)
+    : image(image), importantLayer(importantLayer), unimportantLayer(unimportantLayer)
+{
+}
+
+RemovalDirection ObjectRemover::resolve(RemovalDirection direction, const MarkedRegion &marked)
+{
+    if (direction != RemovalDirection::Automatic)
+        return direction;
+    return marked.mostInRow <= marked.mostInColumn ? RemovalDirection::Horizontal
+                                                   : RemovalDirection::Vertical;
+}
+
+RemovalResult ObjectRemover::remove(RemovalDirection direction, bool restoreSize,
+                                    LqrProgressFuncUpdate progress, CarverLink &link) const
+{
+    if (image.isNull())
+        return only(RemovalResult::Failed);
+    const MarkedRegion marked(unimportantLayer, MarkedRegion::Unimportant);
+    if (marked.isEmpty())
+        return only(RemovalResult::NothingMarked);
+
+    Stage stage{progress, 0.0, restoreSize ? 0.5 : 1.0};
+    const StageScope scope(stage);
+    const bool narrower = resolve(direction, marked) == RemovalDirection::Horizontal;
+    RemovalResult result = carveAway(marked, narrower, link);
+    // The way with fewer seams may cross important marks where the other
+    // goes round them.
+    if (result.outcome == RemovalResult::CannotRemove && direction == RemovalDirection::Automatic)
+        result = carveAway(marked, !narrower, link);
+    if (result.outcome != RemovalResult::Removed || !restoreSize)
+        return result;
+    stage.offset = 0.5;
+    return restore(result, image.size(), link);
+}
+
+RemovalResult ObjectRemover::carveAway(const MarkedRegion &marked, bool narrower,
+                                       CarverLink &link) const
+{
+    const qint64 important = MarkedRegion(importantLayer, MarkedRegion::Important).pixels;
+    // Only narrows: the enlargement step does not matter.
+    SeamCarving carving(image, importantLayer, unimportantLayer, 2.0f, SeamCarving::CarryMarks,
+                        -removalStrength * SeamCarving::markBias);
+    if (!carving.isValid())
+        return only(RemovalResult::Failed);
+
+    // The least number of seams that can take every marked pixel; where the
+    // seams missed some, as many more as the marks left need.
+    QSize size = image.size();
+    MarkedRegion left = marked;
+    QImage kept;
+    MarkedRegion keptRegion;
+    while (!left.isEmpty()) {
+        if (narrower)
+            size.rwidth() -= left.mostInRow;
+        else
+            size.rheight() -= left.mostInColumn;
+        // Marks across the whole picture: nothing would be left.
+        if (size.isEmpty())
+            return only(RemovalResult::Failed);
+        if (!carving.resize(size, stageProgress, link))
+            return stopped(link);
+        kept = carving.importantLayer();
+        const QImage rest = carving.unimportantLayer();
+        if (kept.isNull() || rest.isNull())
+            return only(RemovalResult::Failed);
+        keptRegion = MarkedRegion(kept, MarkedRegion::Important);
+        if (keptRegion.pixels < important)
+            return only(RemovalResult::CannotRemove);
+        left = MarkedRegion(rest, MarkedRegion::Unimportant);
+    }
+
+    RemovalResult result;
+    result.image = carving.image();
+    if (result.image.isNull())
+        return result;
+    result.outcome = RemovalResult::Removed;
+    result.importantLayer = kept;
+    result.importantBounds = keptRegion.bounds;
+    return result;
+}
+
+RemovalResult ObjectRemover::restore(const RemovalResult &reduced, const QSize &size,
+                                     CarverLink &link)
+{
+    // A fresh carver: the marks that drew the seams are gone, and the new
+    // seams keep away from the important marks only.
+    const QSize reducedSize = reduced.image.size();
+    SeamCarving widening(reduced.image, reduced.importantLayer, emptyLayer(reducedSize),
+                         LiquidResizer::enlargementStep(reducedSize, reduced.importantBounds),
+                         SeamCarving::CarryMarks);
+    if (!widening.isValid())
+        return only(RemovalResult::Failed);
+    if (!widening.resize(size, stageProgress, link))
+        return stopped(link);
+
+    RemovalResult result;
+    result.image = widening.image();
+    result.importantLayer = widening.importantLayer();
+    if (result.image.isNull() || result.importantLayer.isNull())
+        return result;
+    result.outcome = RemovalResult::Removed;
+    result.importantBounds = MarkedRegion(result.importantLayer, MarkedRegion::Important).bounds;
+    return result;
+}

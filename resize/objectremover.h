@@ -1,0 +1,56 @@
+#ifndef OBJECTREMOVER_H
+#define OBJECTREMOVER_H
+
+#include "removalresult.h"
+
+#include <QImage>
+
+#include <lqr.h>
+
+class CarverLink;
+struct MarkedRegion;
+
+// Which way the picture gives up the marked content: Horizontal takes away
+// columns (the picture gets narrower), Vertical takes away rows; Automatic
+// takes the way that needs fewer seams, and the other where that one would
+// cut into important marks.
+enum class RemovalDirection { Automatic, Horizontal, Vertical };
+
+// Carves away everything marked unimportant: seams drawn to the marks by a
+// strong negative bias, kept away from important marks by the usual
+// positive one, until no marked pixel is left; then, when asked, seams
+// inserted away from the important marks bring the picture back to its
+// size. The important marks ride along. Touches no widget; runs on any one
+// thread.
+class ObjectRemover
+{
+public:
+    // The layers are ARGB32 images of the image's size.
+    ObjectRemover(const QImage &image, const QImage &importantLayer,
+                  const QImage &unimportantLayer);
+
+    // Reports the completed fraction of the whole removal to progress;
+    // link cancels it.
+    RemovalResult remove(RemovalDirection direction, bool restoreSize,
+                         LqrProgressFuncUpdate progress, CarverLink &link) const;
+
+    // Horizontal or Vertical: the one that needs fewer seams for Automatic,
+    // columns on a tie.
+    static RemovalDirection resolve(RemovalDirection direction, const MarkedRegion &marked);
+
+    // How much stronger than a resize's the bias that draws the seams into
+    // the marked region is.
+    static constexpr int removalStrength = 10;
+
+private:
+    RemovalResult carveAway(const MarkedRegion &marked, bool narrower, CarverLink &link) const;
+    static RemovalResult restore(const RemovalResult &reduced, const QSize &size,
+                                 CarverLink &link);
+
+    // Shallow copies, as the resizer keeps them.
+    const QImage image;
+    const QImage importantLayer;
+    const QImage unimportantLayer;
+};
+
+#endif
