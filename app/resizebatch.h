@@ -1,7 +1,7 @@
 #ifndef RESIZEBATCH_H
 #define RESIZEBATCH_H
 
-#include "resizejob.h"
+#include "resizejobrunner.h"
 
 #include <QList>
 

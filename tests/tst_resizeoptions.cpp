@@ -1,7 +1,7 @@
 #include "testsupport.h"
 
+#include "jobprogress.h"
 #include "resizecommandline.h"
-#include "resizejob.h"
 #include "targetsize.h"
 
 #include <QTemporaryDir>
