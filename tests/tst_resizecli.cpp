@@ -121,6 +121,7 @@ private slots:
 
     void arguments_data();
     void arguments();
+    void marksKeepImportantPixels_data();
     void marksKeepImportantPixels();
     void metadataCarriedOver_data();
     void metadataCarriedOver();
@@ -302,8 +303,19 @@ void ResizeCliTest::arguments()
         QVERIFY2(!QFileInfo::exists(path(name)), qPrintable(name));
 }
 
+void ResizeCliTest::marksKeepImportantPixels_data()
+{
+    QTest::addColumn<QStringList>("marking");
+
+    QTest::newRow("marks file") << QStringList{"-m", "banded-marks.png"};
+    QTest::newRow("grey keep mask") << QStringList{"--keep", "banded-keep.png"};
+    QTest::newRow("marks folder") << QStringList{"-m", "."};
+}
+
 void ResizeCliTest::marksKeepImportantPixels()
 {
+    QFETCH(QStringList, marking);
+
     QVERIFY(bandedPicture().save(path("banded.png")));
     MarkLayers marks = MarkLayers::empty(QSize(240, 160));
     QPainter painter(&marks.important);
@@ -311,9 +323,14 @@ void ResizeCliTest::marksKeepImportantPixels()
     painter.end();
     marks.settle();
     QVERIFY(writeMarksFile(path("banded-marks.png"), marks));
+    QImage keep(240, 160, QImage::Format_Grayscale8);
+    keep.fill(Qt::black);
+    QPainter white(&keep);
+    white.fillRect(SmoothBand, Qt::white);
+    white.end();
+    QVERIFY(keep.save(path("banded-keep.png")));
 
-    QCOMPARE(runResizer({"-s", "60%x", "-m", "banded-marks.png", "-o", "marked.png",
-                         "banded.png"}), 0);
+    QCOMPARE(runResizer(QStringList{"-s", "60%x", "-o", "marked.png", "banded.png"} + marking), 0);
     QCOMPARE(runResizer({"-s", "60%x", "-o", "unmarked.png", "banded.png"}), 0);
 
     const QImage band = bandedPicture().copy(SmoothBand);
