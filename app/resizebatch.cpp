@@ -1,7 +1,31 @@
 #include "resizebatch.h"
 
+#include <QRecursiveMutex>
 #include <QRunnable>
 #include <QThreadPool>
+
+#include <exiv2/xmp_exiv2.hpp>
+
+namespace {
+
+// Exiv2 sets its XMP toolkit up on first use, which is not safe on several
+// threads at once, and registers the namespaces a file brings under the
+// lock it was set up with.
+void setUpXmpToolkit()
+{
+    static QRecursiveMutex registration;
+    static const bool done = Exiv2::XmpParser::initialize(
+        [](void *mutex, bool lock) {
+            if (lock)
+                static_cast<QRecursiveMutex *>(mutex)->lock();
+            else
+                static_cast<QRecursiveMutex *>(mutex)->unlock();
+        },
+        &registration);
+    Q_UNUSED(done)
+}
+
+} // namespace
 
 ResizeBatch::ResizeBatch(const QList<ResizeJob> &jobs, const ResizeJobSettings &settings,
                          std::atomic<bool> &cancel)
@@ -11,6 +35,7 @@ ResizeBatch::ResizeBatch(const QList<ResizeJob> &jobs, const ResizeJobSettings &
 
 void ResizeBatch::run(int jobsAtOnce, const std::function<void()> &tick)
 {
+    setUpXmpToolkit();
     QThreadPool pool;
     pool.setMaxThreadCount(jobsAtOnce);
     for (int index = 0; index < jobs.size(); ++index) {

@@ -455,6 +455,11 @@ void ResizeCliTest::parallelJobsGiveSameOutputs()
         QVERIFY(structuredPicture(QSize(160 + 10 * index, 120), 10 + index).save(path(name)));
         inputs << name;
     }
+    // Camera photographs bring EXIF, IPTC and XMP, read on several threads.
+    for (const QString name : {"camera1.jpg", "camera2.jpg"}) {
+        writeCameraJpeg(path(name));
+        inputs << name;
+    }
     QVERIFY(QDir(folder->path()).mkpath("one"));
     QVERIFY(QDir(folder->path()).mkpath("two"));
     QCOMPARE(runResizer(QStringList{"-s", "70%x80%", "-j", "1", "-o", "one"} + inputs), 0);
