@@ -15,7 +15,8 @@ BatchDisplay::BatchDisplay(const ResizeBatch &batch, FILE *out, FILE *err, bool 
       err(err),
       terminal(terminal),
       columns(qMax(columns, 40)),
-      reported(batch.size(), false)
+      reported(batch.size(), false),
+      seenRunning(batch.size(), false)
 {
 }
 
@@ -30,6 +31,7 @@ void BatchDisplay::update()
         if (outcome == JobProgress::Running && terminal) {
             running += line(index);
             ++runningLines;
+            seenRunning[index] = true;
         }
         if (reported[index] || outcome == JobProgress::Pending || outcome == JobProgress::Running)
             continue;
@@ -39,7 +41,9 @@ void BatchDisplay::update()
             write(err, QStringLiteral("morphane-resize: %1: %2\n")
                            .arg(batch.job(index).input, progress.error()));
         }
-        ended += line(index);
+        // Pictures an interruption kept from starting get no line.
+        if (outcome != JobProgress::Interrupted || seenRunning[index])
+            ended += line(index);
     }
     if (!terminal || (ended.isEmpty() && running == shownRunning))
         return;

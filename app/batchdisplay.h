@@ -35,6 +35,7 @@ private:
     const bool terminal;
     const int columns;
     std::vector<bool> reported;
+    std::vector<bool> seenRunning;
     // The running pictures' lines on the terminal now.
     QString shownRunning;
     int runningShown = 0;

@@ -515,14 +515,18 @@ void ResizeCliTest::interruptLeavesNoOutput_data()
     QTest::addColumn<int>("pictures");
     QTest::addColumn<QString>("jobs");
 
-    QTest::newRow("one picture") << 1 << "1";
-    QTest::newRow("three pictures, two at once") << 3 << "2";
+    // A picture the interruption kept from starting, which gets no line.
+    QTest::addColumn<QString>("unstarted");
+
+    QTest::newRow("one picture") << 1 << "1" << "";
+    QTest::newRow("three pictures, two at once") << 3 << "2" << "in/large2.jpg";
 }
 
 void ResizeCliTest::interruptLeavesNoOutput()
 {
     QFETCH(int, pictures);
     QFETCH(QString, jobs);
+    QFETCH(QString, unstarted);
 
     // Large enough that the carving runs for seconds.
     QStringList inputs;
@@ -552,6 +556,11 @@ void ResizeCliTest::interruptLeavesNoOutput()
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 130);
     QVERIFY(process.readAllStandardError().contains("Interrupted."));
+    QTRY_VERIFY(terminal.output().contains("Done: 0, failed: 0, time: "));
+    const QByteArray shown = terminal.output();
+    QVERIFY2(shown.contains("stopped  in/large0.jpg"), shown.constData());
+    if (!unstarted.isEmpty())
+        QVERIFY2(!shown.contains(unstarted.toLocal8Bit()), shown.constData());
     // Not even a temporary file is left.
     QCOMPARE(QDir(path("out")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
