@@ -10,7 +10,7 @@ void MainWindow::readSettings()
 {
     QSettings settings;
     settings.beginGroup("Settings");
-    defaultQuality = settings.value("DefaultQuality", 85).toInt();
+    defaultQuality = storedDefaultQuality();
     autoAdjustMarkerSize = settings.value("AutoAdjustMarkerSize", true).toBool();
     livePreview = settings.value("LivePreview", true).toBool();
     askToSaveMarks = settings.value("AskToSaveMarks", true).toBool();

@@ -23,6 +23,12 @@ QString storedLocaleName()
     return settings.value("Settings/Locale", QLocale::system().name()).toString();
 }
 
+int storedDefaultQuality()
+{
+    QSettings settings;
+    return settings.value("Settings/DefaultQuality", 85).toInt();
+}
+
 QString picturesFolder()
 {
     return QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).value(0);

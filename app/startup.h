@@ -13,6 +13,9 @@ bool loadTranslation(QTranslator &translator, const QString &localeName);
 // The language the user stored, or the system's when none is stored.
 QString storedLocaleName();
 
+// The JPEG quality the user last chose, 85 when none is stored.
+int storedDefaultQuality();
+
 // The user's pictures folder: where the open dialog starts when no folder
 // is remembered, or the remembered one has gone.
 QString picturesFolder();

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>BatchDisplay</name>
+    <message>
+        <source>Interrupted.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Done: %1, failed: %2, time: %3 s</source>
+        <translation>Fertig: %1, fehlgeschlagen: %2, Zeit: %3 s</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>gestoppt</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Open...</source>
@@ -399,6 +418,113 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
 </context>
 <context>
+    <name>ResizeCommandLine</name>
+    <message>
+        <source>Target size; each side a number of pixels or a percentage of the picture&apos;s (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;); an empty side stays as it is.</source>
+        <translation>Zielgröße; jede Seite in Pixeln oder in Prozent der Bildseite ("75%x100%", "1600x", "x900"); eine leere Seite bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>A marks file saved by Morphane (one input), or a folder holding NAME-marks.png for each input NAME.ext; an input without its marks file there is resized without marks.</source>
+        <translation>Eine von Morphane gespeicherte Markierungsdatei (eine Eingabe) oder ein Ordner mit NAME-marks.png für jede Eingabe NAME.ext; eine Eingabe ohne Markierungsdatei dort wird ohne Markierungen verkleinert oder vergrößert.</translation>
+    </message>
+    <message>
+        <source>A grey mask: white is Important (one input).</source>
+        <translation>Eine Graustufenmaske: Weiß ist Wichtig (eine Eingabe).</translation>
+    </message>
+    <message>
+        <source>A grey mask: white is UnImportant (one input).</source>
+        <translation>Eine Graustufenmaske: Weiß ist Unwichtig (eine Eingabe).</translation>
+    </message>
+    <message>
+        <source>The output file (one input) or an existing folder, where each output keeps its input&apos;s name; the format follows the suffix.</source>
+        <translation>Die Ausgabedatei (eine Eingabe) oder ein vorhandener Ordner, in dem jede Ausgabe den Namen ihrer Eingabe behält; das Format folgt der Endung.</translation>
+    </message>
+    <message>
+        <source>JPEG quality from 0 to 100; default: the quality Morphane last saved a JPEG with (85 at first).</source>
+        <translation>JPEG-Qualität von 0 bis 100; Standard: die Qualität, mit der Morphane zuletzt ein JPEG gespeichert hat (anfangs 85).</translation>
+    </message>
+    <message>
+        <source>Pictures resized at once; default: the number of cores.</source>
+        <translation>Gleichzeitig bearbeitete Bilder; Standard: die Anzahl der Kerne.</translation>
+    </message>
+    <message>
+        <source>Replace existing outputs; otherwise they are refused.</source>
+        <translation>Vorhandene Ausgaben ersetzen; sonst werden sie abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Diese Hilfe anzeigen.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Die Version anzeigen.</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving, as Morphane does, without a window.</source>
+        <translation>Ändert die Größe von Bildern durch Seam Carving wie Morphane, ohne Fenster.</translation>
+    </message>
+    <message>
+        <source>The pictures to resize.</source>
+        <translation>Die Bilder, deren Größe geändert wird.</translation>
+    </message>
+    <message>
+        <source>No target size: give one with -s.</source>
+        <translation>Keine Zielgröße: mit -s angeben.</translation>
+    </message>
+    <message>
+        <source>Invalid size %1: give WxH, each side in pixels or percent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</source>
+        <translation>Ungültige Größe %1: WxH angeben, jede Seite in Pixeln oder Prozent ("75%x100%", "1600x", "x900").</translation>
+    </message>
+    <message>
+        <source>Invalid quality %1: give a number from 0 to 100.</source>
+        <translation>Ungültige Qualität %1: eine Zahl von 0 bis 100 angeben.</translation>
+    </message>
+    <message>
+        <source>Invalid number of jobs %1: give a number from 1 up.</source>
+        <translation>Ungültige Anzahl gleichzeitiger Aufträge %1: eine Zahl ab 1 angeben.</translation>
+    </message>
+    <message>
+        <source>No input: name the pictures to resize.</source>
+        <translation>Keine Eingabe: die Bilder angeben, deren Größe geändert werden soll.</translation>
+    </message>
+    <message>
+        <source>No output: give a file or a folder with -o.</source>
+        <translation>Keine Ausgabe: eine Datei oder einen Ordner mit -o angeben.</translation>
+    </message>
+    <message>
+        <source>--keep and --discard take one input only.</source>
+        <translation>--keep und --discard gelten nur für eine Eingabe.</translation>
+    </message>
+    <message>
+        <source>The output folder %1 does not exist.</source>
+        <translation>Der Ausgabeordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Several inputs need an output folder; %1 is a file.</source>
+        <translation>Mehrere Eingaben brauchen einen Ausgabeordner; %1 ist eine Datei.</translation>
+    </message>
+    <message>
+        <source>A marks file fits one input; for several, give a folder of marks files.</source>
+        <translation>Eine Markierungsdatei passt zu einer Eingabe; für mehrere einen Ordner mit Markierungsdateien angeben.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would both be written to %3.</source>
+        <translation>%1 und %2 würden beide nach %3 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every picture was resized, 1 when some failed,
+2 for a usage error, 130 when interrupted by Ctrl+C (143 by SIGTERM).
+An interrupted run leaves no partial output.</source>
+        <translation>Rückgabewert: 0, wenn alle Bilder bearbeitet wurden, 1, wenn einige fehlschlugen,
+2 bei falscher Verwendung, 130 bei Abbruch mit Strg+C (143 durch SIGTERM).
+Ein abgebrochener Lauf hinterlässt keine unvollständige Ausgabe.</translation>
+    </message>
+    <message>
+        <source>Try --help.</source>
+        <translation>Siehe --help.</translation>
+    </message>
+</context>
+<context>
     <name>ResizeDlg</name>
     <message>
         <source>Maximize</source>
@@ -435,6 +561,17 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Live preview</source>
         <translation>Live-Vorschau</translation>
+    </message>
+</context>
+<context>
+    <name>ResizeJobRunner</name>
+    <message>
+        <source>%1 exists already; --overwrite replaces it.</source>
+        <translation>%1 existiert bereits; --overwrite ersetzt die Datei.</translation>
+    </message>
+    <message>
+        <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
+        <translation>Die Größe %1x%2 liegt für dieses Bild außerhalb des Bereichs: von %3x%4 bis %5x%6.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>BatchDisplay</name>
+    <message>
+        <source>Interrupted.</source>
+        <translation>Interrumpido.</translation>
+    </message>
+    <message>
+        <source>Done: %1, failed: %2, time: %3 s</source>
+        <translation>Terminadas: %1, fallidas: %2, tiempo: %3 s</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>falló</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>detenido</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Open...</source>
@@ -399,6 +418,113 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>ResizeCommandLine</name>
+    <message>
+        <source>Target size; each side a number of pixels or a percentage of the picture&apos;s (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;); an empty side stays as it is.</source>
+        <translation>Tamaño de destino; cada lado en píxeles o en porcentaje del de la imagen ("75%x100%", "1600x", "x900"); un lado vacío se mantiene.</translation>
+    </message>
+    <message>
+        <source>A marks file saved by Morphane (one input), or a folder holding NAME-marks.png for each input NAME.ext; an input without its marks file there is resized without marks.</source>
+        <translation>Un archivo de marcas guardado por Morphane (una entrada), o una carpeta con NAME-marks.png para cada entrada NAME.ext; una entrada sin su archivo de marcas allí se redimensiona sin marcas.</translation>
+    </message>
+    <message>
+        <source>A grey mask: white is Important (one input).</source>
+        <translation>Una máscara gris: el blanco es Importante (una entrada).</translation>
+    </message>
+    <message>
+        <source>A grey mask: white is UnImportant (one input).</source>
+        <translation>Una máscara gris: el blanco es No importante (una entrada).</translation>
+    </message>
+    <message>
+        <source>The output file (one input) or an existing folder, where each output keeps its input&apos;s name; the format follows the suffix.</source>
+        <translation>El archivo de salida (una entrada) o una carpeta existente, donde cada salida conserva el nombre de su entrada; el formato sigue a la extensión.</translation>
+    </message>
+    <message>
+        <source>JPEG quality from 0 to 100; default: the quality Morphane last saved a JPEG with (85 at first).</source>
+        <translation>Calidad JPEG de 0 a 100; por defecto: la calidad con la que Morphane guardó el último JPEG (85 al principio).</translation>
+    </message>
+    <message>
+        <source>Pictures resized at once; default: the number of cores.</source>
+        <translation>Imágenes redimensionadas a la vez; por defecto: el número de núcleos.</translation>
+    </message>
+    <message>
+        <source>Replace existing outputs; otherwise they are refused.</source>
+        <translation>Reemplazar las salidas existentes; si no, se rechazan.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Mostrar esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Mostrar la versión.</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving, as Morphane does, without a window.</source>
+        <translation>Redimensiona imágenes mediante seam carving, como Morphane, sin ventana.</translation>
+    </message>
+    <message>
+        <source>The pictures to resize.</source>
+        <translation>Las imágenes que redimensionar.</translation>
+    </message>
+    <message>
+        <source>No target size: give one with -s.</source>
+        <translation>Falta el tamaño de destino: indíquelo con -s.</translation>
+    </message>
+    <message>
+        <source>Invalid size %1: give WxH, each side in pixels or percent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</source>
+        <translation>Tamaño no válido %1: indique WxH, cada lado en píxeles o en porcentaje ("75%x100%", "1600x", "x900").</translation>
+    </message>
+    <message>
+        <source>Invalid quality %1: give a number from 0 to 100.</source>
+        <translation>Calidad no válida %1: indique un número de 0 a 100.</translation>
+    </message>
+    <message>
+        <source>Invalid number of jobs %1: give a number from 1 up.</source>
+        <translation>Número de trabajos no válido %1: indique un número a partir de 1.</translation>
+    </message>
+    <message>
+        <source>No input: name the pictures to resize.</source>
+        <translation>No hay entrada: indique las imágenes que redimensionar.</translation>
+    </message>
+    <message>
+        <source>No output: give a file or a folder with -o.</source>
+        <translation>No hay salida: indique un archivo o una carpeta con -o.</translation>
+    </message>
+    <message>
+        <source>--keep and --discard take one input only.</source>
+        <translation>--keep y --discard admiten una sola entrada.</translation>
+    </message>
+    <message>
+        <source>The output folder %1 does not exist.</source>
+        <translation>La carpeta de salida %1 no existe.</translation>
+    </message>
+    <message>
+        <source>Several inputs need an output folder; %1 is a file.</source>
+        <translation>Varias entradas necesitan una carpeta de salida; %1 es un archivo.</translation>
+    </message>
+    <message>
+        <source>A marks file fits one input; for several, give a folder of marks files.</source>
+        <translation>Un archivo de marcas corresponde a una entrada; para varias, indique una carpeta de archivos de marcas.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would both be written to %3.</source>
+        <translation>%1 y %2 se escribirían ambos en %3.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every picture was resized, 1 when some failed,
+2 for a usage error, 130 when interrupted by Ctrl+C (143 by SIGTERM).
+An interrupted run leaves no partial output.</source>
+        <translation>Estado de salida: 0 si se redimensionaron todas las imágenes, 1 si alguna falló,
+2 por un error de uso, 130 si se interrumpió con Ctrl+C (143 con SIGTERM).
+Una ejecución interrumpida no deja salidas incompletas.</translation>
+    </message>
+    <message>
+        <source>Try --help.</source>
+        <translation>Pruebe --help.</translation>
+    </message>
+</context>
+<context>
     <name>ResizeDlg</name>
     <message>
         <source>Maximize</source>
@@ -435,6 +561,17 @@ Do you want to save your changes?</source>
     <message>
         <source>Live preview</source>
         <translation>Vista previa en vivo</translation>
+    </message>
+</context>
+<context>
+    <name>ResizeJobRunner</name>
+    <message>
+        <source>%1 exists already; --overwrite replaces it.</source>
+        <translation>%1 ya existe; --overwrite lo reemplaza.</translation>
+    </message>
+    <message>
+        <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
+        <translation>El tamaño %1x%2 está fuera del intervalo para esta imagen: de %3x%4 a %5x%6.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>BatchDisplay</name>
+    <message>
+        <source>Interrupted.</source>
+        <translation>Interrompu.</translation>
+    </message>
+    <message>
+        <source>Done: %1, failed: %2, time: %3 s</source>
+        <translation>Terminées : %1, échouées : %2, durée : %3 s</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échec</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>arrêté</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Open...</source>
@@ -399,6 +418,113 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>ResizeCommandLine</name>
+    <message>
+        <source>Target size; each side a number of pixels or a percentage of the picture&apos;s (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;); an empty side stays as it is.</source>
+        <translation>Taille cible ; chaque côté en pixels ou en pourcentage de celui de l'image ("75%x100%", "1600x", "x900") ; un côté vide reste tel quel.</translation>
+    </message>
+    <message>
+        <source>A marks file saved by Morphane (one input), or a folder holding NAME-marks.png for each input NAME.ext; an input without its marks file there is resized without marks.</source>
+        <translation>Un fichier de marques enregistré par Morphane (une entrée), ou un dossier contenant NAME-marks.png pour chaque entrée NAME.ext ; une entrée sans son fichier de marques y est redimensionnée sans marques.</translation>
+    </message>
+    <message>
+        <source>A grey mask: white is Important (one input).</source>
+        <translation>Un masque gris : le blanc est Important (une entrée).</translation>
+    </message>
+    <message>
+        <source>A grey mask: white is UnImportant (one input).</source>
+        <translation>Un masque gris : le blanc est Non important (une entrée).</translation>
+    </message>
+    <message>
+        <source>The output file (one input) or an existing folder, where each output keeps its input&apos;s name; the format follows the suffix.</source>
+        <translation>Le fichier de sortie (une entrée) ou un dossier existant, où chaque sortie garde le nom de son entrée ; le format suit l'extension.</translation>
+    </message>
+    <message>
+        <source>JPEG quality from 0 to 100; default: the quality Morphane last saved a JPEG with (85 at first).</source>
+        <translation>Qualité JPEG de 0 à 100 ; par défaut : la qualité du dernier JPEG enregistré par Morphane (85 au départ).</translation>
+    </message>
+    <message>
+        <source>Pictures resized at once; default: the number of cores.</source>
+        <translation>Images redimensionnées en même temps ; par défaut : le nombre de cœurs.</translation>
+    </message>
+    <message>
+        <source>Replace existing outputs; otherwise they are refused.</source>
+        <translation>Remplacer les sorties existantes ; sinon elles sont refusées.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Afficher cette aide.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Afficher la version.</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving, as Morphane does, without a window.</source>
+        <translation>Redimensionne des images par seam carving, comme Morphane, sans fenêtre.</translation>
+    </message>
+    <message>
+        <source>The pictures to resize.</source>
+        <translation>Les images à redimensionner.</translation>
+    </message>
+    <message>
+        <source>No target size: give one with -s.</source>
+        <translation>Aucune taille cible : indiquez-la avec -s.</translation>
+    </message>
+    <message>
+        <source>Invalid size %1: give WxH, each side in pixels or percent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</source>
+        <translation>Taille non valide %1 : indiquez WxH, chaque côté en pixels ou en pourcentage ("75%x100%", "1600x", "x900").</translation>
+    </message>
+    <message>
+        <source>Invalid quality %1: give a number from 0 to 100.</source>
+        <translation>Qualité non valide %1 : indiquez un nombre de 0 à 100.</translation>
+    </message>
+    <message>
+        <source>Invalid number of jobs %1: give a number from 1 up.</source>
+        <translation>Nombre de tâches non valide %1 : indiquez un nombre à partir de 1.</translation>
+    </message>
+    <message>
+        <source>No input: name the pictures to resize.</source>
+        <translation>Aucune entrée : indiquez les images à redimensionner.</translation>
+    </message>
+    <message>
+        <source>No output: give a file or a folder with -o.</source>
+        <translation>Aucune sortie : indiquez un fichier ou un dossier avec -o.</translation>
+    </message>
+    <message>
+        <source>--keep and --discard take one input only.</source>
+        <translation>--keep et --discard n'acceptent qu'une seule entrée.</translation>
+    </message>
+    <message>
+        <source>The output folder %1 does not exist.</source>
+        <translation>Le dossier de sortie %1 n'existe pas.</translation>
+    </message>
+    <message>
+        <source>Several inputs need an output folder; %1 is a file.</source>
+        <translation>Plusieurs entrées demandent un dossier de sortie ; %1 est un fichier.</translation>
+    </message>
+    <message>
+        <source>A marks file fits one input; for several, give a folder of marks files.</source>
+        <translation>Un fichier de marques correspond à une entrée ; pour plusieurs, indiquez un dossier de fichiers de marques.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would both be written to %3.</source>
+        <translation>%1 et %2 seraient tous deux écrits dans %3.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every picture was resized, 1 when some failed,
+2 for a usage error, 130 when interrupted by Ctrl+C (143 by SIGTERM).
+An interrupted run leaves no partial output.</source>
+        <translation>Code de sortie : 0 si toutes les images ont été redimensionnées, 1 si certaines ont échoué,
+2 pour une erreur d'utilisation, 130 en cas d'interruption par Ctrl+C (143 par SIGTERM).
+Une exécution interrompue ne laisse aucune sortie partielle.</translation>
+    </message>
+    <message>
+        <source>Try --help.</source>
+        <translation>Essayez --help.</translation>
+    </message>
+</context>
+<context>
     <name>ResizeDlg</name>
     <message>
         <source>Maximize</source>
@@ -435,6 +561,17 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>Live preview</source>
         <translation>Aperçu en direct</translation>
+    </message>
+</context>
+<context>
+    <name>ResizeJobRunner</name>
+    <message>
+        <source>%1 exists already; --overwrite replaces it.</source>
+        <translation>%1 existe déjà ; --overwrite le remplace.</translation>
+    </message>
+    <message>
+        <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
+        <translation>La taille %1x%2 est hors limites pour cette image : de %3x%4 à %5x%6.</translation>
     </message>
 </context>
 <context>

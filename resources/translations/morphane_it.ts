@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>BatchDisplay</name>
+    <message>
+        <source>Interrupted.</source>
+        <translation>Interrotto.</translation>
+    </message>
+    <message>
+        <source>Done: %1, failed: %2, time: %3 s</source>
+        <translation>Completate: %1, non riuscite: %2, tempo: %3 s</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>errore</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>fermato</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Open...</source>
@@ -399,6 +418,113 @@ Salvare le modifiche?</translation>
     </message>
 </context>
 <context>
+    <name>ResizeCommandLine</name>
+    <message>
+        <source>Target size; each side a number of pixels or a percentage of the picture&apos;s (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;); an empty side stays as it is.</source>
+        <translation>Dimensione di destinazione; ogni lato in pixel o in percentuale di quello dell'immagine ("75%x100%", "1600x", "x900"); un lato vuoto resta com'è.</translation>
+    </message>
+    <message>
+        <source>A marks file saved by Morphane (one input), or a folder holding NAME-marks.png for each input NAME.ext; an input without its marks file there is resized without marks.</source>
+        <translation>Un file di segni salvato da Morphane (un input), oppure una cartella con NAME-marks.png per ogni input NAME.ext; un input senza il suo file di segni lì viene ridimensionato senza segni.</translation>
+    </message>
+    <message>
+        <source>A grey mask: white is Important (one input).</source>
+        <translation>Una maschera grigia: il bianco è Importante (un input).</translation>
+    </message>
+    <message>
+        <source>A grey mask: white is UnImportant (one input).</source>
+        <translation>Una maschera grigia: il bianco è Non importante (un input).</translation>
+    </message>
+    <message>
+        <source>The output file (one input) or an existing folder, where each output keeps its input&apos;s name; the format follows the suffix.</source>
+        <translation>Il file di output (un input) o una cartella esistente, in cui ogni output mantiene il nome del suo input; il formato segue l'estensione.</translation>
+    </message>
+    <message>
+        <source>JPEG quality from 0 to 100; default: the quality Morphane last saved a JPEG with (85 at first).</source>
+        <translation>Qualità JPEG da 0 a 100; predefinita: la qualità con cui Morphane ha salvato l'ultimo JPEG (85 all'inizio).</translation>
+    </message>
+    <message>
+        <source>Pictures resized at once; default: the number of cores.</source>
+        <translation>Immagini ridimensionate contemporaneamente; predefinito: il numero di core.</translation>
+    </message>
+    <message>
+        <source>Replace existing outputs; otherwise they are refused.</source>
+        <translation>Sostituisci gli output esistenti; altrimenti vengono rifiutati.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Mostra questo aiuto.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Mostra la versione.</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving, as Morphane does, without a window.</source>
+        <translation>Ridimensiona le immagini con il seam carving, come Morphane, senza finestra.</translation>
+    </message>
+    <message>
+        <source>The pictures to resize.</source>
+        <translation>Le immagini da ridimensionare.</translation>
+    </message>
+    <message>
+        <source>No target size: give one with -s.</source>
+        <translation>Nessuna dimensione di destinazione: indicala con -s.</translation>
+    </message>
+    <message>
+        <source>Invalid size %1: give WxH, each side in pixels or percent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</source>
+        <translation>Dimensione non valida %1: indica WxH, ogni lato in pixel o in percentuale ("75%x100%", "1600x", "x900").</translation>
+    </message>
+    <message>
+        <source>Invalid quality %1: give a number from 0 to 100.</source>
+        <translation>Qualità non valida %1: indica un numero da 0 a 100.</translation>
+    </message>
+    <message>
+        <source>Invalid number of jobs %1: give a number from 1 up.</source>
+        <translation>Numero di processi non valido %1: indica un numero da 1 in su.</translation>
+    </message>
+    <message>
+        <source>No input: name the pictures to resize.</source>
+        <translation>Nessun input: indica le immagini da ridimensionare.</translation>
+    </message>
+    <message>
+        <source>No output: give a file or a folder with -o.</source>
+        <translation>Nessun output: indica un file o una cartella con -o.</translation>
+    </message>
+    <message>
+        <source>--keep and --discard take one input only.</source>
+        <translation>--keep e --discard accettano un solo input.</translation>
+    </message>
+    <message>
+        <source>The output folder %1 does not exist.</source>
+        <translation>La cartella di output %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>Several inputs need an output folder; %1 is a file.</source>
+        <translation>Più input richiedono una cartella di output; %1 è un file.</translation>
+    </message>
+    <message>
+        <source>A marks file fits one input; for several, give a folder of marks files.</source>
+        <translation>Un file di segni vale per un input; per più input indica una cartella di file di segni.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would both be written to %3.</source>
+        <translation>%1 e %2 verrebbero scritti entrambi in %3.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every picture was resized, 1 when some failed,
+2 for a usage error, 130 when interrupted by Ctrl+C (143 by SIGTERM).
+An interrupted run leaves no partial output.</source>
+        <translation>Stato di uscita: 0 se tutte le immagini sono state ridimensionate, 1 se alcune non sono riuscite,
+2 per un errore d'uso, 130 se interrotto con Ctrl+C (143 con SIGTERM).
+Un'esecuzione interrotta non lascia output parziali.</translation>
+    </message>
+    <message>
+        <source>Try --help.</source>
+        <translation>Prova --help.</translation>
+    </message>
+</context>
+<context>
     <name>ResizeDlg</name>
     <message>
         <source>Maximize</source>
@@ -435,6 +561,17 @@ Salvare le modifiche?</translation>
     <message>
         <source>Live preview</source>
         <translation>Anteprima in tempo reale</translation>
+    </message>
+</context>
+<context>
+    <name>ResizeJobRunner</name>
+    <message>
+        <source>%1 exists already; --overwrite replaces it.</source>
+        <translation>%1 esiste già; --overwrite lo sostituisce.</translation>
+    </message>
+    <message>
+        <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
+        <translation>La dimensione %1x%2 è fuori intervallo per questa immagine: da %3x%4 a %5x%6.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>BatchDisplay</name>
+    <message>
+        <source>Interrupted.</source>
+        <translation>中断しました。</translation>
+    </message>
+    <message>
+        <source>Done: %1, failed: %2, time: %3 s</source>
+        <translation>完了: %1、失敗: %2、時間: %3 秒</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Open...</source>
@@ -399,6 +418,113 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>ResizeCommandLine</name>
+    <message>
+        <source>Target size; each side a number of pixels or a percentage of the picture&apos;s (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;); an empty side stays as it is.</source>
+        <translation>目標サイズ。各辺はピクセル数または画像の辺に対する割合 ("75%x100%"、"1600x"、"x900")。空の辺はそのままです。</translation>
+    </message>
+    <message>
+        <source>A marks file saved by Morphane (one input), or a folder holding NAME-marks.png for each input NAME.ext; an input without its marks file there is resized without marks.</source>
+        <translation>Morphane で保存したマークファイル (入力 1 つ)、または入力 NAME.ext ごとに NAME-marks.png を含むフォルダー。そこにマークファイルがない入力はマークなしでサイズ変更されます。</translation>
+    </message>
+    <message>
+        <source>A grey mask: white is Important (one input).</source>
+        <translation>グレーのマスク: 白が重要 (入力 1 つ)。</translation>
+    </message>
+    <message>
+        <source>A grey mask: white is UnImportant (one input).</source>
+        <translation>グレーのマスク: 白が重要でない (入力 1 つ)。</translation>
+    </message>
+    <message>
+        <source>The output file (one input) or an existing folder, where each output keeps its input&apos;s name; the format follows the suffix.</source>
+        <translation>出力ファイル (入力 1 つ)、または既存のフォルダー (各出力は入力の名前のまま)。形式は拡張子に従います。</translation>
+    </message>
+    <message>
+        <source>JPEG quality from 0 to 100; default: the quality Morphane last saved a JPEG with (85 at first).</source>
+        <translation>JPEG の品質 (0 ～ 100)。既定値: Morphane が最後に JPEG を保存した品質 (最初は 85)。</translation>
+    </message>
+    <message>
+        <source>Pictures resized at once; default: the number of cores.</source>
+        <translation>同時にサイズ変更する画像の数。既定値: コア数。</translation>
+    </message>
+    <message>
+        <source>Replace existing outputs; otherwise they are refused.</source>
+        <translation>既存の出力を置き換えます。指定しない場合は拒否されます。</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>このヘルプを表示します。</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>バージョンを表示します。</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving, as Morphane does, without a window.</source>
+        <translation>Morphane と同じシームカービングで、ウィンドウなしに画像のサイズを変更します。</translation>
+    </message>
+    <message>
+        <source>The pictures to resize.</source>
+        <translation>サイズを変更する画像。</translation>
+    </message>
+    <message>
+        <source>No target size: give one with -s.</source>
+        <translation>目標サイズがありません。-s で指定してください。</translation>
+    </message>
+    <message>
+        <source>Invalid size %1: give WxH, each side in pixels or percent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</source>
+        <translation>無効なサイズ %1: WxH の形で、各辺をピクセルまたは割合で指定してください ("75%x100%"、"1600x"、"x900")。</translation>
+    </message>
+    <message>
+        <source>Invalid quality %1: give a number from 0 to 100.</source>
+        <translation>無効な品質 %1: 0 ～ 100 の数値を指定してください。</translation>
+    </message>
+    <message>
+        <source>Invalid number of jobs %1: give a number from 1 up.</source>
+        <translation>無効なジョブ数 %1: 1 以上の数値を指定してください。</translation>
+    </message>
+    <message>
+        <source>No input: name the pictures to resize.</source>
+        <translation>入力がありません。サイズを変更する画像を指定してください。</translation>
+    </message>
+    <message>
+        <source>No output: give a file or a folder with -o.</source>
+        <translation>出力がありません。-o でファイルまたはフォルダーを指定してください。</translation>
+    </message>
+    <message>
+        <source>--keep and --discard take one input only.</source>
+        <translation>--keep と --discard は入力 1 つにのみ使えます。</translation>
+    </message>
+    <message>
+        <source>The output folder %1 does not exist.</source>
+        <translation>出力フォルダー %1 が存在しません。</translation>
+    </message>
+    <message>
+        <source>Several inputs need an output folder; %1 is a file.</source>
+        <translation>複数の入力には出力フォルダーが必要ですが、%1 はファイルです。</translation>
+    </message>
+    <message>
+        <source>A marks file fits one input; for several, give a folder of marks files.</source>
+        <translation>マークファイルは入力 1 つ用です。複数の場合はマークファイルのフォルダーを指定してください。</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would both be written to %3.</source>
+        <translation>%1 と %2 がどちらも %3 に書き込まれてしまいます。</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every picture was resized, 1 when some failed,
+2 for a usage error, 130 when interrupted by Ctrl+C (143 by SIGTERM).
+An interrupted run leaves no partial output.</source>
+        <translation>終了ステータス: すべての画像を変更できたら 0、失敗があれば 1、
+使い方の誤りは 2、Ctrl+C で中断したら 130 (SIGTERM では 143)。
+中断しても不完全な出力は残りません。</translation>
+    </message>
+    <message>
+        <source>Try --help.</source>
+        <translation>--help を参照してください。</translation>
+    </message>
+</context>
+<context>
     <name>ResizeDlg</name>
     <message>
         <source>Maximize</source>
@@ -435,6 +561,17 @@ Do you want to save your changes?</source>
     <message>
         <source>Live preview</source>
         <translation>ライブプレビュー</translation>
+    </message>
+</context>
+<context>
+    <name>ResizeJobRunner</name>
+    <message>
+        <source>%1 exists already; --overwrite replaces it.</source>
+        <translation>%1 は既に存在します。--overwrite で置き換えられます。</translation>
+    </message>
+    <message>
+        <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
+        <translation>サイズ %1x%2 はこの画像の範囲外です (%3x%4 ～ %5x%6)。</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nb_NO" sourcelanguage="en">
 <context>
+    <name>BatchDisplay</name>
+    <message>
+        <source>Interrupted.</source>
+        <translation>Avbrutt.</translation>
+    </message>
+    <message>
+        <source>Done: %1, failed: %2, time: %3 s</source>
+        <translation>Ferdig: %1, mislyktes: %2, tid: %3 s</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>feilet</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>stoppet</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Open...</source>
@@ -399,6 +418,113 @@ Vil du lagre endringene?</translation>
     </message>
 </context>
 <context>
+    <name>ResizeCommandLine</name>
+    <message>
+        <source>Target size; each side a number of pixels or a percentage of the picture&apos;s (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;); an empty side stays as it is.</source>
+        <translation>Målstørrelse; hver side i piksler eller i prosent av bildets ("75%x100%", "1600x", "x900"); en tom side forblir som den er.</translation>
+    </message>
+    <message>
+        <source>A marks file saved by Morphane (one input), or a folder holding NAME-marks.png for each input NAME.ext; an input without its marks file there is resized without marks.</source>
+        <translation>En markeringsfil lagret av Morphane (én inndata), eller en mappe med NAME-marks.png for hver inndata NAME.ext; en inndata uten sin markeringsfil der endres uten markeringer.</translation>
+    </message>
+    <message>
+        <source>A grey mask: white is Important (one input).</source>
+        <translation>En gråmaske: hvitt er Viktig (én inndata).</translation>
+    </message>
+    <message>
+        <source>A grey mask: white is UnImportant (one input).</source>
+        <translation>En gråmaske: hvitt er Uviktig (én inndata).</translation>
+    </message>
+    <message>
+        <source>The output file (one input) or an existing folder, where each output keeps its input&apos;s name; the format follows the suffix.</source>
+        <translation>Utdatafilen (én inndata) eller en eksisterende mappe, der hver utdata beholder navnet på inndataene; formatet følger filendelsen.</translation>
+    </message>
+    <message>
+        <source>JPEG quality from 0 to 100; default: the quality Morphane last saved a JPEG with (85 at first).</source>
+        <translation>JPEG-kvalitet fra 0 til 100; standard: kvaliteten Morphane sist lagret en JPEG med (85 i starten).</translation>
+    </message>
+    <message>
+        <source>Pictures resized at once; default: the number of cores.</source>
+        <translation>Bilder som endres samtidig; standard: antall kjerner.</translation>
+    </message>
+    <message>
+        <source>Replace existing outputs; otherwise they are refused.</source>
+        <translation>Erstatt eksisterende utdata; ellers avvises de.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Vis denne hjelpen.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Vis versjonen.</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving, as Morphane does, without a window.</source>
+        <translation>Endrer størrelsen på bilder med seam carving, slik Morphane gjør, uten vindu.</translation>
+    </message>
+    <message>
+        <source>The pictures to resize.</source>
+        <translation>Bildene som skal endres.</translation>
+    </message>
+    <message>
+        <source>No target size: give one with -s.</source>
+        <translation>Ingen målstørrelse: oppgi en med -s.</translation>
+    </message>
+    <message>
+        <source>Invalid size %1: give WxH, each side in pixels or percent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</source>
+        <translation>Ugyldig størrelse %1: oppgi WxH, hver side i piksler eller prosent ("75%x100%", "1600x", "x900").</translation>
+    </message>
+    <message>
+        <source>Invalid quality %1: give a number from 0 to 100.</source>
+        <translation>Ugyldig kvalitet %1: oppgi et tall fra 0 til 100.</translation>
+    </message>
+    <message>
+        <source>Invalid number of jobs %1: give a number from 1 up.</source>
+        <translation>Ugyldig antall jobber %1: oppgi et tall fra 1 og oppover.</translation>
+    </message>
+    <message>
+        <source>No input: name the pictures to resize.</source>
+        <translation>Ingen inndata: oppgi bildene som skal endres.</translation>
+    </message>
+    <message>
+        <source>No output: give a file or a folder with -o.</source>
+        <translation>Ingen utdata: oppgi en fil eller en mappe med -o.</translation>
+    </message>
+    <message>
+        <source>--keep and --discard take one input only.</source>
+        <translation>--keep og --discard tar bare én inndata.</translation>
+    </message>
+    <message>
+        <source>The output folder %1 does not exist.</source>
+        <translation>Utdatamappen %1 finnes ikke.</translation>
+    </message>
+    <message>
+        <source>Several inputs need an output folder; %1 is a file.</source>
+        <translation>Flere inndata trenger en utdatamappe; %1 er en fil.</translation>
+    </message>
+    <message>
+        <source>A marks file fits one input; for several, give a folder of marks files.</source>
+        <translation>En markeringsfil passer til én inndata; for flere, oppgi en mappe med markeringsfiler.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would both be written to %3.</source>
+        <translation>%1 og %2 ville begge bli skrevet til %3.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every picture was resized, 1 when some failed,
+2 for a usage error, 130 when interrupted by Ctrl+C (143 by SIGTERM).
+An interrupted run leaves no partial output.</source>
+        <translation>Avslutningsstatus: 0 når alle bildene ble endret, 1 når noen mislyktes,
+2 ved feil bruk, 130 ved avbrudd med Ctrl+C (143 ved SIGTERM).
+En avbrutt kjøring etterlater ingen ufullstendige utdata.</translation>
+    </message>
+    <message>
+        <source>Try --help.</source>
+        <translation>Prøv --help.</translation>
+    </message>
+</context>
+<context>
     <name>ResizeDlg</name>
     <message>
         <source>Maximize</source>
@@ -435,6 +561,17 @@ Vil du lagre endringene?</translation>
     <message>
         <source>Live preview</source>
         <translation>Direkte forhåndsvisning</translation>
+    </message>
+</context>
+<context>
+    <name>ResizeJobRunner</name>
+    <message>
+        <source>%1 exists already; --overwrite replaces it.</source>
+        <translation>%1 finnes allerede; --overwrite erstatter den.</translation>
+    </message>
+    <message>
+        <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
+        <translation>Størrelsen %1x%2 er utenfor området for dette bildet: fra %3x%4 til %5x%6.</translation>
     </message>
 </context>
 <context>

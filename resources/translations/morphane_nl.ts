@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>BatchDisplay</name>
+    <message>
+        <source>Interrupted.</source>
+        <translation>Onderbroken.</translation>
+    </message>
+    <message>
+        <source>Done: %1, failed: %2, time: %3 s</source>
+        <translation>Klaar: %1, mislukt: %2, tijd: %3 s</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>mislukt</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>gestopt</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Open...</source>
@@ -399,6 +418,113 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
 </context>
 <context>
+    <name>ResizeCommandLine</name>
+    <message>
+        <source>Target size; each side a number of pixels or a percentage of the picture&apos;s (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;); an empty side stays as it is.</source>
+        <translation>Doelformaat; elke zijde in pixels of als percentage van die van de afbeelding ("75%x100%", "1600x", "x900"); een lege zijde blijft zoals ze is.</translation>
+    </message>
+    <message>
+        <source>A marks file saved by Morphane (one input), or a folder holding NAME-marks.png for each input NAME.ext; an input without its marks file there is resized without marks.</source>
+        <translation>Een markeringsbestand opgeslagen door Morphane (één invoer), of een map met NAME-marks.png voor elke invoer NAME.ext; een invoer zonder markeringsbestand daar wordt zonder markeringen geschaald.</translation>
+    </message>
+    <message>
+        <source>A grey mask: white is Important (one input).</source>
+        <translation>Een grijsmasker: wit is Belangrijk (één invoer).</translation>
+    </message>
+    <message>
+        <source>A grey mask: white is UnImportant (one input).</source>
+        <translation>Een grijsmasker: wit is Onbelangrijk (één invoer).</translation>
+    </message>
+    <message>
+        <source>The output file (one input) or an existing folder, where each output keeps its input&apos;s name; the format follows the suffix.</source>
+        <translation>Het uitvoerbestand (één invoer) of een bestaande map, waarin elke uitvoer de naam van zijn invoer houdt; het formaat volgt de extensie.</translation>
+    </message>
+    <message>
+        <source>JPEG quality from 0 to 100; default: the quality Morphane last saved a JPEG with (85 at first).</source>
+        <translation>JPEG-kwaliteit van 0 tot 100; standaard: de kwaliteit waarmee Morphane het laatst een JPEG opsloeg (eerst 85).</translation>
+    </message>
+    <message>
+        <source>Pictures resized at once; default: the number of cores.</source>
+        <translation>Afbeeldingen die tegelijk worden geschaald; standaard: het aantal kernen.</translation>
+    </message>
+    <message>
+        <source>Replace existing outputs; otherwise they are refused.</source>
+        <translation>Bestaande uitvoer vervangen; anders wordt die geweigerd.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Deze hulp tonen.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>De versie tonen.</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving, as Morphane does, without a window.</source>
+        <translation>Schaalt afbeeldingen met seam carving, zoals Morphane, zonder venster.</translation>
+    </message>
+    <message>
+        <source>The pictures to resize.</source>
+        <translation>De afbeeldingen die geschaald worden.</translation>
+    </message>
+    <message>
+        <source>No target size: give one with -s.</source>
+        <translation>Geen doelformaat: geef er een op met -s.</translation>
+    </message>
+    <message>
+        <source>Invalid size %1: give WxH, each side in pixels or percent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</source>
+        <translation>Ongeldig formaat %1: geef WxH op, elke zijde in pixels of procenten ("75%x100%", "1600x", "x900").</translation>
+    </message>
+    <message>
+        <source>Invalid quality %1: give a number from 0 to 100.</source>
+        <translation>Ongeldige kwaliteit %1: geef een getal van 0 tot 100 op.</translation>
+    </message>
+    <message>
+        <source>Invalid number of jobs %1: give a number from 1 up.</source>
+        <translation>Ongeldig aantal taken %1: geef een getal vanaf 1 op.</translation>
+    </message>
+    <message>
+        <source>No input: name the pictures to resize.</source>
+        <translation>Geen invoer: noem de afbeeldingen die geschaald moeten worden.</translation>
+    </message>
+    <message>
+        <source>No output: give a file or a folder with -o.</source>
+        <translation>Geen uitvoer: geef een bestand of een map op met -o.</translation>
+    </message>
+    <message>
+        <source>--keep and --discard take one input only.</source>
+        <translation>--keep en --discard gelden voor slechts één invoer.</translation>
+    </message>
+    <message>
+        <source>The output folder %1 does not exist.</source>
+        <translation>De uitvoermap %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>Several inputs need an output folder; %1 is a file.</source>
+        <translation>Meerdere invoerbestanden hebben een uitvoermap nodig; %1 is een bestand.</translation>
+    </message>
+    <message>
+        <source>A marks file fits one input; for several, give a folder of marks files.</source>
+        <translation>Een markeringsbestand hoort bij één invoer; geef voor meerdere een map met markeringsbestanden op.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would both be written to %3.</source>
+        <translation>%1 en %2 zouden allebei naar %3 worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every picture was resized, 1 when some failed,
+2 for a usage error, 130 when interrupted by Ctrl+C (143 by SIGTERM).
+An interrupted run leaves no partial output.</source>
+        <translation>Afsluitstatus: 0 als alle afbeeldingen zijn geschaald, 1 als sommige mislukten,
+2 bij een gebruiksfout, 130 bij onderbreking met Ctrl+C (143 door SIGTERM).
+Een onderbroken uitvoering laat geen onvolledige uitvoer achter.</translation>
+    </message>
+    <message>
+        <source>Try --help.</source>
+        <translation>Probeer --help.</translation>
+    </message>
+</context>
+<context>
     <name>ResizeDlg</name>
     <message>
         <source>Maximize</source>
@@ -435,6 +561,17 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Live preview</source>
         <translation>Live voorbeeld</translation>
+    </message>
+</context>
+<context>
+    <name>ResizeJobRunner</name>
+    <message>
+        <source>%1 exists already; --overwrite replaces it.</source>
+        <translation>%1 bestaat al; --overwrite vervangt het.</translation>
+    </message>
+    <message>
+        <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
+        <translation>Het formaat %1x%2 valt buiten het bereik voor deze afbeelding: van %3x%4 tot %5x%6.</translation>
     </message>
 </context>
 <context>

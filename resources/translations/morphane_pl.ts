@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>BatchDisplay</name>
+    <message>
+        <source>Interrupted.</source>
+        <translation>Przerwano.</translation>
+    </message>
+    <message>
+        <source>Done: %1, failed: %2, time: %3 s</source>
+        <translation>Gotowe: %1, nieudane: %2, czas: %3 s</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>błąd</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>zatrzymano</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Open...</source>
@@ -399,6 +418,113 @@ Czy chcesz zapisać zmiany?</translation>
     </message>
 </context>
 <context>
+    <name>ResizeCommandLine</name>
+    <message>
+        <source>Target size; each side a number of pixels or a percentage of the picture&apos;s (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;); an empty side stays as it is.</source>
+        <translation>Rozmiar docelowy; każdy bok w pikselach lub w procentach boku obrazu ("75%x100%", "1600x", "x900"); pusty bok pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>A marks file saved by Morphane (one input), or a folder holding NAME-marks.png for each input NAME.ext; an input without its marks file there is resized without marks.</source>
+        <translation>Plik oznaczeń zapisany przez Morphane (jedno wejście) albo folder z NAME-marks.png dla każdego wejścia NAME.ext; wejście bez swojego pliku oznaczeń jest skalowane bez oznaczeń.</translation>
+    </message>
+    <message>
+        <source>A grey mask: white is Important (one input).</source>
+        <translation>Szara maska: biel oznacza Ważne (jedno wejście).</translation>
+    </message>
+    <message>
+        <source>A grey mask: white is UnImportant (one input).</source>
+        <translation>Szara maska: biel oznacza Nieważne (jedno wejście).</translation>
+    </message>
+    <message>
+        <source>The output file (one input) or an existing folder, where each output keeps its input&apos;s name; the format follows the suffix.</source>
+        <translation>Plik wyjściowy (jedno wejście) lub istniejący folder, w którym każde wyjście zachowuje nazwę swojego wejścia; format wynika z rozszerzenia.</translation>
+    </message>
+    <message>
+        <source>JPEG quality from 0 to 100; default: the quality Morphane last saved a JPEG with (85 at first).</source>
+        <translation>Jakość JPEG od 0 do 100; domyślnie: jakość, z jaką Morphane ostatnio zapisał JPEG (na początku 85).</translation>
+    </message>
+    <message>
+        <source>Pictures resized at once; default: the number of cores.</source>
+        <translation>Liczba obrazów skalowanych jednocześnie; domyślnie: liczba rdzeni.</translation>
+    </message>
+    <message>
+        <source>Replace existing outputs; otherwise they are refused.</source>
+        <translation>Zastąp istniejące pliki wyjściowe; w przeciwnym razie są odrzucane.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Pokaż tę pomoc.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Pokaż wersję.</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving, as Morphane does, without a window.</source>
+        <translation>Zmienia rozmiar obrazów metodą seam carving, tak jak Morphane, bez okna.</translation>
+    </message>
+    <message>
+        <source>The pictures to resize.</source>
+        <translation>Obrazy do przeskalowania.</translation>
+    </message>
+    <message>
+        <source>No target size: give one with -s.</source>
+        <translation>Brak rozmiaru docelowego: podaj go opcją -s.</translation>
+    </message>
+    <message>
+        <source>Invalid size %1: give WxH, each side in pixels or percent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</source>
+        <translation>Nieprawidłowy rozmiar %1: podaj WxH, każdy bok w pikselach lub procentach ("75%x100%", "1600x", "x900").</translation>
+    </message>
+    <message>
+        <source>Invalid quality %1: give a number from 0 to 100.</source>
+        <translation>Nieprawidłowa jakość %1: podaj liczbę od 0 do 100.</translation>
+    </message>
+    <message>
+        <source>Invalid number of jobs %1: give a number from 1 up.</source>
+        <translation>Nieprawidłowa liczba zadań %1: podaj liczbę od 1 wzwyż.</translation>
+    </message>
+    <message>
+        <source>No input: name the pictures to resize.</source>
+        <translation>Brak wejścia: podaj obrazy do przeskalowania.</translation>
+    </message>
+    <message>
+        <source>No output: give a file or a folder with -o.</source>
+        <translation>Brak wyjścia: podaj plik lub folder opcją -o.</translation>
+    </message>
+    <message>
+        <source>--keep and --discard take one input only.</source>
+        <translation>--keep i --discard działają tylko z jednym wejściem.</translation>
+    </message>
+    <message>
+        <source>The output folder %1 does not exist.</source>
+        <translation>Folder wyjściowy %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Several inputs need an output folder; %1 is a file.</source>
+        <translation>Kilka wejść wymaga folderu wyjściowego; %1 jest plikiem.</translation>
+    </message>
+    <message>
+        <source>A marks file fits one input; for several, give a folder of marks files.</source>
+        <translation>Plik oznaczeń pasuje do jednego wejścia; dla kilku podaj folder plików oznaczeń.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would both be written to %3.</source>
+        <translation>%1 i %2 zostałyby zapisane do tego samego pliku %3.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every picture was resized, 1 when some failed,
+2 for a usage error, 130 when interrupted by Ctrl+C (143 by SIGTERM).
+An interrupted run leaves no partial output.</source>
+        <translation>Kod wyjścia: 0, gdy przeskalowano wszystkie obrazy, 1, gdy niektóre się nie udały,
+2 przy błędzie użycia, 130 po przerwaniu klawiszami Ctrl+C (143 przez SIGTERM).
+Przerwane działanie nie pozostawia niepełnych plików wyjściowych.</translation>
+    </message>
+    <message>
+        <source>Try --help.</source>
+        <translation>Spróbuj --help.</translation>
+    </message>
+</context>
+<context>
     <name>ResizeDlg</name>
     <message>
         <source>Maximize</source>
@@ -435,6 +561,17 @@ Czy chcesz zapisać zmiany?</translation>
     <message>
         <source>Live preview</source>
         <translation>Podgląd na żywo</translation>
+    </message>
+</context>
+<context>
+    <name>ResizeJobRunner</name>
+    <message>
+        <source>%1 exists already; --overwrite replaces it.</source>
+        <translation>%1 już istnieje; --overwrite go zastępuje.</translation>
+    </message>
+    <message>
+        <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
+        <translation>Rozmiar %1x%2 jest poza zakresem dla tego obrazu: od %3x%4 do %5x%6.</translation>
     </message>
 </context>
 <context>

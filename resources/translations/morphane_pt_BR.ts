@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>BatchDisplay</name>
+    <message>
+        <source>Interrupted.</source>
+        <translation>Interrompido.</translation>
+    </message>
+    <message>
+        <source>Done: %1, failed: %2, time: %3 s</source>
+        <translation>Concluídas: %1, com falha: %2, tempo: %3 s</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>falhou</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>parado</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Open...</source>
@@ -399,6 +418,113 @@ Deseja salvar as alterações?</translation>
     </message>
 </context>
 <context>
+    <name>ResizeCommandLine</name>
+    <message>
+        <source>Target size; each side a number of pixels or a percentage of the picture&apos;s (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;); an empty side stays as it is.</source>
+        <translation>Tamanho de destino; cada lado em pixels ou em porcentagem do da imagem ("75%x100%", "1600x", "x900"); um lado vazio permanece como está.</translation>
+    </message>
+    <message>
+        <source>A marks file saved by Morphane (one input), or a folder holding NAME-marks.png for each input NAME.ext; an input without its marks file there is resized without marks.</source>
+        <translation>Um arquivo de marcas salvo pelo Morphane (uma entrada), ou uma pasta com NAME-marks.png para cada entrada NAME.ext; uma entrada sem seu arquivo de marcas ali é redimensionada sem marcas.</translation>
+    </message>
+    <message>
+        <source>A grey mask: white is Important (one input).</source>
+        <translation>Uma máscara cinza: branco é Importante (uma entrada).</translation>
+    </message>
+    <message>
+        <source>A grey mask: white is UnImportant (one input).</source>
+        <translation>Uma máscara cinza: branco é Sem importância (uma entrada).</translation>
+    </message>
+    <message>
+        <source>The output file (one input) or an existing folder, where each output keeps its input&apos;s name; the format follows the suffix.</source>
+        <translation>O arquivo de saída (uma entrada) ou uma pasta existente, onde cada saída mantém o nome da sua entrada; o formato segue a extensão.</translation>
+    </message>
+    <message>
+        <source>JPEG quality from 0 to 100; default: the quality Morphane last saved a JPEG with (85 at first).</source>
+        <translation>Qualidade JPEG de 0 a 100; padrão: a qualidade com que o Morphane salvou o último JPEG (85 no início).</translation>
+    </message>
+    <message>
+        <source>Pictures resized at once; default: the number of cores.</source>
+        <translation>Imagens redimensionadas ao mesmo tempo; padrão: o número de núcleos.</translation>
+    </message>
+    <message>
+        <source>Replace existing outputs; otherwise they are refused.</source>
+        <translation>Substituir saídas existentes; caso contrário, são recusadas.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Mostrar esta ajuda.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Mostrar a versão.</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving, as Morphane does, without a window.</source>
+        <translation>Redimensiona imagens por seam carving, como o Morphane, sem janela.</translation>
+    </message>
+    <message>
+        <source>The pictures to resize.</source>
+        <translation>As imagens a redimensionar.</translation>
+    </message>
+    <message>
+        <source>No target size: give one with -s.</source>
+        <translation>Sem tamanho de destino: informe um com -s.</translation>
+    </message>
+    <message>
+        <source>Invalid size %1: give WxH, each side in pixels or percent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</source>
+        <translation>Tamanho inválido %1: informe WxH, cada lado em pixels ou porcentagem ("75%x100%", "1600x", "x900").</translation>
+    </message>
+    <message>
+        <source>Invalid quality %1: give a number from 0 to 100.</source>
+        <translation>Qualidade inválida %1: informe um número de 0 a 100.</translation>
+    </message>
+    <message>
+        <source>Invalid number of jobs %1: give a number from 1 up.</source>
+        <translation>Número de tarefas inválido %1: informe um número a partir de 1.</translation>
+    </message>
+    <message>
+        <source>No input: name the pictures to resize.</source>
+        <translation>Sem entrada: informe as imagens a redimensionar.</translation>
+    </message>
+    <message>
+        <source>No output: give a file or a folder with -o.</source>
+        <translation>Sem saída: informe um arquivo ou uma pasta com -o.</translation>
+    </message>
+    <message>
+        <source>--keep and --discard take one input only.</source>
+        <translation>--keep e --discard aceitam apenas uma entrada.</translation>
+    </message>
+    <message>
+        <source>The output folder %1 does not exist.</source>
+        <translation>A pasta de saída %1 não existe.</translation>
+    </message>
+    <message>
+        <source>Several inputs need an output folder; %1 is a file.</source>
+        <translation>Várias entradas precisam de uma pasta de saída; %1 é um arquivo.</translation>
+    </message>
+    <message>
+        <source>A marks file fits one input; for several, give a folder of marks files.</source>
+        <translation>Um arquivo de marcas serve para uma entrada; para várias, informe uma pasta de arquivos de marcas.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would both be written to %3.</source>
+        <translation>%1 e %2 seriam ambos gravados em %3.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every picture was resized, 1 when some failed,
+2 for a usage error, 130 when interrupted by Ctrl+C (143 by SIGTERM).
+An interrupted run leaves no partial output.</source>
+        <translation>Status de saída: 0 quando todas as imagens foram redimensionadas, 1 quando alguma falhou,
+2 para erro de uso, 130 quando interrompido com Ctrl+C (143 com SIGTERM).
+Uma execução interrompida não deixa saída parcial.</translation>
+    </message>
+    <message>
+        <source>Try --help.</source>
+        <translation>Tente --help.</translation>
+    </message>
+</context>
+<context>
     <name>ResizeDlg</name>
     <message>
         <source>Maximize</source>
@@ -435,6 +561,17 @@ Deseja salvar as alterações?</translation>
     <message>
         <source>Live preview</source>
         <translation>Pré-visualização ao vivo</translation>
+    </message>
+</context>
+<context>
+    <name>ResizeJobRunner</name>
+    <message>
+        <source>%1 exists already; --overwrite replaces it.</source>
+        <translation>%1 já existe; --overwrite o substitui.</translation>
+    </message>
+    <message>
+        <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
+        <translation>O tamanho %1x%2 está fora do intervalo para esta imagem: de %3x%4 a %5x%6.</translation>
     </message>
 </context>
 <context>

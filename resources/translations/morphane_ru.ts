@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>BatchDisplay</name>
+    <message>
+        <source>Interrupted.</source>
+        <translation>Прервано.</translation>
+    </message>
+    <message>
+        <source>Done: %1, failed: %2, time: %3 s</source>
+        <translation>Готово: %1, с ошибкой: %2, время: %3 с</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>ошибка</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>остановлено</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Open...</source>
@@ -399,6 +418,113 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>ResizeCommandLine</name>
+    <message>
+        <source>Target size; each side a number of pixels or a percentage of the picture&apos;s (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;); an empty side stays as it is.</source>
+        <translation>Целевой размер; каждая сторона в пикселях или в процентах от стороны изображения ("75%x100%", "1600x", "x900"); пустая сторона остаётся прежней.</translation>
+    </message>
+    <message>
+        <source>A marks file saved by Morphane (one input), or a folder holding NAME-marks.png for each input NAME.ext; an input without its marks file there is resized without marks.</source>
+        <translation>Файл отметок, сохранённый Morphane (один входной файл), или папка с NAME-marks.png для каждого входного NAME.ext; входной файл без своего файла отметок там масштабируется без отметок.</translation>
+    </message>
+    <message>
+        <source>A grey mask: white is Important (one input).</source>
+        <translation>Серая маска: белое — Важное (один входной файл).</translation>
+    </message>
+    <message>
+        <source>A grey mask: white is UnImportant (one input).</source>
+        <translation>Серая маска: белое — Неважное (один входной файл).</translation>
+    </message>
+    <message>
+        <source>The output file (one input) or an existing folder, where each output keeps its input&apos;s name; the format follows the suffix.</source>
+        <translation>Выходной файл (один входной) или существующая папка, где каждый результат сохраняет имя входного файла; формат определяется расширением.</translation>
+    </message>
+    <message>
+        <source>JPEG quality from 0 to 100; default: the quality Morphane last saved a JPEG with (85 at first).</source>
+        <translation>Качество JPEG от 0 до 100; по умолчанию: качество, с которым Morphane последний раз сохранил JPEG (сначала 85).</translation>
+    </message>
+    <message>
+        <source>Pictures resized at once; default: the number of cores.</source>
+        <translation>Сколько изображений обрабатывать одновременно; по умолчанию: число ядер.</translation>
+    </message>
+    <message>
+        <source>Replace existing outputs; otherwise they are refused.</source>
+        <translation>Заменять существующие результаты; иначе они отклоняются.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Показать эту справку.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Показать версию.</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving, as Morphane does, without a window.</source>
+        <translation>Изменяет размер изображений методом seam carving, как Morphane, без окна.</translation>
+    </message>
+    <message>
+        <source>The pictures to resize.</source>
+        <translation>Изображения для изменения размера.</translation>
+    </message>
+    <message>
+        <source>No target size: give one with -s.</source>
+        <translation>Не задан целевой размер: укажите его с -s.</translation>
+    </message>
+    <message>
+        <source>Invalid size %1: give WxH, each side in pixels or percent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</source>
+        <translation>Неверный размер %1: укажите WxH, каждая сторона в пикселях или процентах ("75%x100%", "1600x", "x900").</translation>
+    </message>
+    <message>
+        <source>Invalid quality %1: give a number from 0 to 100.</source>
+        <translation>Неверное качество %1: укажите число от 0 до 100.</translation>
+    </message>
+    <message>
+        <source>Invalid number of jobs %1: give a number from 1 up.</source>
+        <translation>Неверное число заданий %1: укажите число от 1 и больше.</translation>
+    </message>
+    <message>
+        <source>No input: name the pictures to resize.</source>
+        <translation>Нет входных файлов: укажите изображения для изменения размера.</translation>
+    </message>
+    <message>
+        <source>No output: give a file or a folder with -o.</source>
+        <translation>Не задан результат: укажите файл или папку с -o.</translation>
+    </message>
+    <message>
+        <source>--keep and --discard take one input only.</source>
+        <translation>--keep и --discard допускают только один входной файл.</translation>
+    </message>
+    <message>
+        <source>The output folder %1 does not exist.</source>
+        <translation>Папка результатов %1 не существует.</translation>
+    </message>
+    <message>
+        <source>Several inputs need an output folder; %1 is a file.</source>
+        <translation>Для нескольких входных файлов нужна папка результатов; %1 — это файл.</translation>
+    </message>
+    <message>
+        <source>A marks file fits one input; for several, give a folder of marks files.</source>
+        <translation>Файл отметок подходит для одного входного файла; для нескольких укажите папку файлов отметок.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would both be written to %3.</source>
+        <translation>%1 и %2 оба были бы записаны в %3.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every picture was resized, 1 when some failed,
+2 for a usage error, 130 when interrupted by Ctrl+C (143 by SIGTERM).
+An interrupted run leaves no partial output.</source>
+        <translation>Код возврата: 0, если все изображения обработаны, 1, если некоторые не удалось,
+2 при ошибке использования, 130 при прерывании Ctrl+C (143 по SIGTERM).
+Прерванный запуск не оставляет неполных результатов.</translation>
+    </message>
+    <message>
+        <source>Try --help.</source>
+        <translation>Попробуйте --help.</translation>
+    </message>
+</context>
+<context>
     <name>ResizeDlg</name>
     <message>
         <source>Maximize</source>
@@ -435,6 +561,17 @@ Do you want to save your changes?</source>
     <message>
         <source>Live preview</source>
         <translation>Живой предпросмотр</translation>
+    </message>
+</context>
+<context>
+    <name>ResizeJobRunner</name>
+    <message>
+        <source>%1 exists already; --overwrite replaces it.</source>
+        <translation>%1 уже существует; --overwrite заменяет его.</translation>
+    </message>
+    <message>
+        <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
+        <translation>Размер %1x%2 вне допустимого диапазона для этого изображения: от %3x%4 до %5x%6.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,114 @@
+#include "batchdisplay.h"
+
+#include "resizebatch.h"
+
+namespace {
+
+constexpr int barWidth = 20;
+
+} // namespace
+
+BatchDisplay::BatchDisplay(const ResizeBatch &batch, FILE *out, FILE *err, bool terminal,
+                           int columns)
+    : batch(batch),
+      out(out),
+      err(err),
+      terminal(terminal),
+      columns(qMax(columns, 40)),
+      reported(batch.size(), false),
+      seenRunning(batch.size(), false)
+{
+}
+
+void BatchDisplay::update()
+{
+    QString ended;
+    QString running;
+    int runningLines = 0;
+    for (int index = 0; index < batch.size(); ++index) {
+        const JobProgress &progress = batch.progress(index);
+        const JobProgress::Outcome outcome = progress.outcome();
+        if (outcome == JobProgress::Running && terminal) {
+            running += line(index);
+            ++runningLines;
+            seenRunning[index] = true;
+        }
+        if (reported[index] || outcome == JobProgress::Pending || outcome == JobProgress::Running)
+            continue;
+        reported[index] = true;
+        if (outcome == JobProgress::Failed) {
+            eraseRunning();
+            write(err, QStringLiteral("morphane-resize: %1: %2\n")
+                           .arg(batch.job(index).input, progress.error()));
+        }
+        // Pictures an interruption kept from starting get no line.
+        if (outcome != JobProgress::Interrupted || seenRunning[index])
+            ended += line(index);
+    }
+    if (!terminal || (ended.isEmpty() && running == shownRunning))
+        return;
+    // The lines of the pictures that ended stay; the running ones are
+    // drawn anew below them.
+    eraseRunning();
+    write(out, ended + running);
+    shownRunning = running;
+    runningShown = runningLines;
+}
+
+void BatchDisplay::eraseRunning()
+{
+    // Back to the first running picture's line, and everything below it
+    // cleared.
+    if (terminal && runningShown)
+        write(out, QStringLiteral("\x1b[%1A\r\x1b[J").arg(runningShown));
+    runningShown = 0;
+    shownRunning.clear();
+}
+
+void BatchDisplay::summarize(double seconds, bool interrupted)
+{
+    if (interrupted)
+        write(err, QStringLiteral("morphane-resize: %1\n").arg(tr("Interrupted.")));
+    if (terminal)
+        write(out, tr("Done: %1, failed: %2, time: %3 s")
+                           .arg(batch.count(JobProgress::Done))
+                           .arg(batch.count(JobProgress::Failed))
+                           .arg(seconds, 0, 'f', 1)
+                       + QLatin1Char('\n'));
+}
+
+QString BatchDisplay::line(int index) const
+{
+    const JobProgress &progress = batch.progress(index);
+    QString state;
+    switch (progress.outcome()) {
+    case JobProgress::Failed:
+        state = tr("failed");
+        break;
+    case JobProgress::Interrupted:
+        state = tr("stopped");
+        break;
+    default:
+        state = QStringLiteral("%1%").arg(progress.percent());
+    }
+    const int filled = progress.percent() * barWidth / 100;
+    const QString start = QStringLiteral("[%1%2] %3  ")
+                              .arg(QString(filled, QLatin1Char('#')),
+                                   QString(barWidth - filled, QLatin1Char('-')),
+                                   state.rightJustified(4));
+    // A line wider than the terminal would wrap, and the redraw would miss
+    // its second half: long names lose their beginning.
+    QString name = batch.job(index).input;
+    const int room = columns - 1 - start.size();
+    if (name.size() > room)
+        name = QStringLiteral("...") + name.right(qMax(0, room - 3));
+    return start + name + QLatin1Char('\n');
+}
+
+void BatchDisplay::write(FILE *stream, const QString &text)
+{
+    // The two streams may share the terminal: what one holds goes first.
+    fflush(stream == out ? err : out);
+    fputs(text.toLocal8Bit().constData(), stream);
+    fflush(stream);
+}

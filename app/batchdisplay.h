@@ -1,0 +1,44 @@
+#ifndef BATCHDISPLAY_H
+#define BATCHDISPLAY_H
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <cstdio>
+#include <vector>
+
+class ResizeBatch;
+
+// What a command-line resize shows while it runs: the reason of every
+// failure on the error stream and, on a terminal, one line per picture with
+// a bar and the percentage, redrawn in place, and a summary at the end.
+class BatchDisplay
+{
+    Q_DECLARE_TR_FUNCTIONS(BatchDisplay)
+
+public:
+    // terminal: whether out is a terminal, of the given width in columns.
+    BatchDisplay(const ResizeBatch &batch, FILE *out, FILE *err, bool terminal, int columns);
+
+    // Reports what changed since the last update.
+    void update();
+    void summarize(double seconds, bool interrupted);
+
+private:
+    QString line(int index) const;
+    void eraseRunning();
+    void write(FILE *stream, const QString &text);
+
+    const ResizeBatch &batch;
+    FILE *const out;
+    FILE *const err;
+    const bool terminal;
+    const int columns;
+    std::vector<bool> reported;
+    std::vector<bool> seenRunning;
+    // The running pictures' lines on the terminal now.
+    QString shownRunning;
+    int runningShown = 0;
+};
+
+#endif

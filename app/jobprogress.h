@@ -1,0 +1,35 @@
+#ifndef JOBPROGRESS_H
+#define JOBPROGRESS_H
+
+#include <QString>
+
+#include <atomic>
+
+// How far a job's carving has come, and how it ended; written by the job's
+// thread, read by any.
+class JobProgress
+{
+public:
+    enum Outcome { Pending, Running, Done, Failed, Interrupted };
+
+    // passes: the dimensions the carving changes (the carver reports each
+    // from 0 toward 1 in turn).
+    void start(int passes);
+    void report(double fraction);
+    // error: the reason of a failure.
+    void finish(Outcome outcome, const QString &error = QString());
+    int percent() const { return percentDone; }
+    Outcome outcome() const { return state; }
+    // Once the outcome is Failed.
+    QString error() const { return failure; }
+
+private:
+    std::atomic<int> percentDone{0};
+    std::atomic<Outcome> state{Pending};
+    int passCount = 1;
+    int pass = 0;
+    double lastFraction = 0.0;
+    QString failure;
+};
+
+#endif

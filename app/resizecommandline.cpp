@@ -1,0 +1,147 @@
+#include "resizecommandline.h"
+
+#include "marksfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+ResizeCommandLine::ResizeCommandLine()
+    : sizeOption({"s", "size"},
+                 tr("Target size; each side a number of pixels or a percentage of the "
+                    "picture's (\"75%x100%\", \"1600x\", \"x900\"); an empty side stays as it is."),
+                 "WxH"),
+      marksOption({"m", "marks"},
+                  tr("A marks file saved by Morphane (one input), or a folder holding "
+                     "NAME-marks.png for each input NAME.ext; an input without its marks file "
+                     "there is resized without marks."),
+                  "FILE|DIR"),
+      keepOption("keep", tr("A grey mask: white is Important (one input)."), "FILE"),
+      discardOption("discard", tr("A grey mask: white is UnImportant (one input)."), "FILE"),
+      outputOption({"o", "output"},
+                   tr("The output file (one input) or an existing folder, where each output "
+                      "keeps its input's name; the format follows the suffix."),
+                   "FILE|DIR"),
+      qualityOption({"q", "quality"},
+                    tr("JPEG quality from 0 to 100; default: the quality Morphane last saved "
+                       "a JPEG with (85 at first)."),
+                    "N"),
+      jobsOption({"j", "jobs"}, tr("Pictures resized at once; default: the number of cores."), "N"),
+      overwriteOption("overwrite", tr("Replace existing outputs; otherwise they are refused.")),
+      helpOption({"h", "help"}, tr("Show this help.")),
+      versionOption("version", tr("Show the version."))
+{
+    parser.setApplicationDescription(
+        tr("Resizes pictures by seam carving, as Morphane does, without a window."));
+    parser.addPositionalArgument("INPUT", tr("The pictures to resize."), "INPUT...");
+    parser.addOptions({sizeOption, marksOption, keepOption, discardOption, outputOption,
+                       qualityOption, jobsOption, overwriteOption, helpOption, versionOption});
+}
+
+ResizeCommandLine::Request ResizeCommandLine::parse(const QStringList &arguments,
+                                                    int defaultQuality, int defaultJobs)
+{
+    if (!parser.parse(arguments)) {
+        fail(parser.errorText());
+        return UsageError;
+    }
+    if (parser.isSet(helpOption))
+        return Help;
+    if (parser.isSet(versionOption))
+        return Version;
+    if (!readValues(defaultQuality, defaultJobs) || !planJobs(parser.positionalArguments()))
+        return UsageError;
+    return Run;
+}
+
+bool ResizeCommandLine::readValues(int defaultQuality, int defaultJobs)
+{
+    if (!parser.isSet(sizeOption))
+        return fail(tr("No target size: give one with -s."));
+    if (!jobSettings.size.parse(parser.value(sizeOption)))
+        return fail(tr("Invalid size %1: give WxH, each side in pixels or percent "
+                       "(\"75%x100%\", \"1600x\", \"x900\").")
+                        .arg(parser.value(sizeOption)));
+
+    bool ok = true;
+    jobSettings.quality = defaultQuality;
+    if (parser.isSet(qualityOption))
+        jobSettings.quality = parser.value(qualityOption).toInt(&ok);
+    if (!ok || jobSettings.quality < 0 || jobSettings.quality > 100)
+        return fail(tr("Invalid quality %1: give a number from 0 to 100.")
+                        .arg(parser.value(qualityOption)));
+
+    parallelJobs = defaultJobs;
+    if (parser.isSet(jobsOption))
+        parallelJobs = parser.value(jobsOption).toInt(&ok);
+    if (!ok || parallelJobs < 1)
+        return fail(tr("Invalid number of jobs %1: give a number from 1 up.")
+                        .arg(parser.value(jobsOption)));
+
+    jobSettings.overwrite = parser.isSet(overwriteOption);
+    return true;
+}
+
+bool ResizeCommandLine::planJobs(const QStringList &inputs)
+{
+    if (inputs.isEmpty())
+        return fail(tr("No input: name the pictures to resize."));
+    const QString output = parser.value(outputOption);
+    if (output.isEmpty())
+        return fail(tr("No output: give a file or a folder with -o."));
+    const bool several = inputs.size() > 1;
+    if (several && (parser.isSet(keepOption) || parser.isSet(discardOption)))
+        return fail(tr("--keep and --discard take one input only."));
+
+    const QFileInfo outputInfo(output);
+    const bool intoFolder = several || outputInfo.isDir() || output.endsWith(QLatin1Char('/'));
+    if (intoFolder && !outputInfo.exists())
+        return fail(tr("The output folder %1 does not exist.").arg(output));
+    if (intoFolder && !outputInfo.isDir())
+        return fail(tr("Several inputs need an output folder; %1 is a file.").arg(output));
+
+    const QString marks = parser.value(marksOption);
+    const bool marksFolder = QFileInfo(marks).isDir();
+    if (several && !marks.isEmpty() && !marksFolder)
+        return fail(tr("A marks file fits one input; for several, give a folder of marks files."));
+
+    QHash<QString, QString> written; // output path -> input
+    for (const QString &input : inputs) {
+        ResizeJob job;
+        job.input = input;
+        const QString name = QFileInfo(input).fileName();
+        job.output = intoFolder ? QDir(output).filePath(name) : output;
+        const QString key = QFileInfo(job.output).absoluteFilePath();
+        if (written.contains(key))
+            return fail(tr("%1 and %2 would both be written to %3.")
+                            .arg(written.value(key), input, job.output));
+        written.insert(key, input);
+
+        if (marksFolder) {
+            const QString path = QDir(marks).filePath(QFileInfo(marksFileName(input)).fileName());
+            if (QFileInfo::exists(path))
+                job.marks = path;
+        } else {
+            job.marks = marks;
+        }
+        job.keepMask = parser.value(keepOption);
+        job.discardMask = parser.value(discardOption);
+        plannedJobs.append(job);
+    }
+    return true;
+}
+
+bool ResizeCommandLine::fail(const QString &text)
+{
+    errorText = text;
+    return false;
+}
+
+QString ResizeCommandLine::helpText() const
+{
+    return parser.helpText() + QLatin1Char('\n')
+        + tr("Exit status: 0 when every picture was resized, 1 when some failed,\n"
+             "2 for a usage error, 130 when interrupted by Ctrl+C (143 by SIGTERM).\n"
+             "An interrupted run leaves no partial output.")
+        + QLatin1Char('\n');
+}

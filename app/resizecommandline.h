@@ -1,0 +1,58 @@
+#ifndef RESIZECOMMANDLINE_H
+#define RESIZECOMMANDLINE_H
+
+#include "resizejob.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QList>
+
+// The command line of morphane-resize: its options, its help, and the jobs
+// it asks for, one per input, each with its output and marks.
+class ResizeCommandLine
+{
+    Q_DECLARE_TR_FUNCTIONS(ResizeCommandLine)
+
+public:
+    enum Request { Run, Help, Version, UsageError };
+
+    ResizeCommandLine();
+
+    // arguments include the program name. defaultQuality and defaultJobs
+    // stand where -q or -j is not given.
+    Request parse(const QStringList &arguments, int defaultQuality, int defaultJobs);
+
+    // After Run.
+    const ResizeJobSettings &settings() const { return jobSettings; }
+    const QList<ResizeJob> &jobs() const { return plannedJobs; }
+    int jobsAtOnce() const { return parallelJobs; }
+    // After UsageError.
+    QString error() const { return errorText; }
+
+    QString helpText() const;
+
+private:
+    bool readValues(int defaultQuality, int defaultJobs);
+    bool planJobs(const QStringList &inputs);
+    bool fail(const QString &text);
+
+    QCommandLineParser parser;
+    const QCommandLineOption sizeOption;
+    const QCommandLineOption marksOption;
+    const QCommandLineOption keepOption;
+    const QCommandLineOption discardOption;
+    const QCommandLineOption outputOption;
+    const QCommandLineOption qualityOption;
+    const QCommandLineOption jobsOption;
+    const QCommandLineOption overwriteOption;
+    const QCommandLineOption helpOption;
+    const QCommandLineOption versionOption;
+
+    ResizeJobSettings jobSettings;
+    QList<ResizeJob> plannedJobs;
+    int parallelJobs = 1;
+    QString errorText;
+};
+
+#endif

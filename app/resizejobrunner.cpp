@@ -1,0 +1,155 @@
+#include "resizejobrunner.h"
+
+#include "carverlink.h"
+#include "filemessages.h"
+#include "imagefile.h"
+#include "liquidresizer.h"
+#include "marksfile.h"
+#include "metadata.h"
+#include "orientation.h"
+
+#include <QColorSpace>
+#include <QFileInfo>
+
+#include <memory>
+
+namespace {
+
+// The carver's progress hook takes no user data; each carving thread
+// reports to the job it runs.
+thread_local JobProgress *currentProgress = nullptr;
+
+LqrRetVal reportProgress(gdouble fraction)
+{
+    if (currentProgress)
+        currentProgress->report(fraction);
+    return LQR_OK;
+}
+
+QString fileMessage(const char *text, const QString &path)
+{
+    return QCoreApplication::translate("MainWindow", text).arg(path);
+}
+
+// A mask's reason for refusal, in the application's words.
+QString marksMessage(MarksFileStatus status, const QString &path)
+{
+    return fileMessage(status == MarksFileStatus::WrongSize ? FileMessages::marksDoNotFit
+                                                            : FileMessages::cannotRead,
+                       path);
+}
+
+// The grey mask at path painted into layer in colour, where it is white.
+bool addGreyMask(const QString &path, QRgb colour, QImage &layer, QString &error)
+{
+    if (path.isEmpty())
+        return true;
+    QImage mask;
+    const MarksFileStatus status = readGreyMask(path, layer.size(), colour, mask);
+    if (status != MarksFileStatus::Read) {
+        error = marksMessage(status, path);
+        return false;
+    }
+    for (int y = 0; y < layer.height(); ++y) {
+        const QRgb *from = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
+        QRgb *to = reinterpret_cast<QRgb *>(layer.scanLine(y));
+        for (int x = 0; x < layer.width(); ++x) {
+            if (from[x])
+                to[x] = from[x];
+        }
+    }
+    return true;
+}
+
+QSize extent(const QRect &bounds)
+{
+    return bounds.isValid() ? bounds.size() : QSize(0, 0);
+}
+
+} // namespace
+
+ResizeJobRunner::ResizeJobRunner(const ResizeJobSettings &settings, std::atomic<bool> &cancel)
+    : settings(settings), cancel(cancel)
+{
+}
+
+JobProgress::Outcome ResizeJobRunner::run(const ResizeJob &job, JobProgress &progress,
+                                          QString &error) const
+{
+    if (cancel)
+        return JobProgress::Interrupted;
+    if (!settings.overwrite && QFileInfo::exists(job.output)) {
+        error = tr("%1 exists already; --overwrite replaces it.").arg(job.output);
+        return JobProgress::Failed;
+    }
+
+    Exiv2::ExifData exif;
+    const QImage image = readUprightImage(job.input, exif);
+    if (image.isNull()) {
+        error = fileMessage(FileMessages::cannotRead, job.input);
+        return JobProgress::Failed;
+    }
+    MarkLayers marks;
+    if (!readMarks(job, image.size(), marks, error))
+        return JobProgress::Failed;
+
+    // The range the application's resize dialog offers.
+    const QSize target = settings.size.resolve(image.size());
+    const QSize smallest = extent(marks.importantBounds).expandedTo(QSize(1, 1));
+    const QSize largest = image.size() * 3;
+    if (target.width() < smallest.width() || target.height() < smallest.height()
+        || target.width() > largest.width() || target.height() > largest.height()) {
+        error = tr("The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.")
+                    .arg(target.width()).arg(target.height())
+                    .arg(smallest.width()).arg(smallest.height())
+                    .arg(largest.width()).arg(largest.height());
+        return JobProgress::Failed;
+    }
+
+    progress.start(int(target.width() != image.width()) + int(target.height() != image.height()));
+    LqrCarver *carver = nullptr;
+    CarverLink link(carver, cancel);
+    const LiquidResizer resizer(image, marks.important, marks.unimportant, marks.importantBounds);
+    currentProgress = &progress;
+    const std::unique_ptr<QImage> result(resizer.resize(target, reportProgress, link));
+    currentProgress = nullptr;
+    if (!result) {
+        if (link.cancelRequested())
+            return JobProgress::Interrupted;
+        error = QCoreApplication::translate("MainWindow", FileMessages::cannotResize);
+        return JobProgress::Failed;
+    }
+
+    // Nothing is written once the run is interrupted, not even a whole file.
+    const auto keep = [this] { return !cancel; };
+    if (!writeImageFile(*result, job.output, settings.quality, keep)) {
+        if (cancel)
+            return JobProgress::Interrupted;
+        error = fileMessage(FileMessages::cannotWrite, job.output);
+        return JobProgress::Failed;
+    }
+    writeMetadata(job.output, exif, result->colorSpace().iccProfile());
+    return JobProgress::Done;
+}
+
+bool ResizeJobRunner::readMarks(const ResizeJob &job, const QSize &size, MarkLayers &marks,
+                                QString &error) const
+{
+    marks = MarkLayers::empty(size);
+    if (marks.important.isNull() || marks.unimportant.isNull()) {
+        error = QCoreApplication::translate("MainWindow", FileMessages::cannotResize);
+        return false;
+    }
+    if (!job.marks.isEmpty()) {
+        const MarksFileStatus status = readMarksFile(job.marks, size, marks);
+        if (status != MarksFileStatus::Read) {
+            error = marksMessage(status, job.marks);
+            return false;
+        }
+    }
+    if (!addGreyMask(job.keepMask, MarkLayers::importantColor, marks.important, error)
+        || !addGreyMask(job.discardMask, MarkLayers::unimportantColor, marks.unimportant, error))
+        return false;
+    marks.settle();
+    return true;
+}

@@ -1,0 +1,37 @@
+#ifndef RESIZEJOBRUNNER_H
+#define RESIZEJOBRUNNER_H
+
+#include "jobprogress.h"
+#include "resizejob.h"
+
+#include <QCoreApplication>
+
+#include <atomic>
+
+struct MarkLayers;
+
+// Runs the job of one picture: reads it upright, marks it, carves it and
+// writes it with its metadata, exactly as the application opens, resizes
+// and saves a document. Needs no window; runs on any thread.
+class ResizeJobRunner
+{
+    Q_DECLARE_TR_FUNCTIONS(ResizeJobRunner)
+
+public:
+    // cancel stops the carving and abandons the write; it may be raised
+    // from any thread or from a signal handler.
+    ResizeJobRunner(const ResizeJobSettings &settings, std::atomic<bool> &cancel);
+
+    // Runs the job, reporting to progress; on failure sets error to the
+    // reason, in the words the application uses.
+    JobProgress::Outcome run(const ResizeJob &job, JobProgress &progress, QString &error) const;
+
+private:
+    bool readMarks(const ResizeJob &job, const QSize &size, MarkLayers &marks,
+                   QString &error) const;
+
+    const ResizeJobSettings settings;
+    std::atomic<bool> &cancel;
+};
+
+#endif

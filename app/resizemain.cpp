@@ -1,0 +1,100 @@
+#include "batchdisplay.h"
+#include "resizebatch.h"
+#include "resizecommandline.h"
+#include "startup.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QTranslator>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace {
+
+// Raised by SIGINT or SIGTERM: every carving stops at its next seam and no
+// output is committed any more. A lock-free atomic is safe in a handler.
+std::atomic<bool> interrupted{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+volatile std::sig_atomic_t stoppingSignal = 0;
+
+void stop(int signal)
+{
+    stoppingSignal = signal;
+    interrupted = true;
+}
+
+// The handler runs once: a second Ctrl+C ends the process at once.
+void catchStopSignals()
+{
+    struct sigaction action = {};
+    action.sa_handler = stop;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+int terminalColumns()
+{
+    winsize size = {};
+    return ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col ? size.ws_col : 80;
+}
+
+void print(FILE *stream, const QString &text)
+{
+    fputs(text.toLocal8Bit().constData(), stream);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    Q_INIT_RESOURCE(morphane);
+
+    // No display needed: the pictures are read, carved and written
+    // without any window.
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("Morphane");
+    QCoreApplication::setOrganizationName("Ombrel");
+    QCoreApplication::setApplicationVersion(MORPHANE_VERSION);
+
+    QTranslator translator;
+    if (loadTranslation(translator, storedLocaleName()))
+        QCoreApplication::installTranslator(&translator);
+
+    ResizeCommandLine commandLine;
+    switch (commandLine.parse(QCoreApplication::arguments(), storedDefaultQuality(),
+                              QThread::idealThreadCount())) {
+    case ResizeCommandLine::Help:
+        print(stdout, commandLine.helpText());
+        return 0;
+    case ResizeCommandLine::Version:
+        print(stdout, QStringLiteral("morphane-resize %1\n").arg(MORPHANE_VERSION));
+        return 0;
+    case ResizeCommandLine::UsageError:
+        print(stderr, QStringLiteral("morphane-resize: %1\n%2\n")
+                          .arg(commandLine.error(),
+                               QCoreApplication::translate("ResizeCommandLine", "Try --help.")));
+        return 2;
+    case ResizeCommandLine::Run:
+        break;
+    }
+
+    catchStopSignals();
+    QElapsedTimer clock;
+    clock.start();
+    ResizeBatch batch(commandLine.jobs(), commandLine.settings(), interrupted);
+    const bool terminal = isatty(STDOUT_FILENO);
+    BatchDisplay display(batch, stdout, stderr, terminal, terminal ? terminalColumns() : 80);
+    batch.run(commandLine.jobsAtOnce(), [&display] { display.update(); });
+    display.summarize(clock.elapsed() / 1000.0, interrupted);
+
+    if (interrupted)
+        return 128 + stoppingSignal;
+    return batch.count(JobProgress::Failed) ? 1 : 0;
+}

@@ -1,0 +1,570 @@
+#include "testsupport.h"
+
+#include "filefixtures.h"
+#include "mainwindow.h"
+#include "mainwindowtestaccess.h"
+#include "marksfile.h"
+#include "modalanswer.h"
+#include "resizedlg.h"
+#include "resizethread.h"
+#include "scribblearea.h"
+
+#include <QAction>
+#include <QColorSpace>
+#include <QPainter>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace FileFixtures;
+
+namespace {
+
+// A picture with structure, so the carver has seams of different energy;
+// the seed makes each picture of a batch its own.
+QImage structuredPicture(const QSize &size, quint32 seed = 1)
+{
+    QRandomGenerator random(seed);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(90, 140, 200));
+    QPainter painter(&image);
+    for (int x = 0; x < size.width(); x += 17) {
+        painter.fillRect(x, random.bounded(size.height()), 9, size.height() / 3,
+                         QColor(random.bounded(256), 60, 40));
+    }
+    painter.setBrush(Qt::yellow);
+    painter.drawEllipse(QPoint(size.width() / 2, size.height() / 2), size.width() / 8,
+                        size.height() / 8);
+    return image;
+}
+
+// Noise everywhere but in a smooth band, which the carver removes first
+// unless it is marked.
+const QRect SmoothBand(100, 0, 60, 160);
+
+QImage bandedPicture()
+{
+    QRandomGenerator random(7);
+    QImage image(240, 160, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            image.setPixel(x, y, SmoothBand.contains(x, y)
+                               ? qRgb(100 + x - SmoothBand.left(), 50 + y / 4, 120)
+                               : qRgb(random.bounded(256), random.bounded(256), random.bounded(256)));
+        }
+    }
+    return image;
+}
+
+// True when picture holds block somewhere on the same rows, pixel for pixel.
+bool holdsBlock(const QImage &picture, const QImage &block, int top)
+{
+    for (int left = 0; left + block.width() <= picture.width(); ++left) {
+        if (picture.copy(left, top, block.width(), block.height()) == block)
+            return true;
+    }
+    return false;
+}
+
+// A pseudo-terminal: the program writes to its slave side as to a terminal,
+// the test reads what it wrote from the master side.
+class Terminal
+{
+public:
+    Terminal()
+    {
+        master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0)
+            slave = QString::fromLocal8Bit(ptsname(master));
+        if (master >= 0)
+            fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    }
+    ~Terminal()
+    {
+        if (master >= 0)
+            close(master);
+    }
+
+    QString slavePath() const { return slave; }
+
+    // Everything written so far.
+    QByteArray output()
+    {
+        char buffer[4096];
+        ssize_t count;
+        while ((count = read(master, buffer, sizeof buffer)) > 0)
+            written.append(buffer, int(count));
+        return written;
+    }
+
+private:
+    int master = -1;
+    QString slave;
+    QByteArray written;
+};
+
+} // namespace
+
+// morphane-resize as a user runs it: the built program, without a display.
+class ResizeCliTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void arguments_data();
+    void arguments();
+    void marksKeepImportantPixels_data();
+    void marksKeepImportantPixels();
+    void metadataCarriedOver_data();
+    void metadataCarriedOver();
+    void sameAsApplication_data();
+    void sameAsApplication();
+    void parallelJobsGiveSameOutputs();
+    void defaultQualityFromSettings();
+    void terminalShowsProgress();
+    void interruptLeavesNoOutput_data();
+    void interruptLeavesNoOutput();
+
+private:
+    void startResizer(QProcess &process, const QStringList &arguments);
+    // Runs the program to its end; returns its exit status.
+    int runResizer(const QStringList &arguments, QByteArray *out = nullptr,
+                   QByteArray *err = nullptr);
+    QString path(const QString &name) const { return folder->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> folder;
+};
+
+void ResizeCliTest::init()
+{
+    folder.reset(new QTemporaryDir);
+    QVERIFY(folder->isValid());
+}
+
+void ResizeCliTest::startResizer(QProcess &process, const QStringList &arguments)
+{
+    // No display and no platform: the program must need neither. The
+    // settings store is the test's own.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    environment.insert("LC_ALL", "C");
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder->path());
+    process.start(MORPHANE_RESIZE_PROGRAM, arguments);
+    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+}
+
+int ResizeCliTest::runResizer(const QStringList &arguments, QByteArray *out, QByteArray *err)
+{
+    QProcess process;
+    startResizer(process, arguments);
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        return -1;
+    }
+    if (out)
+        *out = process.readAllStandardOutput();
+    if (err)
+        *err = process.readAllStandardError();
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+void ResizeCliTest::arguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    // A fragment of the error stream; empty when it must stay empty.
+    QTest::addColumn<QString>("message");
+    // "name=WxH": the outputs written, with their sizes.
+    QTest::addColumn<QStringList>("outputs");
+    QTest::addColumn<QStringList>("absent");
+
+    // In each folder: photo.png and second.jpg of 240 x 160, broken.jpg,
+    // small-marks.png of 100 x 100, and the folders out/ and taken/, which
+    // holds a photo.png already.
+    QTest::newRow("pixels") << QStringList{"-s", "180x120", "-o", "small.png", "photo.png"} << 0
+                            << "" << QStringList{"small.png=180x120"} << QStringList();
+    QTest::newRow("percent") << QStringList{"-s", "75%x50%", "-o", "small.png", "photo.png"} << 0
+                             << "" << QStringList{"small.png=180x80"} << QStringList();
+    QTest::newRow("width only") << QStringList{"-s", "200x", "-o", "small.jpg", "second.jpg"}
+                                << 0 << "" << QStringList{"small.jpg=200x160"} << QStringList();
+    QTest::newRow("height only") << QStringList{"-s", "x100", "-o", "small.png", "photo.png"}
+                                 << 0 << "" << QStringList{"small.png=240x100"} << QStringList();
+    QTest::newRow("enlarging") << QStringList{"-s", "125%x", "-o", "large.png", "photo.png"} << 0
+                               << "" << QStringList{"large.png=300x160"} << QStringList();
+    QTest::newRow("format by suffix") << QStringList{"-s", "x100", "-o", "small.tif", "photo.png"}
+                                      << 0 << "" << QStringList{"small.tif=240x100"}
+                                      << QStringList();
+    QTest::newRow("several inputs") << QStringList{"-s", "50%x", "-o", "out", "photo.png",
+                                                   "second.jpg"}
+                                    << 0 << "" << QStringList{"out/photo.png=120x160",
+                                                              "out/second.jpg=120x160"}
+                                    << QStringList();
+    QTest::newRow("one input into a folder") << QStringList{"-s", "50%x", "-o", "out", "photo.png"}
+                                             << 0 << "" << QStringList{"out/photo.png=120x160"}
+                                             << QStringList();
+    QTest::newRow("missing output folder") << QStringList{"-s", "50%x", "-o", "gone", "photo.png",
+                                                          "second.jpg"}
+                                           << 2 << "The output folder gone does not exist"
+                                           << QStringList() << QStringList{"gone"};
+    QTest::newRow("unreadable input") << QStringList{"-s", "50%x", "-o", "out", "broken.jpg",
+                                                     "photo.png"}
+                                      << 1 << "broken.jpg: Cannot read file broken.jpg."
+                                      << QStringList{"out/photo.png=120x160"}
+                                      << QStringList{"out/broken.jpg"};
+    QTest::newRow("missing input") << QStringList{"-s", "50%x", "-o", "small.png", "none.png"}
+                                   << 1 << "none.png: Cannot read file none.png."
+                                   << QStringList() << QStringList{"small.png"};
+    QTest::newRow("existing output") << QStringList{"-s", "50%x", "-o", "taken", "photo.png",
+                                                    "second.jpg"}
+                                     << 1 << "photo.png: taken/photo.png exists already"
+                                     << QStringList{"taken/photo.png=240x160",
+                                                    "taken/second.jpg=120x160"}
+                                     << QStringList();
+    QTest::newRow("existing output replaced") << QStringList{"-s", "50%x", "--overwrite", "-o",
+                                                             "taken", "photo.png"}
+                                              << 0 << "" << QStringList{"taken/photo.png=120x160"}
+                                              << QStringList();
+    QTest::newRow("bad quality") << QStringList{"-s", "50%x", "-q", "101", "-o", "small.jpg",
+                                                "second.jpg"}
+                                 << 2 << "Invalid quality 101" << QStringList()
+                                 << QStringList{"small.jpg"};
+    QTest::newRow("marks of another size") << QStringList{"-s", "50%x", "-m", "small-marks.png",
+                                                          "-o", "small.png", "photo.png"}
+                                           << 1 << "The marks in small-marks.png do not fit"
+                                           << QStringList() << QStringList{"small.png"};
+    QTest::newRow("grey mask of another size") << QStringList{"-s", "50%x", "--keep",
+                                                              "small-marks.png", "-o",
+                                                              "small.png", "photo.png"}
+                                               << 1 << "The marks in small-marks.png do not fit"
+                                               << QStringList() << QStringList{"small.png"};
+    QTest::newRow("missing marks file") << QStringList{"-s", "50%x", "-m", "none-marks.png", "-o",
+                                                       "small.png", "photo.png"}
+                                        << 1 << "Cannot read file none-marks.png."
+                                        << QStringList() << QStringList{"small.png"};
+    QTest::newRow("size out of range") << QStringList{"-s", "800x", "-o", "large.png",
+                                                      "photo.png"}
+                                       << 1 << "photo.png: The size 800x160 is out of range"
+                                       << QStringList() << QStringList{"large.png"};
+    QTest::newRow("unwritable output") << QStringList{"-s", "50%x", "-o", "small.xyz",
+                                                      "photo.png"}
+                                       << 1 << "Cannot write file small.xyz." << QStringList()
+                                       << QStringList{"small.xyz"};
+    QTest::newRow("unknown option") << QStringList{"-s", "50%x", "--frobnicate", "-o",
+                                                   "small.png", "photo.png"}
+                                    << 2 << "Unknown option 'frobnicate'" << QStringList()
+                                    << QStringList{"small.png"};
+    QTest::newRow("bad size") << QStringList{"-s", "0x", "-o", "small.png", "photo.png"} << 2
+                              << "Invalid size 0x" << QStringList() << QStringList{"small.png"};
+}
+
+void ResizeCliTest::arguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QFETCH(QStringList, outputs);
+    QFETCH(QStringList, absent);
+
+    const QImage picture = structuredPicture(QSize(240, 160));
+    QVERIFY(picture.save(path("photo.png")));
+    QVERIFY(structuredPicture(QSize(240, 160), 2).save(path("second.jpg")));
+    writeBytes(path("broken.jpg"), "not a picture");
+    QVERIFY(QImage(100, 100, QImage::Format_ARGB32).save(path("small-marks.png")));
+    QVERIFY(QDir(folder->path()).mkpath("out"));
+    QVERIFY(QDir(folder->path()).mkpath("taken"));
+    QVERIFY(picture.save(path("taken/photo.png")));
+
+    QByteArray out, err;
+    QCOMPARE(runResizer(arguments, &out, &err), status);
+    if (message.isEmpty())
+        QVERIFY2(err.isEmpty(), err.constData());
+    else
+        QVERIFY2(QString::fromLocal8Bit(err).contains(message), err.constData());
+    // Not a terminal: nothing but errors.
+    QVERIFY2(out.isEmpty(), out.constData());
+
+    for (const QString &output : outputs) {
+        const QStringList parts = output.split('=');
+        const QStringList size = parts[1].split('x');
+        QCOMPARE(QImage(path(parts[0])).size(), QSize(size[0].toInt(), size[1].toInt()));
+    }
+    for (const QString &name : absent)
+        QVERIFY2(!QFileInfo::exists(path(name)), qPrintable(name));
+}
+
+void ResizeCliTest::marksKeepImportantPixels_data()
+{
+    QTest::addColumn<QStringList>("marking");
+
+    QTest::newRow("marks file") << QStringList{"-m", "banded-marks.png"};
+    QTest::newRow("grey keep mask") << QStringList{"--keep", "banded-keep.png"};
+    QTest::newRow("marks folder") << QStringList{"-m", "."};
+}
+
+void ResizeCliTest::marksKeepImportantPixels()
+{
+    QFETCH(QStringList, marking);
+
+    QVERIFY(bandedPicture().save(path("banded.png")));
+    MarkLayers marks = MarkLayers::empty(QSize(240, 160));
+    QPainter painter(&marks.important);
+    painter.fillRect(SmoothBand, QColor::fromRgba(MarkLayers::importantColor));
+    painter.end();
+    marks.settle();
+    QVERIFY(writeMarksFile(path("banded-marks.png"), marks));
+    QImage keep(240, 160, QImage::Format_Grayscale8);
+    keep.fill(Qt::black);
+    QPainter white(&keep);
+    white.fillRect(SmoothBand, Qt::white);
+    white.end();
+    QVERIFY(keep.save(path("banded-keep.png")));
+
+    QCOMPARE(runResizer(QStringList{"-s", "60%x", "-o", "marked.png", "banded.png"} + marking), 0);
+    QCOMPARE(runResizer({"-s", "60%x", "-o", "unmarked.png", "banded.png"}), 0);
+
+    const QImage band = bandedPicture().copy(SmoothBand);
+    const QImage marked(path("marked.png"));
+    QCOMPARE(marked.size(), QSize(144, 160));
+    QVERIFY(holdsBlock(marked.convertToFormat(band.format()), band, 0));
+    // Without the marks the carver goes through the band: the marks made
+    // the difference.
+    QVERIFY(!holdsBlock(QImage(path("unmarked.png")).convertToFormat(band.format()), band, 0));
+}
+
+void ResizeCliTest::metadataCarriedOver_data()
+{
+    QTest::addColumn<QString>("output");
+
+    QTest::newRow("JPEG") << "small.jpg";
+    QTest::newRow("TIFF") << "small.tif";
+}
+
+void ResizeCliTest::metadataCarriedOver()
+{
+    QFETCH(QString, output);
+
+    // A camera photograph stored turned left with orientation 6, a
+    // thumbnail, IPTC and XMP of its own, and a colour profile.
+    const QString source = path("camera.jpg");
+    writeCameraJpeg(source);
+    {
+        QImage stored(source);
+        stored.setColorSpace(QColorSpace(QColorSpace::DisplayP3));
+        Exiv2::Image::AutoPtr metadata = openMetadata(source);
+        QVERIFY(stored.save(source, "JPEG", 95));
+        Exiv2::Image::AutoPtr tagged = openMetadata(source);
+        tagged->setExifData(metadata->exifData());
+        tagged->setIptcData(metadata->iptcData());
+        tagged->writeMetadata();
+    }
+    const QByteArray profile = QColorSpace(QColorSpace::DisplayP3).iccProfile();
+
+    QCOMPARE(runResizer({"-s", "75%x", "-o", output, "camera.jpg"}), 0);
+
+    // Upright 120 x 80, 75 % of its width.
+    QImage written(path(output));
+    QCOMPARE(written.size(), QSize(90, 80));
+    QCOMPARE(written.colorSpace().iccProfile(), profile);
+    Exiv2::Image::AutoPtr metadata = openMetadata(path(output));
+    const Exiv2::ExifData &exif = metadata->exifData();
+    QCOMPARE(valueOf(exif, "Exif.Image.Make"), std::string("Ombrel Test Camera"));
+    QCOMPARE(valueOf(exif, "Exif.Photo.DateTimeOriginal"), std::string("2024:05:01 10:00:00"));
+    QCOMPARE(orientationOf(exif), 1L);
+    QVERIFY(Exiv2::ExifThumbC(exif).copy().size_ == 0);
+    verifyProgramIptc(metadata->iptcData());
+    QVERIFY(metadata->xmpData().empty());
+}
+
+void ResizeCliTest::sameAsApplication_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QSize>("target");
+
+    QTest::newRow("narrower") << "150x" << QSize(150, 150);
+    QTest::newRow("smaller both ways") << "80%x80%" << QSize(160, 120);
+    QTest::newRow("wider") << "260x" << QSize(260, 150);
+    QTest::newRow("taller") << "x190" << QSize(200, 190);
+}
+
+void ResizeCliTest::sameAsApplication()
+{
+    QFETCH(QString, size);
+    QFETCH(QSize, target);
+
+    // A JPEG, so that both read the same decoded pixels through the same
+    // loading, with marks of both kinds. The important marks span most of
+    // the width: enlarging takes more than one step, whose size the marks'
+    // bounds decide.
+    QVERIFY(structuredPicture(QSize(200, 150), 3).save(path("photo.jpg"), "JPEG", 90));
+    MarkLayers marks = MarkLayers::empty(QSize(200, 150));
+    QPainter important(&marks.important);
+    important.fillRect(QRect(25, 50, 150, 30), QColor::fromRgba(MarkLayers::importantColor));
+    important.end();
+    QPainter unimportant(&marks.unimportant);
+    unimportant.fillRect(QRect(10, 10, 30, 100), QColor::fromRgba(MarkLayers::unimportantColor));
+    unimportant.end();
+    marks.settle();
+    QVERIFY(writeMarksFile(path("photo-marks.png"), marks));
+
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.loadFile(path("photo.jpg"));
+    ScribbleArea *canvas = inside(window).canvas();
+    QVERIFY(canvas->image());
+    *canvas->layer(ScribbleArea::Important) = marks.important;
+    *canvas->layer(ScribbleArea::Unimportant) = marks.unimportant;
+    canvas->setBounds(ScribbleArea::Important, marks.importantBounds);
+    canvas->setBounds(ScribbleArea::Unimportant, marks.unimportantBounds);
+
+    answerModal<ResizeDlg>([target](ResizeDlg *dialog) {
+        dialog->widthSpin->setValue(target.width());
+        dialog->heightSpin->setValue(target.height());
+        dialog->accept();
+    });
+    QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
+    inside(window).resizeAct()->trigger();
+    QVERIFY(finished.count() || finished.wait(60000));
+    QTRY_VERIFY(canvas->isEnabled());
+    QCOMPARE(canvas->image()->size(), target);
+    QVERIFY(inside(window).saveFile(path("application.png"), 85));
+
+    QCOMPARE(runResizer({"-s", size, "-m", "photo-marks.png", "-o", "command.png", "photo.jpg"}),
+             0);
+    const QImage application(path("application.png"));
+    const QImage command(path("command.png"));
+    QCOMPARE(command.size(), target);
+    QVERIFY(command == application);
+}
+
+void ResizeCliTest::parallelJobsGiveSameOutputs()
+{
+    QStringList inputs;
+    for (int index = 0; index < 5; ++index) {
+        const QString name = QStringLiteral("picture%1.png").arg(index);
+        QVERIFY(structuredPicture(QSize(160 + 10 * index, 120), 10 + index).save(path(name)));
+        inputs << name;
+    }
+    // Camera photographs bring EXIF, IPTC and XMP, read on several threads.
+    for (const QString name : {"camera1.jpg", "camera2.jpg"}) {
+        writeCameraJpeg(path(name));
+        inputs << name;
+    }
+    QVERIFY(QDir(folder->path()).mkpath("one"));
+    QVERIFY(QDir(folder->path()).mkpath("two"));
+    QCOMPARE(runResizer(QStringList{"-s", "70%x80%", "-j", "1", "-o", "one"} + inputs), 0);
+    QCOMPARE(runResizer(QStringList{"-s", "70%x80%", "-j", "2", "-o", "two"} + inputs), 0);
+
+    for (const QString &name : inputs) {
+        const QByteArray one = readBytes(path("one/" + name));
+        QVERIFY(!one.isEmpty());
+        QVERIFY2(one == readBytes(path("two/" + name)), qPrintable(name));
+    }
+}
+
+void ResizeCliTest::defaultQualityFromSettings()
+{
+    QVERIFY(structuredPicture(QSize(200, 150)).save(path("photo.png")));
+    QCOMPARE(runResizer({"-s", "150x", "-q", "40", "-o", "given.jpg", "photo.png"}), 0);
+    QCOMPARE(runResizer({"-s", "150x", "-o", "first.jpg", "photo.png"}), 0);
+    {
+        QSettings settings;
+        settings.setValue("Settings/DefaultQuality", 40);
+    }
+    QCOMPARE(runResizer({"-s", "150x", "-o", "stored.jpg", "photo.png"}), 0);
+    QSettings().remove("Settings/DefaultQuality");
+    QCOMPARE(runResizer({"-s", "150x", "-q", "85", "-o", "default.jpg", "photo.png"}), 0);
+
+    QCOMPARE(readBytes(path("stored.jpg")), readBytes(path("given.jpg")));
+    QCOMPARE(readBytes(path("first.jpg")), readBytes(path("default.jpg")));
+    QVERIFY(readBytes(path("first.jpg")) != readBytes(path("given.jpg")));
+}
+
+void ResizeCliTest::terminalShowsProgress()
+{
+    QVERIFY(structuredPicture(QSize(240, 160)).save(path("photo.png")));
+    writeBytes(path("broken.jpg"), "not a picture");
+    QVERIFY(QDir(folder->path()).mkpath("out"));
+    Terminal terminal;
+    QVERIFY(!terminal.slavePath().isEmpty());
+
+    QProcess process;
+    process.setStandardOutputFile(terminal.slavePath());
+    startResizer(process, {"-s", "50%x50%", "-j", "1", "-o", "out", "photo.png", "broken.jpg"});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY(process.readAllStandardError().contains("broken.jpg: Cannot read file broken.jpg."));
+    QTRY_VERIFY(terminal.output().contains("Done: 1, failed: 1, time: "));
+    const QByteArray shown = terminal.output();
+    QVERIFY2(shown.contains("[####################] 100%  photo.png"), shown.constData());
+    QVERIFY2(shown.contains("[--------------------] failed  broken.jpg"), shown.constData());
+}
+
+void ResizeCliTest::interruptLeavesNoOutput_data()
+{
+    QTest::addColumn<int>("pictures");
+    QTest::addColumn<QString>("jobs");
+
+    // A picture the interruption kept from starting, which gets no line.
+    QTest::addColumn<QString>("unstarted");
+
+    QTest::newRow("one picture") << 1 << "1" << "";
+    QTest::newRow("three pictures, two at once") << 3 << "2" << "in/large2.jpg";
+}
+
+void ResizeCliTest::interruptLeavesNoOutput()
+{
+    QFETCH(int, pictures);
+    QFETCH(QString, jobs);
+    QFETCH(QString, unstarted);
+
+    // Large enough that the carving runs for seconds.
+    QStringList inputs;
+    QVERIFY(QDir(folder->path()).mkpath("in"));
+    QVERIFY(QDir(folder->path()).mkpath("out"));
+    for (int index = 0; index < pictures; ++index) {
+        inputs << QStringLiteral("in/large%1.jpg").arg(index);
+        QVERIFY(structuredPicture(QSize(2400, 1800), index).save(path(inputs.last()), "JPEG"));
+    }
+
+    Terminal terminal;
+    QProcess process;
+    process.setStandardOutputFile(terminal.slavePath());
+    startResizer(process, QStringList{"-s", "50%x50%", "-j", jobs, "-o", "out"} + inputs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QRegularExpression("\\] +[1-9][0-9]?%  in/large").match(terminal.output()).hasMatch()
+            || process.state() == QProcess::NotRunning,
+        120000);
+    QCOMPARE(process.state(), QProcess::Running);
+
+    QElapsedTimer stopping;
+    stopping.start();
+    QCOMPARE(::kill(pid_t(process.processId()), SIGINT), 0);
+    QVERIFY(process.waitForFinished(20000));
+    // Prompt: the carvers stop at their next seam.
+    QVERIFY2(stopping.elapsed() < 10000, qPrintable(QString::number(stopping.elapsed())));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 130);
+    QVERIFY(process.readAllStandardError().contains("Interrupted."));
+    QTRY_VERIFY(terminal.output().contains("Done: 0, failed: 0, time: "));
+    const QByteArray shown = terminal.output();
+    QVERIFY2(shown.contains("stopped  in/large0.jpg"), shown.constData());
+    if (!unstarted.isEmpty())
+        QVERIFY2(!shown.contains(unstarted.toLocal8Bit()), shown.constData());
+    // Not even a temporary file is left.
+    QCOMPARE(QDir(path("out")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+MORPHANE_TEST_MAIN(ResizeCliTest)
+#include "tst_resizecli.moc"
