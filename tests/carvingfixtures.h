@@ -1,18 +1,33 @@
 #ifndef CARVINGFIXTURES_H
 #define CARVINGFIXTURES_H
 
-// What the tests of the carving share: empty mask layers, the handle and
-// flag a worker keeps for its carvings, and carvings without marks.
+// What the tests of the carving share: pictures of colour noise, empty mask
+// layers, the handle and flag a worker keeps for its carvings, and carvings
+// without marks.
 
 #include "carverlink.h"
 #include "seamcarving.h"
 
 #include <QImage>
+#include <QRandomGenerator>
 
 #include <atomic>
 #include <initializer_list>
 
 namespace CarvingFixtures {
+
+// Colour noise, the same for the same seed: no seam finds it flat.
+inline QImage colourNoise(const QSize &size, quint32 seed, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QRandomGenerator random(seed);
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = 0xFF000000 | random.bounded(0x1000000u);
+    }
+    return image.convertToFormat(format);
+}
 
 inline QImage emptyLayer(const QSize &size)
 {

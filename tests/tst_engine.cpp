@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "carverbuffers.h"
+#include "carvingfixtures.h"
 #include "carverlink.h"
 #include "liquidresizer.h"
 #include "sobelenergy.h"
@@ -60,17 +61,7 @@ QImage mark(const QSize &size, const QRect &rect, QRgb color)
     return image;
 }
 
-QImage noise(const QSize &size, quint32 seed, QImage::Format format = QImage::Format_RGB32)
-{
-    QImage image(size, QImage::Format_RGB32);
-    QRandomGenerator random(seed);
-    for (int y = 0; y < size.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x)
-            line[x] = 0xFF000000 | random.bounded(0x1000000u);
-    }
-    return image.convertToFormat(format);
-}
+using CarvingFixtures::colourNoise;
 
 QImage grey(const QSize &size, int level)
 {
@@ -268,7 +259,7 @@ void EngineTest::sobelEnergyDependsOnTheWindowOnly()
 {
     // One 3x3 window of arbitrary brightness, put into images of several
     // sizes at several places, always has the same energy.
-    const QImage window = noise(QSize(3, 3), 7);
+    const QImage window = colourNoise(QSize(3, 3), 7);
     const float reference = energyAt(window, QPoint(1, 1));
     QVERIFY(reference > 0.01f);
     const struct
@@ -277,13 +268,13 @@ void EngineTest::sobelEnergyDependsOnTheWindowOnly()
         QPoint centre;
     } placements[] = {{{5, 5}, {2, 2}}, {{40, 9}, {30, 1}}, {{9, 40}, {7, 33}}, {{64, 64}, {1, 62}}};
     for (const auto &placement : placements) {
-        QImage image = noise(placement.size, 99);
+        QImage image = colourNoise(placement.size, 99);
         QPainter(&image).drawImage(placement.centre - QPoint(1, 1), window);
         QCOMPARE(energyAt(image, placement.centre), reference);
     }
 
     // Carving the height works on the transposed image: the same energies.
-    const QImage image = noise(QSize(23, 17), 5);
+    const QImage image = colourNoise(QSize(23, 17), 5);
     QCOMPARE(energyMap(image, 1), energyMap(image, 0));
 
     int mismatches = 0;
@@ -330,10 +321,10 @@ void EngineTest::unpacksWhatWasPacked_data()
 {
     QTest::addColumn<QImage>("image");
 
-    QTest::newRow("ARGB32") << noise(QSize(13, 7), 1, QImage::Format_ARGB32);
-    QTest::newRow("RGB32") << noise(QSize(13, 7), 2);
-    QTest::newRow("Grayscale8") << noise(QSize(13, 7), 3, QImage::Format_Grayscale8);
-    QImage transparent = noise(QSize(13, 7), 4, QImage::Format_ARGB32);
+    QTest::newRow("ARGB32") << colourNoise(QSize(13, 7), 1, QImage::Format_ARGB32);
+    QTest::newRow("RGB32") << colourNoise(QSize(13, 7), 2);
+    QTest::newRow("Grayscale8") << colourNoise(QSize(13, 7), 3, QImage::Format_Grayscale8);
+    QImage transparent = colourNoise(QSize(13, 7), 4, QImage::Format_ARGB32);
     transparent.setPixel(3, 3, 0x00123456);
     transparent.setPixel(4, 3, 0x7F000000);
     QTest::newRow("ARGB32 with transparency") << transparent;
@@ -464,7 +455,7 @@ void EngineTest::enlargesPastTheImportantBounds()
 {
     // Important bounds across the full width make the step 1.0, which the
     // carver refuses; the enlargement still reaches its target.
-    const QImage image = noise(QSize(40, 30), 12);
+    const QImage image = colourNoise(QSize(40, 30), 12);
     const QRect all(0, 10, 40, 10);
     const std::unique_ptr<QImage> result(carve(image, QSize(90, 30),
                                                mark(image.size(), all, 0xFF00FF00),
@@ -475,7 +466,7 @@ void EngineTest::enlargesPastTheImportantBounds()
 
 void EngineTest::changesBothDimensionsInOneRun()
 {
-    const QImage image = noise(QSize(60, 40), 13);
+    const QImage image = colourNoise(QSize(60, 40), 13);
     const std::unique_ptr<QImage> smaller(carve(image, QSize(45, 25)));
     QVERIFY(smaller);
     QCOMPARE(smaller->size(), QSize(45, 25));
@@ -499,7 +490,7 @@ void EngineTest::targetZeroFails()
 
     // The carver refuses before any work; an unchanged copy would pass for a
     // result. No cancel was asked for, so the caller can tell a failure.
-    const QImage image = noise(QSize(40, 30), 14, QImage::Format_ARGB32);
+    const QImage image = colourNoise(QSize(40, 30), 14, QImage::Format_ARGB32);
     const QImage empty = layer(image.size());
     Carving carving;
     const std::unique_ptr<QImage> result(
@@ -525,7 +516,7 @@ void EngineTest::reportsProgressPerDimension()
     QFETCH(QSize, target);
     QFETCH(int, runs);
 
-    const std::unique_ptr<QImage> result(carve(noise(QSize(200, 50), 15), target));
+    const std::unique_ptr<QImage> result(carve(colourNoise(QSize(200, 50), 15), target));
     QVERIFY(result);
     const QMutexLocker locker(&progressMutex);
     QVERIFY(!progressFractions.isEmpty());
@@ -614,7 +605,7 @@ void EngineTest::keepsColours()
 
 void EngineTest::refusesLayersThatDoNotFit()
 {
-    const QImage image = noise(QSize(40, 30), 16);
+    const QImage image = colourNoise(QSize(40, 30), 16);
     const QImage fitting = layer(image.size());
     QVERIFY(!carve(image, QSize(20, 30), layer(QSize(40, 29)), fitting));
     QVERIFY(!carve(image, QSize(20, 30), fitting, QImage()));
@@ -667,7 +658,7 @@ void EngineTest::shortOfMemoryGivesNoResult()
 
 void EngineTest::cancelWhileCarving()
 {
-    const QImage image = noise(QSize(600, 400), 17);
+    const QImage image = colourNoise(QSize(600, 400), 17);
     const QImage empty = layer(image.size());
     Carving carving;
     QImage *result = nullptr;
@@ -688,7 +679,7 @@ void EngineTest::cancelBeforeTheEngineStarts()
     // The carver would ignore this cancel: it has not started yet.
     Carving carving;
     carving.link.requestCancel();
-    const QImage image = noise(QSize(60, 40), 18);
+    const QImage image = colourNoise(QSize(60, 40), 18);
     const QImage empty = layer(image.size());
     QVERIFY(!LiquidResizer(image, empty, empty, QRect())
                  .resize(QSize(30, 20), recordProgress, carving.link));
@@ -698,7 +689,7 @@ void EngineTest::cancelBeforeTheEngineStarts()
 
 void EngineTest::cancelsAtRandomMoments()
 {
-    const QImage image = noise(QSize(48, 40), 19);
+    const QImage image = colourNoise(QSize(48, 40), 19);
     const QImage empty = layer(image.size());
     const LiquidResizer resizer(image, empty, empty, QRect());
     const QSize targets[] = {QSize(30, 25), QSize(70, 55)};

@@ -8,7 +8,6 @@
 #include "previewworker.h"
 
 #include <QPainter>
-#include <QRandomGenerator>
 #include <QSignalSpy>
 
 #include <atomic>
@@ -20,18 +19,6 @@ namespace {
 
 constexpr QRgb importantColor = 0xFF00FF00;
 constexpr QRgb unimportantColor = 0xFFFF0000;
-
-QImage noise(const QSize &size, quint32 seed)
-{
-    QImage image(size, QImage::Format_RGB32);
-    QRandomGenerator random(seed);
-    for (int y = 0; y < size.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x)
-            line[x] = 0xFF000000 | random.bounded(0x1000000u);
-    }
-    return image;
-}
 
 // The request the window makes for a document without marks; a viewport
 // larger than the image keeps the proxy at the image's own size. The same
@@ -181,7 +168,7 @@ void PreviewCarverTest::servesNext()
 
 void PreviewCarverTest::widthChangesShareOneCarver()
 {
-    const PreviewRequest document = request(noise(QSize(200, 100), 1), QSize(200, 100));
+    const PreviewRequest document = request(colourNoise(QSize(200, 100), 1), QSize(200, 100));
     Preview preview;
     for (int width : {180, 170, 160, 175, 199, 150, 200, 140}) {
         const PreviewFrame frame = preview.render(retargeted(document, QSize(width, 100)));
@@ -198,7 +185,7 @@ void PreviewCarverTest::widthChangesShareOneCarver()
 
 void PreviewCarverTest::heightChangeCarvesAnew()
 {
-    const PreviewRequest document = request(noise(QSize(200, 100), 2), QSize(200, 100));
+    const PreviewRequest document = request(colourNoise(QSize(200, 100), 2), QSize(200, 100));
     Preview preview;
     const auto sizeFor = [&](const QSize &target) {
         return preview.render(retargeted(document, target)).picture.size();
@@ -245,7 +232,7 @@ void PreviewCarverTest::frameStandsForTheTarget()
     QFETCH(QSize, pictureSize);
 
     Preview preview;
-    PreviewRequest asked = request(noise(image, 3), target, viewport);
+    PreviewRequest asked = request(colourNoise(image, 3), target, viewport);
     asked.serial = 42;
     const PreviewFrame frame = preview.render(asked);
     QCOMPARE(frame.picture.size(), pictureSize);
@@ -256,7 +243,7 @@ void PreviewCarverTest::frameStandsForTheTarget()
 void PreviewCarverTest::proxyIsScaledDown()
 {
     // Smooth for the picture: a carving of the smooth-scaled image.
-    const QImage image = noise(QSize(300, 200), 4);
+    const QImage image = colourNoise(QSize(300, 200), 4);
     Preview preview;
     const PreviewFrame frame = preview.render(request(image, QSize(300, 150), QSize(150, 100)));
     const QImage proxy = image.scaled(QSize(150, 100), Qt::IgnoreAspectRatio,
@@ -268,7 +255,7 @@ void PreviewCarverTest::heightStageIsTheFullCarving()
 {
     // The height is carved from the width carver's picture, which is what
     // carving both at once on the proxy gives.
-    const QImage image = noise(QSize(160, 120), 5);
+    const QImage image = colourNoise(QSize(160, 120), 5);
     const PreviewRequest document = request(image, QSize(160, 120));
     Preview preview;
     const QImage wide = opaque(preview.render(retargeted(document, QSize(130, 120))).picture);
@@ -280,7 +267,7 @@ void PreviewCarverTest::heightStageIsTheFullCarving()
 
 void PreviewCarverTest::enlargementGetsItsOwnCarver()
 {
-    const QImage image = noise(QSize(100, 80), 6);
+    const QImage image = colourNoise(QSize(100, 80), 6);
     const PreviewRequest document = request(image, QSize(100, 80));
     Preview preview;
     QCOMPARE(preview.render(retargeted(document, QSize(120, 80))).picture.size(), QSize(120, 80));
@@ -301,7 +288,7 @@ void PreviewCarverTest::marksShowWhereTheSeamsLeftThem()
     // A flat blue object marked important in a noisy field, a band marked
     // unimportant: the important mark covers the object wherever it went,
     // the band is gone.
-    QImage image = noise(QSize(150, 60), 7);
+    QImage image = colourNoise(QSize(150, 60), 7);
     const QRect object(40, 10, 20, 40);
     const QRect band(100, 0, 10, 60);
     QPainter(&image).fillRect(object, QColor(20, 30, 200));
@@ -335,7 +322,7 @@ void PreviewCarverTest::marksShowWhereTheSeamsLeftThem()
 
 void PreviewCarverTest::newSourceStartsOver()
 {
-    QImage image = noise(QSize(120, 80), 8);
+    QImage image = colourNoise(QSize(120, 80), 8);
     PreviewRequest document = request(image, QSize(120, 80));
     Preview preview;
     preview.render(retargeted(document, QSize(100, 80)));
@@ -353,7 +340,7 @@ void PreviewCarverTest::newSourceStartsOver()
 
 void PreviewCarverTest::cancelledCarveIsDropped()
 {
-    const QImage image = noise(QSize(120, 80), 9);
+    const QImage image = colourNoise(QSize(120, 80), 9);
     Preview preview;
     preview.link.link.requestCancel();
     QVERIFY(preview.render(request(image, QSize(100, 80))).picture.isNull());
@@ -366,7 +353,7 @@ void PreviewCarverTest::workerAnswersTheLatestRequest()
 {
     PreviewWorker worker;
     QSignalSpy frames(&worker, SIGNAL(previewReady(PreviewFrame)));
-    const PreviewRequest document = request(noise(QSize(300, 200), 10), QSize(300, 200));
+    const PreviewRequest document = request(colourNoise(QSize(300, 200), 10), QSize(300, 200));
     quint64 serial = 0;
     for (int width = 299; width >= 200; width -= 3) {
         PreviewRequest asked = retargeted(document, QSize(width, width % 2 ? 200 : 190));
@@ -392,7 +379,7 @@ void PreviewCarverTest::workerKeepsANarrowingCarve()
     PreviewWorker worker;
     QSignalSpy frames(&worker, SIGNAL(previewReady(PreviewFrame)));
     QSignalSpy carvers(&worker, SIGNAL(carverCreated()));
-    const PreviewRequest document = request(noise(QSize(1000, 750), 11), QSize(1000, 750));
+    const PreviewRequest document = request(colourNoise(QSize(1000, 750), 11), QSize(1000, 750));
     PreviewRequest asked = retargeted(document, QSize(40, 750));
     asked.serial = 1;
     worker.request(asked);
@@ -415,7 +402,7 @@ void PreviewCarverTest::workerStopsAndJoins()
         PreviewWorker worker;
         frames = new QSignalSpy(&worker, SIGNAL(previewReady(PreviewFrame)));
         QSignalSpy carvers(&worker, SIGNAL(carverCreated()));
-        const PreviewRequest document = request(noise(QSize(900, 800), 12), QSize(900, 800));
+        const PreviewRequest document = request(colourNoise(QSize(900, 800), 12), QSize(900, 800));
         // A long carve, stopped as soon as it starts.
         worker.request(retargeted(document, QSize(300, 800)));
         QTRY_COMPARE_WITH_TIMEOUT(carvers.count(), 1, 10000);
