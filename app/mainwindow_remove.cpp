@@ -2,6 +2,7 @@
 
 #include "imagechangecommand.h"
 #include "markedregion.h"
+#include "removalmessages.h"
 #include "removalresult.h"
 #include "removalworker.h"
 #include "removedlg.h"
@@ -10,11 +11,6 @@
 #include <QAction>
 #include <QProgressDialog>
 #include <QUndoStack>
-
-static QString nothingMarkedText()
-{
-    return MainWindow::tr("Nothing is marked UnImportant. Mark in red what should go first.");
-}
 
 bool MainWindow::removalRunning() const
 {
@@ -38,7 +34,7 @@ void MainWindow::removeMarked()
         || MarkedRegion(canvas->layer(ScribbleArea::Unimportant)->copy(bounds),
                         MarkedRegion::Unimportant)
                .isEmpty()) {
-        showMessage(nothingMarkedText());
+        showMessage(removalMessage(RemovalResult::NothingMarked));
         return;
     }
     if (removeDlg->exec() != QDialog::Accepted)
@@ -82,20 +78,9 @@ void MainWindow::removalFinished(const RemovalResult &result)
     canvas->setEnabled(true);
     updateActions();
 
-    switch (result.outcome) {
-    case RemovalResult::NothingMarked:
-        showMessage(nothingMarkedText());
-        break;
-    case RemovalResult::CannotRemove:
-        showMessage(tr("The marked region cannot be removed without carving through Important "
-                       "marks. Nothing was changed."));
-        break;
-    case RemovalResult::Failed:
-        showMessage(tr("Cannot remove the marked region."));
-        break;
-    default:
-        break;
-    }
+    const QString message = removalMessage(result.outcome);
+    if (!message.isEmpty())
+        showMessage(message);
 }
 
 void MainWindow::stopRemoval()

@@ -11,6 +11,18 @@ ResizeCommandLine::ResizeCommandLine()
                  tr("Target size; each side a number of pixels or a percentage of the "
                     "picture's (\"75%x100%\", \"1600x\", \"x900\"); an empty side stays as it is."),
                  "WxH"),
+      removeOption("remove",
+                   tr("Instead of resizing, carve away what is marked UnImportant (by -m or "
+                      "--discard) and bring the picture back to its size, as Remove Marked "
+                      "does in Morphane.")),
+      noRestoreOption("no-restore",
+                      tr("With --remove: keep the narrower or lower picture instead of "
+                         "restoring the original size.")),
+      directionOption("direction",
+                      tr("With --remove: which way the seams run: auto (the way needing fewer "
+                         "seams), horizontal (the picture gets narrower) or vertical (lower); "
+                         "default: auto."),
+                      "auto|horizontal|vertical"),
       marksOption({"m", "marks"},
                   tr("A marks file saved by Morphane (one input), or a folder holding "
                      "NAME-marks.png for each input NAME.ext; an input without its marks file "
@@ -34,7 +46,7 @@ ResizeCommandLine::ResizeCommandLine()
     parser.setApplicationDescription(
         tr("Resizes pictures by seam carving, as Morphane does, without a window."));
     parser.addPositionalArgument("INPUT", tr("The pictures to resize."), "INPUT...");
-    parser.addOptions({sizeOption, marksOption, keepOption, discardOption, outputOption,
+    parser.addOptions({sizeOption, removeOption, noRestoreOption, directionOption, marksOption, keepOption, discardOption, outputOption,
                        qualityOption, jobsOption, overwriteOption, helpOption, versionOption});
 }
 
@@ -56,9 +68,9 @@ ResizeCommandLine::Request ResizeCommandLine::parse(const QStringList &arguments
 
 bool ResizeCommandLine::readValues(int defaultQuality, int defaultJobs)
 {
-    if (!parser.isSet(sizeOption))
-        return fail(tr("No target size: give one with -s."));
-    if (!jobSettings.size.parse(parser.value(sizeOption)))
+    if (!readCarving())
+        return false;
+    if (!jobSettings.remove && !jobSettings.size.parse(parser.value(sizeOption)))
         return fail(tr("Invalid size %1: give WxH, each side in pixels or percent "
                        "(\"75%x100%\", \"1600x\", \"x900\").")
                         .arg(parser.value(sizeOption)));
@@ -79,6 +91,36 @@ bool ResizeCommandLine::readValues(int defaultQuality, int defaultJobs)
                         .arg(parser.value(jobsOption)));
 
     jobSettings.overwrite = parser.isSet(overwriteOption);
+    return true;
+}
+
+// Either a resize to a size or a removal of the marked content.
+bool ResizeCommandLine::readCarving()
+{
+    jobSettings.remove = parser.isSet(removeOption);
+    if (!jobSettings.remove) {
+        if (parser.isSet(noRestoreOption) || parser.isSet(directionOption))
+            return fail(tr("--no-restore and --direction go with --remove only."));
+        if (!parser.isSet(sizeOption))
+            return fail(tr("No target size: give one with -s."));
+        return true;
+    }
+    if (parser.isSet(sizeOption))
+        return fail(tr("--remove takes no size: the picture keeps its own, or with "
+                       "--no-restore loses what is carved away."));
+    if (!parser.isSet(marksOption) && !parser.isSet(discardOption))
+        return fail(tr("--remove needs the marks of what to remove: give them with -m or "
+                       "--discard."));
+    jobSettings.restoreSize = !parser.isSet(noRestoreOption);
+
+    static const QHash<QString, RemovalDirection> directions = {
+        {"auto", RemovalDirection::Automatic},
+        {"horizontal", RemovalDirection::Horizontal},
+        {"vertical", RemovalDirection::Vertical}};
+    const QString direction = parser.value(directionOption);
+    if (parser.isSet(directionOption) && !directions.contains(direction))
+        return fail(tr("Invalid direction %1: give auto, horizontal or vertical.").arg(direction));
+    jobSettings.direction = directions.value(direction, RemovalDirection::Automatic);
     return true;
 }
 

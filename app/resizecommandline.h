@@ -34,11 +34,15 @@ public:
 
 private:
     bool readValues(int defaultQuality, int defaultJobs);
+    bool readCarving();
     bool planJobs(const QStringList &inputs);
     bool fail(const QString &text);
 
     QCommandLineParser parser;
     const QCommandLineOption sizeOption;
+    const QCommandLineOption removeOption;
+    const QCommandLineOption noRestoreOption;
+    const QCommandLineOption directionOption;
     const QCommandLineOption marksOption;
     const QCommandLineOption keepOption;
     const QCommandLineOption discardOption;

@@ -1,6 +1,7 @@
 #ifndef RESIZEJOB_H
 #define RESIZEJOB_H
 
+#include "objectremover.h"
 #include "targetsize.h"
 
 #include <QString>
@@ -21,6 +22,11 @@ struct ResizeJob
 struct ResizeJobSettings
 {
     TargetSize size;
+    // Instead of resizing to size, carve away what is marked UnImportant,
+    // as the application's Remove Marked does.
+    bool remove = false;
+    RemovalDirection direction = RemovalDirection::Automatic;
+    bool restoreSize = true;
     int quality = 85;
     bool overwrite = false;
 };

@@ -6,7 +6,9 @@
 #include "liquidresizer.h"
 #include "marksfile.h"
 #include "metadata.h"
+#include "objectremover.h"
 #include "orientation.h"
+#include "removalmessages.h"
 
 #include <QColorSpace>
 #include <QFileInfo>
@@ -25,6 +27,12 @@ LqrRetVal reportProgress(gdouble fraction)
         currentProgress->report(fraction);
     return LQR_OK;
 }
+
+struct ProgressScope
+{
+    explicit ProgressScope(JobProgress &progress) { currentProgress = &progress; }
+    ~ProgressScope() { currentProgress = nullptr; }
+};
 
 QString fileMessage(const char *text, const QString &path)
 {
@@ -93,6 +101,29 @@ JobProgress::Outcome ResizeJobRunner::run(const ResizeJob &job, JobProgress &pro
     if (!readMarks(job, image.size(), marks, error))
         return JobProgress::Failed;
 
+    QImage result;
+    const JobProgress::Outcome carved =
+        settings.remove ? removeMarked(image, marks, progress, result, error)
+                        : resize(image, marks, progress, result, error);
+    if (carved != JobProgress::Done)
+        return carved;
+
+    // Nothing is written once the run is interrupted, not even a whole file.
+    const auto keep = [this] { return !cancel; };
+    if (!writeImageFile(result, job.output, settings.quality, keep)) {
+        if (cancel)
+            return JobProgress::Interrupted;
+        error = fileMessage(FileMessages::cannotWrite, job.output);
+        return JobProgress::Failed;
+    }
+    writeMetadata(job.output, exif, result.colorSpace().iccProfile());
+    return JobProgress::Done;
+}
+
+JobProgress::Outcome ResizeJobRunner::resize(const QImage &image, const MarkLayers &marks,
+                                             JobProgress &progress, QImage &result,
+                                             QString &error) const
+{
     // The range the application's resize dialog offers.
     const QSize target = settings.size.resolve(image.size());
     const QSize smallest = extent(marks.importantBounds).expandedTo(QSize(1, 1));
@@ -110,26 +141,40 @@ JobProgress::Outcome ResizeJobRunner::run(const ResizeJob &job, JobProgress &pro
     LqrCarver *carver = nullptr;
     CarverLink link(carver, cancel);
     const LiquidResizer resizer(image, marks.important, marks.unimportant, marks.importantBounds);
-    currentProgress = &progress;
-    const std::unique_ptr<QImage> result(resizer.resize(target, reportProgress, link));
-    currentProgress = nullptr;
-    if (!result) {
+    const ProgressScope reporting(progress);
+    const std::unique_ptr<QImage> resized(resizer.resize(target, reportProgress, link));
+    if (!resized) {
         if (link.cancelRequested())
             return JobProgress::Interrupted;
         error = QCoreApplication::translate("MainWindow", FileMessages::cannotResize);
         return JobProgress::Failed;
     }
+    result = *resized;
+    return JobProgress::Done;
+}
 
-    // Nothing is written once the run is interrupted, not even a whole file.
-    const auto keep = [this] { return !cancel; };
-    if (!writeImageFile(*result, job.output, settings.quality, keep)) {
-        if (cancel)
-            return JobProgress::Interrupted;
-        error = fileMessage(FileMessages::cannotWrite, job.output);
+JobProgress::Outcome ResizeJobRunner::removeMarked(const QImage &image, const MarkLayers &marks,
+                                                   JobProgress &progress, QImage &result,
+                                                   QString &error) const
+{
+    // The remover reports its carvings as one whole.
+    progress.start(1);
+    LqrCarver *carver = nullptr;
+    CarverLink link(carver, cancel);
+    const ProgressScope reporting(progress);
+    const RemovalResult removal = ObjectRemover(image, marks.important, marks.unimportant)
+                                      .remove(settings.direction, settings.restoreSize,
+                                              reportProgress, link);
+    switch (removal.outcome) {
+    case RemovalResult::Removed:
+        result = removal.image;
+        return JobProgress::Done;
+    case RemovalResult::Canceled:
+        return JobProgress::Interrupted;
+    default:
+        error = removalMessage(removal.outcome);
         return JobProgress::Failed;
     }
-    writeMetadata(job.output, exif, result->colorSpace().iccProfile());
-    return JobProgress::Done;
 }
 
 bool ResizeJobRunner::readMarks(const ResizeJob &job, const QSize &size, MarkLayers &marks,

@@ -12,7 +12,7 @@ struct MarkLayers;
 
 // Runs the job of one picture: reads it upright, marks it, carves it and
 // writes it with its metadata, exactly as the application opens, resizes
-// and saves a document. Needs no window; runs on any thread.
+// (or removes what is marked) and saves a document. Needs no window; runs on any thread.
 class ResizeJobRunner
 {
     Q_DECLARE_TR_FUNCTIONS(ResizeJobRunner)
@@ -27,6 +27,12 @@ public:
     JobProgress::Outcome run(const ResizeJob &job, JobProgress &progress, QString &error) const;
 
 private:
+    // The carving of run: sets result, or error on failure.
+    JobProgress::Outcome resize(const QImage &image, const MarkLayers &marks,
+                                JobProgress &progress, QImage &result, QString &error) const;
+    JobProgress::Outcome removeMarked(const QImage &image, const MarkLayers &marks,
+                                      JobProgress &progress, QImage &result,
+                                      QString &error) const;
     bool readMarks(const ResizeJob &job, const QSize &size, MarkLayers &marks,
                    QString &error) const;
 

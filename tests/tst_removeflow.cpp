@@ -4,6 +4,7 @@
 #include "mainwindowtestaccess.h"
 #include "messagedlg.h"
 #include "modalanswer.h"
+#include "removalanswer.h"
 #include "removalscene.h"
 #include "removalworker.h"
 #include "removedlg.h"
@@ -99,14 +100,7 @@ void RemoveFlowTest::mark(int importance, const QImage &layer)
 
 void RemoveFlowTest::chooseRemoval(const QString &direction, bool restore)
 {
-    answerModal<RemoveDlg>([direction, restore](RemoveDlg *dialog) {
-        QRadioButton *button = direction == "horizontal" ? dialog->horizontalBtn
-                               : direction == "vertical" ? dialog->verticalBtn
-                                                         : dialog->automaticBtn;
-        button->setChecked(true);
-        dialog->restoreSizeBox->setChecked(restore);
-        dialog->accept();
-    });
+    answerRemoval(direction, restore);
 }
 
 RemoveFlowTest::Document RemoveFlowTest::document() const

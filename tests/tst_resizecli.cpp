@@ -5,6 +5,9 @@
 #include "mainwindowtestaccess.h"
 #include "marksfile.h"
 #include "modalanswer.h"
+#include "removalanswer.h"
+#include "removalscene.h"
+#include "removalworker.h"
 #include "resizedlg.h"
 #include "resizethread.h"
 #include "scribblearea.h"
@@ -72,6 +75,29 @@ bool holdsBlock(const QImage &picture, const QImage &block, int top)
     return false;
 }
 
+// True when picture holds block anywhere, pixel for pixel.
+bool holdsBlockAnywhere(const QImage &picture, const QImage &block)
+{
+    for (int top = 0; top + block.height() <= picture.height(); ++top) {
+        if (holdsBlock(picture, block, top))
+            return true;
+    }
+    return false;
+}
+
+// A marks file for a picture of the given size with the rectangles marked.
+bool writeMarks(const QString &path, const QSize &size, const QList<QRect> &important,
+                const QList<QRect> &unimportant)
+{
+    MarkLayers marks = MarkLayers::empty(size);
+    for (const QRect &rect : important)
+        QPainter(&marks.important).fillRect(rect, QColor::fromRgba(MarkLayers::importantColor));
+    for (const QRect &rect : unimportant)
+        QPainter(&marks.unimportant).fillRect(rect, QColor::fromRgba(MarkLayers::unimportantColor));
+    marks.settle();
+    return writeMarksFile(path, marks);
+}
+
 // A pseudo-terminal: the program writes to its slave side as to a terminal,
 // the test reads what it wrote from the master side.
 class Terminal
@@ -127,6 +153,10 @@ private slots:
     void metadataCarriedOver();
     void sameAsApplication_data();
     void sameAsApplication();
+    void removesTheObject_data();
+    void removesTheObject();
+    void removalSameAsApplication_data();
+    void removalSameAsApplication();
     void parallelJobsGiveSameOutputs();
     void defaultQualityFromSettings();
     void terminalShowsProgress();
@@ -139,6 +169,9 @@ private:
     int runResizer(const QStringList &arguments, QByteArray *out = nullptr,
                    QByteArray *err = nullptr);
     QString path(const QString &name) const { return folder->filePath(name); }
+    // The drawn removal scene written to scene.png, its marks to scene-marks.png;
+    // a null image when they cannot be written.
+    RemovalScene::Scene removalScene() const;
 
     std::unique_ptr<QTemporaryDir> folder;
 };
@@ -191,7 +224,11 @@ void ResizeCliTest::arguments_data()
 
     // In each folder: photo.png and second.jpg of 240 x 160, broken.jpg,
     // small-marks.png of 100 x 100, and the folders out/ and taken/, which
-    // holds a photo.png already.
+    // holds a photo.png already. For removals: photo-marks.png with a patch
+    // marked UnImportant, the same patch white in discard.png, empty-marks.png
+    // with nothing marked, cross-marks.png with the patch inside an Important
+    // cross that every seam through it would cut, and marks/ holding
+    // photo-marks.png only.
     QTest::newRow("pixels") << QStringList{"-s", "180x120", "-o", "small.png", "photo.png"} << 0
                             << "" << QStringList{"small.png=180x120"} << QStringList();
     QTest::newRow("percent") << QStringList{"-s", "75%x50%", "-o", "small.png", "photo.png"} << 0
@@ -266,6 +303,53 @@ void ResizeCliTest::arguments_data()
                                     << QStringList{"small.png"};
     QTest::newRow("bad size") << QStringList{"-s", "0x", "-o", "small.png", "photo.png"} << 2
                               << "Invalid size 0x" << QStringList() << QStringList{"small.png"};
+
+    QTest::newRow("removal") << QStringList{"--remove", "-m", "photo-marks.png", "-o",
+                                            "removed.png", "photo.png"}
+                             << 0 << "" << QStringList{"removed.png=240x160"} << QStringList();
+    QTest::newRow("removal by a discard mask") << QStringList{"--remove", "--discard",
+                                                              "discard.png", "-o", "removed.jpg",
+                                                              "photo.png"}
+                                               << 0 << "" << QStringList{"removed.jpg=240x160"}
+                                               << QStringList();
+    QTest::newRow("removal, nothing marked")
+        << QStringList{"--remove", "-m", "empty-marks.png", "-o", "removed.png", "photo.png"}
+        << 1 << "photo.png: Nothing is marked UnImportant. Mark in red what should go first."
+        << QStringList() << QStringList{"removed.png"};
+    QTest::newRow("removal, marks folder without the file")
+        << QStringList{"--remove", "-m", "marks", "-o", "out", "photo.png", "second.jpg"} << 1
+        << "second.jpg: Nothing is marked UnImportant." << QStringList{"out/photo.png=240x160"}
+        << QStringList{"out/second.jpg"};
+    QTest::newRow("removal through important marks")
+        << QStringList{"--remove", "-m", "cross-marks.png", "-o", "removed.png", "photo.png"}
+        << 1
+        << "photo.png: The marked region cannot be removed without carving through Important "
+           "marks. Nothing was changed."
+        << QStringList() << QStringList{"removed.png"};
+    QTest::newRow("removal, existing output") << QStringList{"--remove", "-m", "photo-marks.png",
+                                                             "-o", "taken/photo.png",
+                                                             "photo.png"}
+                                              << 1 << "taken/photo.png exists already"
+                                              << QStringList{"taken/photo.png=240x160"}
+                                              << QStringList();
+    QTest::newRow("removal with a size") << QStringList{"--remove", "-s", "50%x", "-m",
+                                                        "photo-marks.png", "-o", "removed.png",
+                                                        "photo.png"}
+                                         << 2 << "--remove takes no size" << QStringList()
+                                         << QStringList{"removed.png"};
+    QTest::newRow("removal without marks") << QStringList{"--remove", "-o", "removed.png",
+                                                          "photo.png"}
+                                           << 2 << "--remove needs the marks" << QStringList()
+                                           << QStringList{"removed.png"};
+    QTest::newRow("no-restore without removal") << QStringList{"-s", "50%x", "--no-restore",
+                                                               "-o", "small.png", "photo.png"}
+                                                << 2 << "go with --remove only" << QStringList()
+                                                << QStringList{"small.png"};
+    QTest::newRow("unknown direction") << QStringList{"--remove", "--direction", "up", "-m",
+                                                      "photo-marks.png", "-o", "removed.png",
+                                                      "photo.png"}
+                                       << 2 << "Invalid direction up" << QStringList()
+                                       << QStringList{"removed.png"};
 }
 
 void ResizeCliTest::arguments()
@@ -284,6 +368,19 @@ void ResizeCliTest::arguments()
     QVERIFY(QDir(folder->path()).mkpath("out"));
     QVERIFY(QDir(folder->path()).mkpath("taken"));
     QVERIFY(picture.save(path("taken/photo.png")));
+    const QSize size = picture.size();
+    const QRect patch(60, 40, 24, 50);
+    QVERIFY(writeMarks(path("photo-marks.png"), size, {}, {patch}));
+    QImage discard(size, QImage::Format_Grayscale8);
+    discard.fill(Qt::black);
+    QPainter(&discard).fillRect(patch, Qt::white);
+    QVERIFY(discard.save(path("discard.png")));
+    QVERIFY(writeMarks(path("empty-marks.png"), size, {}, {}));
+    QVERIFY(writeMarks(path("cross-marks.png"), size, {QRect(0, 75, 240, 6), QRect(118, 0, 4, 160)},
+                       {QRect(100, 50, 18, 25), QRect(122, 50, 18, 25), QRect(100, 81, 18, 25),
+                        QRect(122, 81, 18, 25)}));
+    QVERIFY(QDir(folder->path()).mkpath("marks"));
+    QVERIFY(QFile::copy(path("photo-marks.png"), path("marks/photo-marks.png")));
 
     QByteArray out, err;
     QCOMPARE(runResizer(arguments, &out, &err), status);
@@ -447,6 +544,105 @@ void ResizeCliTest::sameAsApplication()
     QVERIFY(command == application);
 }
 
+RemovalScene::Scene ResizeCliTest::removalScene() const
+{
+    const RemovalScene::Scene s =
+        RemovalScene::scene(QSize(240, 160), QRect(40, 50, 30, 50), QRect(150, 40, 40, 30));
+    MarkLayers marks{s.important, s.unimportant, QRect(), QRect()};
+    marks.settle();
+    if (!s.image.save(path("scene.png")) || !writeMarksFile(path("scene-marks.png"), marks))
+        return RemovalScene::Scene();
+    return s;
+}
+
+void ResizeCliTest::removesTheObject_data()
+{
+    QTest::addColumn<QStringList>("options");
+    // The size the output must not exceed; the input's when restored.
+    QTest::addColumn<QSize>("atMost");
+
+    QTest::newRow("restored") << QStringList() << QSize(240, 160);
+    QTest::newRow("columns, restored") << QStringList{"--direction", "horizontal"}
+                                       << QSize(240, 160);
+    QTest::newRow("not restored") << QStringList{"--no-restore"} << QSize(240 - 30, 160);
+    QTest::newRow("rows, not restored") << QStringList{"--no-restore", "--direction", "vertical"}
+                                        << QSize(240, 160 - 50);
+}
+
+void ResizeCliTest::removesTheObject()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QSize, atMost);
+    using namespace RemovalScene;
+
+    const Scene s = removalScene();
+    QVERIFY(!s.image.isNull());
+
+    QCOMPARE(runResizer(QStringList{"--remove", "-m", "scene-marks.png", "-o", "removed.png",
+                                    "scene.png"}
+                        + options),
+             0);
+    const QImage removed = QImage(path("removed.png")).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(count(removed, objectColor), 0);
+    if (atMost == s.image.size()) {
+        QCOMPARE(removed.size(), s.image.size());
+    } else {
+        QVERIFY2(removed.width() <= atMost.width() && removed.height() <= atMost.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(removed.width()).arg(removed.height())));
+    }
+    // The important block is whole, pixel for pixel.
+    QVERIFY(holdsBlockAnywhere(removed, keeper(s.kept.size())));
+}
+
+void ResizeCliTest::removalSameAsApplication_data()
+{
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<bool>("restore");
+
+    QTest::newRow("automatic, restored") << "auto" << true;
+    QTest::newRow("columns, restored") << "horizontal" << true;
+    QTest::newRow("rows, not restored") << "vertical" << false;
+}
+
+void ResizeCliTest::removalSameAsApplication()
+{
+    QFETCH(QString, direction);
+    QFETCH(bool, restore);
+    using namespace RemovalScene;
+
+    const Scene s = removalScene();
+    QVERIFY(!s.image.isNull());
+
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.loadFile(path("scene.png"));
+    ScribbleArea *canvas = inside(window).canvas();
+    QVERIFY(canvas->image());
+    // As the painting commands leave the layers.
+    *canvas->layer(ScribbleArea::Important) = s.important;
+    canvas->commitEdit(ScribbleArea::Important, s.important.rect(), true);
+    *canvas->layer(ScribbleArea::Unimportant) = s.unimportant;
+    canvas->commitEdit(ScribbleArea::Unimportant, s.unimportant.rect(), true);
+
+    answerRemoval(direction, restore);
+    QSignalSpy finished(inside(window).removalWorker(), SIGNAL(removalFinished(RemovalResult)));
+    inside(window).removeAct()->trigger();
+    QVERIFY(finished.count() || finished.wait(60000));
+    QTRY_VERIFY(canvas->isEnabled());
+    QCOMPARE(count(*canvas->image(), objectColor), 0);
+    QVERIFY(inside(window).saveFile(path("application.png"), 85));
+
+    QStringList arguments{"--remove", "--direction", direction, "-m", "scene-marks.png", "-o",
+                          "command.png", "scene.png"};
+    if (!restore)
+        arguments << "--no-restore";
+    QCOMPARE(runResizer(arguments), 0);
+    const QImage application(path("application.png"));
+    const QImage command(path("command.png"));
+    QCOMPARE(command.size(), application.size());
+    QVERIFY(command == application);
+}
+
 void ResizeCliTest::parallelJobsGiveSameOutputs()
 {
     QStringList inputs;
@@ -514,18 +710,22 @@ void ResizeCliTest::interruptLeavesNoOutput_data()
 {
     QTest::addColumn<int>("pictures");
     QTest::addColumn<QString>("jobs");
+    QTest::addColumn<QStringList>("carving");
 
     // A picture the interruption kept from starting, which gets no line.
     QTest::addColumn<QString>("unstarted");
 
-    QTest::newRow("one picture") << 1 << "1" << "";
-    QTest::newRow("three pictures, two at once") << 3 << "2" << "in/large2.jpg";
+    const QStringList resize{"-s", "50%x50%"};
+    QTest::newRow("one picture") << 1 << "1" << resize << "";
+    QTest::newRow("three pictures, two at once") << 3 << "2" << resize << "in/large2.jpg";
+    QTest::newRow("removal") << 1 << "1" << QStringList{"--remove", "-m", "in"} << "";
 }
 
 void ResizeCliTest::interruptLeavesNoOutput()
 {
     QFETCH(int, pictures);
     QFETCH(QString, jobs);
+    QFETCH(QStringList, carving);
     QFETCH(QString, unstarted);
 
     // Large enough that the carving runs for seconds.
@@ -535,12 +735,15 @@ void ResizeCliTest::interruptLeavesNoOutput()
     for (int index = 0; index < pictures; ++index) {
         inputs << QStringLiteral("in/large%1.jpg").arg(index);
         QVERIFY(structuredPicture(QSize(2400, 1800), index).save(path(inputs.last()), "JPEG"));
+        // Hundreds of seams to take and to give back.
+        QVERIFY(writeMarks(path(marksFileName(inputs.last())), QSize(2400, 1800), {},
+                           {QRect(600, 200, 600, 1400)}));
     }
 
     Terminal terminal;
     QProcess process;
     process.setStandardOutputFile(terminal.slavePath());
-    startResizer(process, QStringList{"-s", "50%x50%", "-j", jobs, "-o", "out"} + inputs);
+    startResizer(process, carving + QStringList{"-j", jobs, "-o", "out"} + inputs);
     QTRY_VERIFY_WITH_TIMEOUT(
         QRegularExpression("\\] +[1-9][0-9]?%  in/large").match(terminal.output()).hasMatch()
             || process.state() == QProcess::NotRunning,

@@ -21,6 +21,8 @@ private slots:
     void commandLine();
     void jobPlan_data();
     void jobPlan();
+    void removal_data();
+    void removal();
     void progressOverPasses_data();
     void progressOverPasses();
 
@@ -164,6 +166,40 @@ void ResizeOptionsTest::commandLine_data()
                                                       "two/a.jpg"}
                                        << usage << "one/a.jpg and two/a.jpg would both be written"
                                        << 0 << 0 << false;
+
+    const QStringList removal = {"--remove", "-m", "a-marks.png", "-o", "out.jpg", "a.jpg"};
+    QTest::newRow("removal") << removal << run << "" << 77 << 3 << false;
+    QTest::newRow("removal, long options")
+        << QStringList{"--remove", "--no-restore", "--direction", "vertical", "--marks",
+                       "a-marks.png", "--output", "out.jpg", "--quality", "60", "--jobs", "1",
+                       "--overwrite", "a.jpg"}
+        << run << "" << 60 << 1 << true;
+    QTest::newRow("removal with size") << removal + QStringList{"-s", "50%x"} << usage
+                                       << "--remove takes no size" << 0 << 0 << false;
+    QTest::newRow("removal without marks") << QStringList{"--remove", "-o", "out.jpg", "a.jpg"}
+                                           << usage << "--remove needs the marks" << 0 << 0
+                                           << false;
+    QTest::newRow("removal with a keep mask only")
+        << QStringList{"--remove", "--keep", "k.png", "-o", "out.jpg", "a.jpg"} << usage
+        << "--remove needs the marks" << 0 << 0 << false;
+    QTest::newRow("no-restore without removal") << base + QStringList{"--no-restore"} << usage
+                                                << "--no-restore and --direction go with "
+                                                   "--remove only"
+                                                << 0 << 0 << false;
+    QTest::newRow("direction without removal") << base + QStringList{"--direction", "vertical"}
+                                               << usage
+                                               << "--no-restore and --direction go with "
+                                                  "--remove only"
+                                               << 0 << 0 << false;
+    QTest::newRow("unknown direction") << removal + QStringList{"--direction", "diagonal"}
+                                       << usage << "Invalid direction diagonal" << 0 << 0
+                                       << false;
+    QTest::newRow("direction without value") << removal + QStringList{"--direction"} << usage
+                                             << "Missing value after '--direction'" << 0 << 0
+                                             << false;
+    QTest::newRow("removal, several inputs, marks file")
+        << QStringList{"--remove", "-m", "file.png", "-o", "out", "a.jpg", "b.jpg"} << usage
+        << "A marks file fits one input" << 0 << 0 << false;
 }
 
 void ResizeOptionsTest::commandLine()
@@ -224,6 +260,53 @@ void ResizeOptionsTest::jobPlan()
                        .arg(job.input, job.output, job.marks, job.keepMask, job.discardMask);
     }
     QCOMPARE(planned, jobs);
+}
+
+void ResizeOptionsTest::removal_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("remove");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<bool>("restore");
+
+    const int automatic = int(RemovalDirection::Automatic);
+    const int horizontal = int(RemovalDirection::Horizontal);
+    const int vertical = int(RemovalDirection::Vertical);
+    QTest::newRow("resize") << QStringList{"-s", "50%x", "-m", "m.png"} << false << automatic
+                            << true;
+    QTest::newRow("removal restores") << QStringList{"--remove", "-m", "m.png"} << true
+                                      << automatic << true;
+    QTest::newRow("discard mask marks") << QStringList{"--remove", "--discard", "d.png"} << true
+                                        << automatic << true;
+    QTest::newRow("marks folder") << QStringList{"--remove", "-m", "marks"} << true << automatic
+                                  << true;
+    QTest::newRow("no restore") << QStringList{"--remove", "--no-restore", "-m", "m.png"} << true
+                                << automatic << false;
+    QTest::newRow("auto") << QStringList{"--remove", "--direction", "auto", "-m", "m.png"}
+                          << true << automatic << true;
+    QTest::newRow("horizontal") << QStringList{"--remove", "--direction", "horizontal", "-m",
+                                               "m.png"}
+                                << true << horizontal << true;
+    QTest::newRow("vertical, no restore") << QStringList{"--remove", "--direction=vertical",
+                                                         "--no-restore", "-m", "m.png"}
+                                          << true << vertical << false;
+}
+
+void ResizeOptionsTest::removal()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, remove);
+    QFETCH(int, direction);
+    QFETCH(bool, restore);
+
+    ResizeCommandLine commandLine;
+    QCOMPARE(commandLine.parse(QStringList{"morphane-resize", "-o", "out.png", "a.png"}
+                                   + arguments,
+                               85, 1),
+             ResizeCommandLine::Run);
+    QCOMPARE(commandLine.settings().remove, remove);
+    QCOMPARE(int(commandLine.settings().direction), direction);
+    QCOMPARE(commandLine.settings().restoreSize, restore);
 }
 
 void ResizeOptionsTest::progressOverPasses_data()

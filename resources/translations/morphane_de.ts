@@ -421,7 +421,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <name>ResizeCommandLine</name>
     <message>
         <source>Target size; each side a number of pixels or a percentage of the picture&apos;s (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;); an empty side stays as it is.</source>
-        <translation>Zielgröße; jede Seite in Pixeln oder in Prozent der Bildseite ("75%x100%", "1600x", "x900"); eine leere Seite bleibt, wie sie ist.</translation>
+        <translation>Zielgröße; jede Seite in Pixeln oder in Prozent der Bildseite (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;); eine leere Seite bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>A marks file saved by Morphane (one input), or a folder holding NAME-marks.png for each input NAME.ext; an input without its marks file there is resized without marks.</source>
@@ -473,7 +473,7 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>Invalid size %1: give WxH, each side in pixels or percent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</source>
-        <translation>Ungültige Größe %1: WxH angeben, jede Seite in Pixeln oder Prozent ("75%x100%", "1600x", "x900").</translation>
+        <translation>Ungültige Größe %1: WxH angeben, jede Seite in Pixeln oder Prozent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</translation>
     </message>
     <message>
         <source>Invalid quality %1: give a number from 0 to 100.</source>
@@ -522,6 +522,34 @@ Ein abgebrochener Lauf hinterlässt keine unvollständige Ausgabe.</translation>
     <message>
         <source>Try --help.</source>
         <translation>Siehe --help.</translation>
+    </message>
+    <message>
+        <source>Instead of resizing, carve away what is marked UnImportant (by -m or --discard) and bring the picture back to its size, as Remove Marked does in Morphane.</source>
+        <translation>Statt zu skalieren, das als Unwichtig Markierte (durch -m oder --discard) herausschneiden und das Bild wieder auf seine Größe bringen, wie Markiertes entfernen in Morphane.</translation>
+    </message>
+    <message>
+        <source>With --remove: keep the narrower or lower picture instead of restoring the original size.</source>
+        <translation>Mit --remove: das schmalere oder niedrigere Bild behalten, statt die ursprüngliche Größe wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>With --remove: which way the seams run: auto (the way needing fewer seams), horizontal (the picture gets narrower) or vertical (lower); default: auto.</source>
+        <translation>Mit --remove: in welche Richtung die Nähte laufen: auto (die Richtung, die weniger Nähte braucht), horizontal (das Bild wird schmaler) oder vertical (niedriger); Vorgabe: auto.</translation>
+    </message>
+    <message>
+        <source>--no-restore and --direction go with --remove only.</source>
+        <translation>--no-restore und --direction gehören nur zu --remove.</translation>
+    </message>
+    <message>
+        <source>--remove takes no size: the picture keeps its own, or with --no-restore loses what is carved away.</source>
+        <translation>--remove nimmt keine Größe: das Bild behält seine eigene oder verliert mit --no-restore, was herausgeschnitten wird.</translation>
+    </message>
+    <message>
+        <source>--remove needs the marks of what to remove: give them with -m or --discard.</source>
+        <translation>--remove braucht die Markierungen dessen, was weg soll: mit -m oder --discard angeben.</translation>
+    </message>
+    <message>
+        <source>Invalid direction %1: give auto, horizontal or vertical.</source>
+        <translation>Ungültige Richtung %1: auto, horizontal oder vertical angeben.</translation>
     </message>
 </context>
 <context>

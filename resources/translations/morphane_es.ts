@@ -421,7 +421,7 @@ Do you want to save your changes?</source>
     <name>ResizeCommandLine</name>
     <message>
         <source>Target size; each side a number of pixels or a percentage of the picture&apos;s (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;); an empty side stays as it is.</source>
-        <translation>Tamaño de destino; cada lado en píxeles o en porcentaje del de la imagen ("75%x100%", "1600x", "x900"); un lado vacío se mantiene.</translation>
+        <translation>Tamaño de destino; cada lado en píxeles o en porcentaje del de la imagen (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;); un lado vacío se mantiene.</translation>
     </message>
     <message>
         <source>A marks file saved by Morphane (one input), or a folder holding NAME-marks.png for each input NAME.ext; an input without its marks file there is resized without marks.</source>
@@ -473,7 +473,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Invalid size %1: give WxH, each side in pixels or percent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</source>
-        <translation>Tamaño no válido %1: indique WxH, cada lado en píxeles o en porcentaje ("75%x100%", "1600x", "x900").</translation>
+        <translation>Tamaño no válido %1: indique WxH, cada lado en píxeles o en porcentaje (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</translation>
     </message>
     <message>
         <source>Invalid quality %1: give a number from 0 to 100.</source>
@@ -522,6 +522,34 @@ Una ejecución interrumpida no deja salidas incompletas.</translation>
     <message>
         <source>Try --help.</source>
         <translation>Pruebe --help.</translation>
+    </message>
+    <message>
+        <source>Instead of resizing, carve away what is marked UnImportant (by -m or --discard) and bring the picture back to its size, as Remove Marked does in Morphane.</source>
+        <translation>En lugar de redimensionar, recorta lo marcado como No importante (con -m o --discard) y devuelve la imagen a su tamaño, como hace Quitar lo marcado en Morphane.</translation>
+    </message>
+    <message>
+        <source>With --remove: keep the narrower or lower picture instead of restoring the original size.</source>
+        <translation>Con --remove: conservar la imagen más estrecha o más baja en lugar de restaurar el tamaño original.</translation>
+    </message>
+    <message>
+        <source>With --remove: which way the seams run: auto (the way needing fewer seams), horizontal (the picture gets narrower) or vertical (lower); default: auto.</source>
+        <translation>Con --remove: en qué dirección van las costuras: auto (la que necesita menos costuras), horizontal (la imagen se vuelve más estrecha) o vertical (más baja); por defecto: auto.</translation>
+    </message>
+    <message>
+        <source>--no-restore and --direction go with --remove only.</source>
+        <translation>--no-restore y --direction solo van con --remove.</translation>
+    </message>
+    <message>
+        <source>--remove takes no size: the picture keeps its own, or with --no-restore loses what is carved away.</source>
+        <translation>--remove no admite tamaño: la imagen conserva el suyo o, con --no-restore, pierde lo que se recorta.</translation>
+    </message>
+    <message>
+        <source>--remove needs the marks of what to remove: give them with -m or --discard.</source>
+        <translation>--remove necesita las marcas de lo que se quitará: indícalas con -m o --discard.</translation>
+    </message>
+    <message>
+        <source>Invalid direction %1: give auto, horizontal or vertical.</source>
+        <translation>Dirección no válida %1: indica auto, horizontal o vertical.</translation>
     </message>
 </context>
 <context>

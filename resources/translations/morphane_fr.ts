@@ -421,7 +421,7 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <name>ResizeCommandLine</name>
     <message>
         <source>Target size; each side a number of pixels or a percentage of the picture&apos;s (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;); an empty side stays as it is.</source>
-        <translation>Taille cible ; chaque côté en pixels ou en pourcentage de celui de l'image ("75%x100%", "1600x", "x900") ; un côté vide reste tel quel.</translation>
+        <translation>Taille cible ; chaque côté en pixels ou en pourcentage de celui de l&apos;image (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;) ; un côté vide reste tel quel.</translation>
     </message>
     <message>
         <source>A marks file saved by Morphane (one input), or a folder holding NAME-marks.png for each input NAME.ext; an input without its marks file there is resized without marks.</source>
@@ -437,7 +437,7 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>The output file (one input) or an existing folder, where each output keeps its input&apos;s name; the format follows the suffix.</source>
-        <translation>Le fichier de sortie (une entrée) ou un dossier existant, où chaque sortie garde le nom de son entrée ; le format suit l'extension.</translation>
+        <translation>Le fichier de sortie (une entrée) ou un dossier existant, où chaque sortie garde le nom de son entrée ; le format suit l&apos;extension.</translation>
     </message>
     <message>
         <source>JPEG quality from 0 to 100; default: the quality Morphane last saved a JPEG with (85 at first).</source>
@@ -473,7 +473,7 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Invalid size %1: give WxH, each side in pixels or percent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</source>
-        <translation>Taille non valide %1 : indiquez WxH, chaque côté en pixels ou en pourcentage ("75%x100%", "1600x", "x900").</translation>
+        <translation>Taille non valide %1 : indiquez WxH, chaque côté en pixels ou en pourcentage (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</translation>
     </message>
     <message>
         <source>Invalid quality %1: give a number from 0 to 100.</source>
@@ -493,11 +493,11 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>--keep and --discard take one input only.</source>
-        <translation>--keep et --discard n'acceptent qu'une seule entrée.</translation>
+        <translation>--keep et --discard n&apos;acceptent qu&apos;une seule entrée.</translation>
     </message>
     <message>
         <source>The output folder %1 does not exist.</source>
-        <translation>Le dossier de sortie %1 n'existe pas.</translation>
+        <translation>Le dossier de sortie %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Several inputs need an output folder; %1 is a file.</source>
@@ -516,12 +516,40 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
 2 for a usage error, 130 when interrupted by Ctrl+C (143 by SIGTERM).
 An interrupted run leaves no partial output.</source>
         <translation>Code de sortie : 0 si toutes les images ont été redimensionnées, 1 si certaines ont échoué,
-2 pour une erreur d'utilisation, 130 en cas d'interruption par Ctrl+C (143 par SIGTERM).
+2 pour une erreur d&apos;utilisation, 130 en cas d&apos;interruption par Ctrl+C (143 par SIGTERM).
 Une exécution interrompue ne laisse aucune sortie partielle.</translation>
     </message>
     <message>
         <source>Try --help.</source>
         <translation>Essayez --help.</translation>
+    </message>
+    <message>
+        <source>Instead of resizing, carve away what is marked UnImportant (by -m or --discard) and bring the picture back to its size, as Remove Marked does in Morphane.</source>
+        <translation>Au lieu de redimensionner, retire ce qui est marqué Non important (par -m ou --discard) et rend à l&apos;image sa taille, comme le fait Supprimer le contenu marqué dans Morphane.</translation>
+    </message>
+    <message>
+        <source>With --remove: keep the narrower or lower picture instead of restoring the original size.</source>
+        <translation>Avec --remove&#xa0;: garder l&apos;image plus étroite ou plus basse au lieu de rétablir la taille d&apos;origine.</translation>
+    </message>
+    <message>
+        <source>With --remove: which way the seams run: auto (the way needing fewer seams), horizontal (the picture gets narrower) or vertical (lower); default: auto.</source>
+        <translation>Avec --remove&#xa0;: le sens des coutures&#xa0;: auto (le sens qui demande le moins de coutures), horizontal (l&apos;image devient plus étroite) ou vertical (plus basse)&#xa0;; par défaut&#xa0;: auto.</translation>
+    </message>
+    <message>
+        <source>--no-restore and --direction go with --remove only.</source>
+        <translation>--no-restore et --direction ne vont qu&apos;avec --remove.</translation>
+    </message>
+    <message>
+        <source>--remove takes no size: the picture keeps its own, or with --no-restore loses what is carved away.</source>
+        <translation>--remove ne prend pas de taille&#xa0;: l&apos;image garde la sienne ou, avec --no-restore, perd ce qui est retiré.</translation>
+    </message>
+    <message>
+        <source>--remove needs the marks of what to remove: give them with -m or --discard.</source>
+        <translation>--remove a besoin des marques de ce qu&apos;il faut retirer&#xa0;: donnez-les avec -m ou --discard.</translation>
+    </message>
+    <message>
+        <source>Invalid direction %1: give auto, horizontal or vertical.</source>
+        <translation>Sens %1 non valide&#xa0;: indiquez auto, horizontal ou vertical.</translation>
     </message>
 </context>
 <context>

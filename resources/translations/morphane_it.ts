@@ -421,7 +421,7 @@ Salvare le modifiche?</translation>
     <name>ResizeCommandLine</name>
     <message>
         <source>Target size; each side a number of pixels or a percentage of the picture&apos;s (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;); an empty side stays as it is.</source>
-        <translation>Dimensione di destinazione; ogni lato in pixel o in percentuale di quello dell'immagine ("75%x100%", "1600x", "x900"); un lato vuoto resta com'è.</translation>
+        <translation>Dimensione di destinazione; ogni lato in pixel o in percentuale di quello dell&apos;immagine (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;); un lato vuoto resta com&apos;è.</translation>
     </message>
     <message>
         <source>A marks file saved by Morphane (one input), or a folder holding NAME-marks.png for each input NAME.ext; an input without its marks file there is resized without marks.</source>
@@ -437,11 +437,11 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>The output file (one input) or an existing folder, where each output keeps its input&apos;s name; the format follows the suffix.</source>
-        <translation>Il file di output (un input) o una cartella esistente, in cui ogni output mantiene il nome del suo input; il formato segue l'estensione.</translation>
+        <translation>Il file di output (un input) o una cartella esistente, in cui ogni output mantiene il nome del suo input; il formato segue l&apos;estensione.</translation>
     </message>
     <message>
         <source>JPEG quality from 0 to 100; default: the quality Morphane last saved a JPEG with (85 at first).</source>
-        <translation>Qualità JPEG da 0 a 100; predefinita: la qualità con cui Morphane ha salvato l'ultimo JPEG (85 all'inizio).</translation>
+        <translation>Qualità JPEG da 0 a 100; predefinita: la qualità con cui Morphane ha salvato l&apos;ultimo JPEG (85 all&apos;inizio).</translation>
     </message>
     <message>
         <source>Pictures resized at once; default: the number of cores.</source>
@@ -473,7 +473,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Invalid size %1: give WxH, each side in pixels or percent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</source>
-        <translation>Dimensione non valida %1: indica WxH, ogni lato in pixel o in percentuale ("75%x100%", "1600x", "x900").</translation>
+        <translation>Dimensione non valida %1: indica WxH, ogni lato in pixel o in percentuale (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</translation>
     </message>
     <message>
         <source>Invalid quality %1: give a number from 0 to 100.</source>
@@ -516,12 +516,40 @@ Salvare le modifiche?</translation>
 2 for a usage error, 130 when interrupted by Ctrl+C (143 by SIGTERM).
 An interrupted run leaves no partial output.</source>
         <translation>Stato di uscita: 0 se tutte le immagini sono state ridimensionate, 1 se alcune non sono riuscite,
-2 per un errore d'uso, 130 se interrotto con Ctrl+C (143 con SIGTERM).
-Un'esecuzione interrotta non lascia output parziali.</translation>
+2 per un errore d&apos;uso, 130 se interrotto con Ctrl+C (143 con SIGTERM).
+Un&apos;esecuzione interrotta non lascia output parziali.</translation>
     </message>
     <message>
         <source>Try --help.</source>
         <translation>Prova --help.</translation>
+    </message>
+    <message>
+        <source>Instead of resizing, carve away what is marked UnImportant (by -m or --discard) and bring the picture back to its size, as Remove Marked does in Morphane.</source>
+        <translation>Invece di ridimensionare, toglie ciò che è contrassegnato come Non importante (con -m o --discard) e riporta l&apos;immagine alle sue dimensioni, come fa Rimuovi il contrassegnato in Morphane.</translation>
+    </message>
+    <message>
+        <source>With --remove: keep the narrower or lower picture instead of restoring the original size.</source>
+        <translation>Con --remove: tiene l&apos;immagine più stretta o più bassa invece di ripristinare le dimensioni originali.</translation>
+    </message>
+    <message>
+        <source>With --remove: which way the seams run: auto (the way needing fewer seams), horizontal (the picture gets narrower) or vertical (lower); default: auto.</source>
+        <translation>Con --remove: in che direzione vanno le cuciture: auto (quella che richiede meno cuciture), horizontal (l&apos;immagine diventa più stretta) o vertical (più bassa); predefinito: auto.</translation>
+    </message>
+    <message>
+        <source>--no-restore and --direction go with --remove only.</source>
+        <translation>--no-restore e --direction vanno solo con --remove.</translation>
+    </message>
+    <message>
+        <source>--remove takes no size: the picture keeps its own, or with --no-restore loses what is carved away.</source>
+        <translation>--remove non accetta dimensioni: l&apos;immagine tiene le sue o, con --no-restore, perde ciò che viene tolto.</translation>
+    </message>
+    <message>
+        <source>--remove needs the marks of what to remove: give them with -m or --discard.</source>
+        <translation>--remove ha bisogno dei contrassegni di ciò che va rimosso: indicali con -m o --discard.</translation>
+    </message>
+    <message>
+        <source>Invalid direction %1: give auto, horizontal or vertical.</source>
+        <translation>Direzione %1 non valida: indica auto, horizontal o vertical.</translation>
     </message>
 </context>
 <context>

@@ -421,7 +421,7 @@ Do you want to save your changes?</source>
     <name>ResizeCommandLine</name>
     <message>
         <source>Target size; each side a number of pixels or a percentage of the picture&apos;s (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;); an empty side stays as it is.</source>
-        <translation>目標サイズ。各辺はピクセル数または画像の辺に対する割合 ("75%x100%"、"1600x"、"x900")。空の辺はそのままです。</translation>
+        <translation>目標サイズ。各辺はピクセル数または画像の辺に対する割合 (&quot;75%x100%&quot;、&quot;1600x&quot;、&quot;x900&quot;)。空の辺はそのままです。</translation>
     </message>
     <message>
         <source>A marks file saved by Morphane (one input), or a folder holding NAME-marks.png for each input NAME.ext; an input without its marks file there is resized without marks.</source>
@@ -473,7 +473,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Invalid size %1: give WxH, each side in pixels or percent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</source>
-        <translation>無効なサイズ %1: WxH の形で、各辺をピクセルまたは割合で指定してください ("75%x100%"、"1600x"、"x900")。</translation>
+        <translation>無効なサイズ %1: WxH の形で、各辺をピクセルまたは割合で指定してください (&quot;75%x100%&quot;、&quot;1600x&quot;、&quot;x900&quot;)。</translation>
     </message>
     <message>
         <source>Invalid quality %1: give a number from 0 to 100.</source>
@@ -522,6 +522,34 @@ An interrupted run leaves no partial output.</source>
     <message>
         <source>Try --help.</source>
         <translation>--help を参照してください。</translation>
+    </message>
+    <message>
+        <source>Instead of resizing, carve away what is marked UnImportant (by -m or --discard) and bring the picture back to its size, as Remove Marked does in Morphane.</source>
+        <translation>サイズを変更する代わりに、重要でないとマークした部分 (-m または --discard で指定) を取り除き、画像を元のサイズに戻します。Morphane の「マークした部分を除去」と同じです。</translation>
+    </message>
+    <message>
+        <source>With --remove: keep the narrower or lower picture instead of restoring the original size.</source>
+        <translation>--remove と共に: 元のサイズに戻さず、幅の狭い、または高さの低い画像のままにします。</translation>
+    </message>
+    <message>
+        <source>With --remove: which way the seams run: auto (the way needing fewer seams), horizontal (the picture gets narrower) or vertical (lower); default: auto.</source>
+        <translation>--remove と共に: シームの向き: auto (必要なシームが少ない方向)、horizontal (画像の幅が狭くなる)、vertical (高さが低くなる)。既定値: auto。</translation>
+    </message>
+    <message>
+        <source>--no-restore and --direction go with --remove only.</source>
+        <translation>--no-restore と --direction は --remove と共にだけ使えます。</translation>
+    </message>
+    <message>
+        <source>--remove takes no size: the picture keeps its own, or with --no-restore loses what is carved away.</source>
+        <translation>--remove にはサイズを指定できません: 画像は元のサイズのまま、または --no-restore で取り除いた分だけ小さくなります。</translation>
+    </message>
+    <message>
+        <source>--remove needs the marks of what to remove: give them with -m or --discard.</source>
+        <translation>--remove には取り除く部分のマークが必要です: -m または --discard で指定してください。</translation>
+    </message>
+    <message>
+        <source>Invalid direction %1: give auto, horizontal or vertical.</source>
+        <translation>無効な方向 %1: auto、horizontal、vertical のいずれかを指定してください。</translation>
     </message>
 </context>
 <context>

@@ -421,7 +421,7 @@ Vil du lagre endringene?</translation>
     <name>ResizeCommandLine</name>
     <message>
         <source>Target size; each side a number of pixels or a percentage of the picture&apos;s (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;); an empty side stays as it is.</source>
-        <translation>Målstørrelse; hver side i piksler eller i prosent av bildets ("75%x100%", "1600x", "x900"); en tom side forblir som den er.</translation>
+        <translation>Målstørrelse; hver side i piksler eller i prosent av bildets (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;); en tom side forblir som den er.</translation>
     </message>
     <message>
         <source>A marks file saved by Morphane (one input), or a folder holding NAME-marks.png for each input NAME.ext; an input without its marks file there is resized without marks.</source>
@@ -473,7 +473,7 @@ Vil du lagre endringene?</translation>
     </message>
     <message>
         <source>Invalid size %1: give WxH, each side in pixels or percent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</source>
-        <translation>Ugyldig størrelse %1: oppgi WxH, hver side i piksler eller prosent ("75%x100%", "1600x", "x900").</translation>
+        <translation>Ugyldig størrelse %1: oppgi WxH, hver side i piksler eller prosent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</translation>
     </message>
     <message>
         <source>Invalid quality %1: give a number from 0 to 100.</source>
@@ -522,6 +522,34 @@ En avbrutt kjøring etterlater ingen ufullstendige utdata.</translation>
     <message>
         <source>Try --help.</source>
         <translation>Prøv --help.</translation>
+    </message>
+    <message>
+        <source>Instead of resizing, carve away what is marked UnImportant (by -m or --discard) and bring the picture back to its size, as Remove Marked does in Morphane.</source>
+        <translation>I stedet for å endre størrelsen: skjær bort det som er markert Uviktig (med -m eller --discard) og gi bildet tilbake størrelsen sin, slik Fjern det markerte gjør i Morphane.</translation>
+    </message>
+    <message>
+        <source>With --remove: keep the narrower or lower picture instead of restoring the original size.</source>
+        <translation>Med --remove: behold det smalere eller lavere bildet i stedet for å gjenopprette den opprinnelige størrelsen.</translation>
+    </message>
+    <message>
+        <source>With --remove: which way the seams run: auto (the way needing fewer seams), horizontal (the picture gets narrower) or vertical (lower); default: auto.</source>
+        <translation>Med --remove: hvilken vei sømmene går: auto (retningen som trenger færrest sømmer), horizontal (bildet blir smalere) eller vertical (lavere); standard: auto.</translation>
+    </message>
+    <message>
+        <source>--no-restore and --direction go with --remove only.</source>
+        <translation>--no-restore og --direction hører bare til --remove.</translation>
+    </message>
+    <message>
+        <source>--remove takes no size: the picture keeps its own, or with --no-restore loses what is carved away.</source>
+        <translation>--remove tar ingen størrelse: bildet beholder sin egen, eller mister med --no-restore det som skjæres bort.</translation>
+    </message>
+    <message>
+        <source>--remove needs the marks of what to remove: give them with -m or --discard.</source>
+        <translation>--remove trenger markeringene av det som skal bort: gi dem med -m eller --discard.</translation>
+    </message>
+    <message>
+        <source>Invalid direction %1: give auto, horizontal or vertical.</source>
+        <translation>Ugyldig retning %1: oppgi auto, horizontal eller vertical.</translation>
     </message>
 </context>
 <context>

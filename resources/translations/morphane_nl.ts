@@ -421,7 +421,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <name>ResizeCommandLine</name>
     <message>
         <source>Target size; each side a number of pixels or a percentage of the picture&apos;s (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;); an empty side stays as it is.</source>
-        <translation>Doelformaat; elke zijde in pixels of als percentage van die van de afbeelding ("75%x100%", "1600x", "x900"); een lege zijde blijft zoals ze is.</translation>
+        <translation>Doelformaat; elke zijde in pixels of als percentage van die van de afbeelding (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;); een lege zijde blijft zoals ze is.</translation>
     </message>
     <message>
         <source>A marks file saved by Morphane (one input), or a folder holding NAME-marks.png for each input NAME.ext; an input without its marks file there is resized without marks.</source>
@@ -473,7 +473,7 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>Invalid size %1: give WxH, each side in pixels or percent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</source>
-        <translation>Ongeldig formaat %1: geef WxH op, elke zijde in pixels of procenten ("75%x100%", "1600x", "x900").</translation>
+        <translation>Ongeldig formaat %1: geef WxH op, elke zijde in pixels of procenten (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</translation>
     </message>
     <message>
         <source>Invalid quality %1: give a number from 0 to 100.</source>
@@ -522,6 +522,34 @@ Een onderbroken uitvoering laat geen onvolledige uitvoer achter.</translation>
     <message>
         <source>Try --help.</source>
         <translation>Probeer --help.</translation>
+    </message>
+    <message>
+        <source>Instead of resizing, carve away what is marked UnImportant (by -m or --discard) and bring the picture back to its size, as Remove Marked does in Morphane.</source>
+        <translation>In plaats van het formaat te wijzigen: snijdt weg wat als Onbelangrijk is gemarkeerd (met -m of --discard) en brengt de afbeelding terug op haar formaat, zoals Gemarkeerde verwijderen in Morphane.</translation>
+    </message>
+    <message>
+        <source>With --remove: keep the narrower or lower picture instead of restoring the original size.</source>
+        <translation>Met --remove: de smallere of lagere afbeelding houden in plaats van het oorspronkelijke formaat te herstellen.</translation>
+    </message>
+    <message>
+        <source>With --remove: which way the seams run: auto (the way needing fewer seams), horizontal (the picture gets narrower) or vertical (lower); default: auto.</source>
+        <translation>Met --remove: welke kant de naden op lopen: auto (de richting die de minste naden nodig heeft), horizontal (de afbeelding wordt smaller) of vertical (lager); standaard: auto.</translation>
+    </message>
+    <message>
+        <source>--no-restore and --direction go with --remove only.</source>
+        <translation>--no-restore en --direction horen alleen bij --remove.</translation>
+    </message>
+    <message>
+        <source>--remove takes no size: the picture keeps its own, or with --no-restore loses what is carved away.</source>
+        <translation>--remove neemt geen formaat: de afbeelding houdt haar eigen formaat of verliest met --no-restore wat wordt weggesneden.</translation>
+    </message>
+    <message>
+        <source>--remove needs the marks of what to remove: give them with -m or --discard.</source>
+        <translation>--remove heeft de markeringen nodig van wat weg moet: geef ze op met -m of --discard.</translation>
+    </message>
+    <message>
+        <source>Invalid direction %1: give auto, horizontal or vertical.</source>
+        <translation>Ongeldige richting %1: geef auto, horizontal of vertical op.</translation>
     </message>
 </context>
 <context>

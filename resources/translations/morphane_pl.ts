@@ -421,7 +421,7 @@ Czy chcesz zapisać zmiany?</translation>
     <name>ResizeCommandLine</name>
     <message>
         <source>Target size; each side a number of pixels or a percentage of the picture&apos;s (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;); an empty side stays as it is.</source>
-        <translation>Rozmiar docelowy; każdy bok w pikselach lub w procentach boku obrazu ("75%x100%", "1600x", "x900"); pusty bok pozostaje bez zmian.</translation>
+        <translation>Rozmiar docelowy; każdy bok w pikselach lub w procentach boku obrazu (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;); pusty bok pozostaje bez zmian.</translation>
     </message>
     <message>
         <source>A marks file saved by Morphane (one input), or a folder holding NAME-marks.png for each input NAME.ext; an input without its marks file there is resized without marks.</source>
@@ -473,7 +473,7 @@ Czy chcesz zapisać zmiany?</translation>
     </message>
     <message>
         <source>Invalid size %1: give WxH, each side in pixels or percent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</source>
-        <translation>Nieprawidłowy rozmiar %1: podaj WxH, każdy bok w pikselach lub procentach ("75%x100%", "1600x", "x900").</translation>
+        <translation>Nieprawidłowy rozmiar %1: podaj WxH, każdy bok w pikselach lub procentach (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</translation>
     </message>
     <message>
         <source>Invalid quality %1: give a number from 0 to 100.</source>
@@ -522,6 +522,34 @@ Przerwane działanie nie pozostawia niepełnych plików wyjściowych.</translati
     <message>
         <source>Try --help.</source>
         <translation>Spróbuj --help.</translation>
+    </message>
+    <message>
+        <source>Instead of resizing, carve away what is marked UnImportant (by -m or --discard) and bring the picture back to its size, as Remove Marked does in Morphane.</source>
+        <translation>Zamiast zmieniać rozmiar, wycina to, co zaznaczono jako Nieważne (przez -m lub --discard), i przywraca obrazowi jego rozmiar, tak jak Usuń zaznaczone w Morphane.</translation>
+    </message>
+    <message>
+        <source>With --remove: keep the narrower or lower picture instead of restoring the original size.</source>
+        <translation>Z --remove: zachowuje węższy lub niższy obraz zamiast przywracać pierwotny rozmiar.</translation>
+    </message>
+    <message>
+        <source>With --remove: which way the seams run: auto (the way needing fewer seams), horizontal (the picture gets narrower) or vertical (lower); default: auto.</source>
+        <translation>Z --remove: w którą stronę biegną szwy: auto (kierunek wymagający mniej szwów), horizontal (obraz staje się węższy) lub vertical (niższy); domyślnie: auto.</translation>
+    </message>
+    <message>
+        <source>--no-restore and --direction go with --remove only.</source>
+        <translation>--no-restore i --direction działają tylko z --remove.</translation>
+    </message>
+    <message>
+        <source>--remove takes no size: the picture keeps its own, or with --no-restore loses what is carved away.</source>
+        <translation>--remove nie przyjmuje rozmiaru: obraz zachowuje własny albo z --no-restore traci to, co wycięto.</translation>
+    </message>
+    <message>
+        <source>--remove needs the marks of what to remove: give them with -m or --discard.</source>
+        <translation>--remove potrzebuje oznaczeń tego, co ma zniknąć: podaj je przez -m lub --discard.</translation>
+    </message>
+    <message>
+        <source>Invalid direction %1: give auto, horizontal or vertical.</source>
+        <translation>Nieprawidłowy kierunek %1: podaj auto, horizontal lub vertical.</translation>
     </message>
 </context>
 <context>

@@ -421,7 +421,7 @@ Deseja salvar as alterações?</translation>
     <name>ResizeCommandLine</name>
     <message>
         <source>Target size; each side a number of pixels or a percentage of the picture&apos;s (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;); an empty side stays as it is.</source>
-        <translation>Tamanho de destino; cada lado em pixels ou em porcentagem do da imagem ("75%x100%", "1600x", "x900"); um lado vazio permanece como está.</translation>
+        <translation>Tamanho de destino; cada lado em pixels ou em porcentagem do da imagem (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;); um lado vazio permanece como está.</translation>
     </message>
     <message>
         <source>A marks file saved by Morphane (one input), or a folder holding NAME-marks.png for each input NAME.ext; an input without its marks file there is resized without marks.</source>
@@ -473,7 +473,7 @@ Deseja salvar as alterações?</translation>
     </message>
     <message>
         <source>Invalid size %1: give WxH, each side in pixels or percent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</source>
-        <translation>Tamanho inválido %1: informe WxH, cada lado em pixels ou porcentagem ("75%x100%", "1600x", "x900").</translation>
+        <translation>Tamanho inválido %1: informe WxH, cada lado em pixels ou porcentagem (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</translation>
     </message>
     <message>
         <source>Invalid quality %1: give a number from 0 to 100.</source>
@@ -522,6 +522,34 @@ Uma execução interrompida não deixa saída parcial.</translation>
     <message>
         <source>Try --help.</source>
         <translation>Tente --help.</translation>
+    </message>
+    <message>
+        <source>Instead of resizing, carve away what is marked UnImportant (by -m or --discard) and bring the picture back to its size, as Remove Marked does in Morphane.</source>
+        <translation>Em vez de redimensionar, retira o que está marcado como Sem importância (por -m ou --discard) e devolve a imagem ao seu tamanho, como Remover o marcado faz no Morphane.</translation>
+    </message>
+    <message>
+        <source>With --remove: keep the narrower or lower picture instead of restoring the original size.</source>
+        <translation>Com --remove: manter a imagem mais estreita ou mais baixa em vez de restaurar o tamanho original.</translation>
+    </message>
+    <message>
+        <source>With --remove: which way the seams run: auto (the way needing fewer seams), horizontal (the picture gets narrower) or vertical (lower); default: auto.</source>
+        <translation>Com --remove: em que direção correm as costuras: auto (a que precisa de menos costuras), horizontal (a imagem fica mais estreita) ou vertical (mais baixa); padrão: auto.</translation>
+    </message>
+    <message>
+        <source>--no-restore and --direction go with --remove only.</source>
+        <translation>--no-restore e --direction só valem com --remove.</translation>
+    </message>
+    <message>
+        <source>--remove takes no size: the picture keeps its own, or with --no-restore loses what is carved away.</source>
+        <translation>--remove não aceita tamanho: a imagem mantém o seu ou, com --no-restore, perde o que foi retirado.</translation>
+    </message>
+    <message>
+        <source>--remove needs the marks of what to remove: give them with -m or --discard.</source>
+        <translation>--remove precisa das marcas do que deve sair: informe-as com -m ou --discard.</translation>
+    </message>
+    <message>
+        <source>Invalid direction %1: give auto, horizontal or vertical.</source>
+        <translation>Direção inválida %1: informe auto, horizontal ou vertical.</translation>
     </message>
 </context>
 <context>

@@ -421,7 +421,7 @@ Do you want to save your changes?</source>
     <name>ResizeCommandLine</name>
     <message>
         <source>Target size; each side a number of pixels or a percentage of the picture&apos;s (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;); an empty side stays as it is.</source>
-        <translation>Целевой размер; каждая сторона в пикселях или в процентах от стороны изображения ("75%x100%", "1600x", "x900"); пустая сторона остаётся прежней.</translation>
+        <translation>Целевой размер; каждая сторона в пикселях или в процентах от стороны изображения (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;); пустая сторона остаётся прежней.</translation>
     </message>
     <message>
         <source>A marks file saved by Morphane (one input), or a folder holding NAME-marks.png for each input NAME.ext; an input without its marks file there is resized without marks.</source>
@@ -473,7 +473,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Invalid size %1: give WxH, each side in pixels or percent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</source>
-        <translation>Неверный размер %1: укажите WxH, каждая сторона в пикселях или процентах ("75%x100%", "1600x", "x900").</translation>
+        <translation>Неверный размер %1: укажите WxH, каждая сторона в пикселях или процентах (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</translation>
     </message>
     <message>
         <source>Invalid quality %1: give a number from 0 to 100.</source>
@@ -522,6 +522,34 @@ An interrupted run leaves no partial output.</source>
     <message>
         <source>Try --help.</source>
         <translation>Попробуйте --help.</translation>
+    </message>
+    <message>
+        <source>Instead of resizing, carve away what is marked UnImportant (by -m or --discard) and bring the picture back to its size, as Remove Marked does in Morphane.</source>
+        <translation>Вместо изменения размера вырезает отмеченное как Неважное (через -m или --discard) и возвращает изображению его размер, как «Удалить отмеченное» в Morphane.</translation>
+    </message>
+    <message>
+        <source>With --remove: keep the narrower or lower picture instead of restoring the original size.</source>
+        <translation>С --remove: оставить более узкое или более низкое изображение, не восстанавливая исходный размер.</translation>
+    </message>
+    <message>
+        <source>With --remove: which way the seams run: auto (the way needing fewer seams), horizontal (the picture gets narrower) or vertical (lower); default: auto.</source>
+        <translation>С --remove: в каком направлении идут швы: auto (направление, требующее меньше швов), horizontal (изображение станет уже) или vertical (ниже); по умолчанию: auto.</translation>
+    </message>
+    <message>
+        <source>--no-restore and --direction go with --remove only.</source>
+        <translation>--no-restore и --direction действуют только вместе с --remove.</translation>
+    </message>
+    <message>
+        <source>--remove takes no size: the picture keeps its own, or with --no-restore loses what is carved away.</source>
+        <translation>--remove не принимает размер: изображение сохраняет свой или с --no-restore теряет вырезанное.</translation>
+    </message>
+    <message>
+        <source>--remove needs the marks of what to remove: give them with -m or --discard.</source>
+        <translation>--remove нужны отметки того, что удалить: укажите их через -m или --discard.</translation>
+    </message>
+    <message>
+        <source>Invalid direction %1: give auto, horizontal or vertical.</source>
+        <translation>Недопустимое направление %1: укажите auto, horizontal или vertical.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,13 @@
+#ifndef REMOVALMESSAGES_H
+#define REMOVALMESSAGES_H
+
+#include "removalresult.h"
+
+#include <QString>
+
+// Why a removal changed nothing, in the words the application shows
+// (translated in the window's context) and the command-line resizer prints;
+// empty for the outcomes that need no word (Removed, Canceled).
+QString removalMessage(RemovalResult::Outcome outcome);
+
+#endif
