@@ -102,7 +102,8 @@ bool ResizeCommandLine::readCarving()
         if (parser.isSet(noRestoreOption) || parser.isSet(directionOption))
             return fail(tr("--no-restore and --direction go with --remove only."));
         if (!parser.isSet(sizeOption))
-            return fail(tr("No target size: give one with -s."));
+            return fail(tr("No target size: give one with -s, or remove the marked content "
+                           "with --remove."));
         return true;
     }
     if (parser.isSet(sizeOption))

@@ -468,10 +468,6 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Die Bilder, deren Größe geändert wird.</translation>
     </message>
     <message>
-        <source>No target size: give one with -s.</source>
-        <translation>Keine Zielgröße: mit -s angeben.</translation>
-    </message>
-    <message>
         <source>Invalid size %1: give WxH, each side in pixels or percent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</source>
         <translation>Ungültige Größe %1: WxH angeben, jede Seite in Pixeln oder Prozent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</translation>
     </message>
@@ -550,6 +546,10 @@ Ein abgebrochener Lauf hinterlässt keine unvollständige Ausgabe.</translation>
     <message>
         <source>Invalid direction %1: give auto, horizontal or vertical.</source>
         <translation>Ungültige Richtung %1: auto, horizontal oder vertical angeben.</translation>
+    </message>
+    <message>
+        <source>No target size: give one with -s, or remove the marked content with --remove.</source>
+        <translation>Keine Zielgröße: mit -s angeben oder den markierten Inhalt mit --remove entfernen.</translation>
     </message>
 </context>
 <context>

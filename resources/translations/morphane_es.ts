@@ -468,10 +468,6 @@ Do you want to save your changes?</source>
         <translation>Las imágenes que redimensionar.</translation>
     </message>
     <message>
-        <source>No target size: give one with -s.</source>
-        <translation>Falta el tamaño de destino: indíquelo con -s.</translation>
-    </message>
-    <message>
         <source>Invalid size %1: give WxH, each side in pixels or percent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</source>
         <translation>Tamaño no válido %1: indique WxH, cada lado en píxeles o en porcentaje (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</translation>
     </message>
@@ -550,6 +546,10 @@ Una ejecución interrumpida no deja salidas incompletas.</translation>
     <message>
         <source>Invalid direction %1: give auto, horizontal or vertical.</source>
         <translation>Dirección no válida %1: indica auto, horizontal o vertical.</translation>
+    </message>
+    <message>
+        <source>No target size: give one with -s, or remove the marked content with --remove.</source>
+        <translation>Falta el tamaño de destino: indíquelo con -s o elimine el contenido marcado con --remove.</translation>
     </message>
 </context>
 <context>

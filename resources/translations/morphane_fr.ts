@@ -468,10 +468,6 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>Les images à redimensionner.</translation>
     </message>
     <message>
-        <source>No target size: give one with -s.</source>
-        <translation>Aucune taille cible : indiquez-la avec -s.</translation>
-    </message>
-    <message>
         <source>Invalid size %1: give WxH, each side in pixels or percent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</source>
         <translation>Taille non valide %1 : indiquez WxH, chaque côté en pixels ou en pourcentage (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</translation>
     </message>
@@ -550,6 +546,10 @@ Une exécution interrompue ne laisse aucune sortie partielle.</translation>
     <message>
         <source>Invalid direction %1: give auto, horizontal or vertical.</source>
         <translation>Sens %1 non valide&#xa0;: indiquez auto, horizontal ou vertical.</translation>
+    </message>
+    <message>
+        <source>No target size: give one with -s, or remove the marked content with --remove.</source>
+        <translation>Aucune taille cible : indiquez-la avec -s, ou retirez le contenu marqué avec --remove.</translation>
     </message>
 </context>
 <context>

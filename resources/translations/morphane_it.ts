@@ -468,10 +468,6 @@ Salvare le modifiche?</translation>
         <translation>Le immagini da ridimensionare.</translation>
     </message>
     <message>
-        <source>No target size: give one with -s.</source>
-        <translation>Nessuna dimensione di destinazione: indicala con -s.</translation>
-    </message>
-    <message>
         <source>Invalid size %1: give WxH, each side in pixels or percent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</source>
         <translation>Dimensione non valida %1: indica WxH, ogni lato in pixel o in percentuale (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</translation>
     </message>
@@ -550,6 +546,10 @@ Un&apos;esecuzione interrotta non lascia output parziali.</translation>
     <message>
         <source>Invalid direction %1: give auto, horizontal or vertical.</source>
         <translation>Direzione %1 non valida: indica auto, horizontal o vertical.</translation>
+    </message>
+    <message>
+        <source>No target size: give one with -s, or remove the marked content with --remove.</source>
+        <translation>Nessuna dimensione di destinazione: indicala con -s, oppure rimuovi il contenuto contrassegnato con --remove.</translation>
     </message>
 </context>
 <context>

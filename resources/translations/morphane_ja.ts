@@ -468,10 +468,6 @@ Do you want to save your changes?</source>
         <translation>サイズを変更する画像。</translation>
     </message>
     <message>
-        <source>No target size: give one with -s.</source>
-        <translation>目標サイズがありません。-s で指定してください。</translation>
-    </message>
-    <message>
         <source>Invalid size %1: give WxH, each side in pixels or percent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</source>
         <translation>無効なサイズ %1: WxH の形で、各辺をピクセルまたは割合で指定してください (&quot;75%x100%&quot;、&quot;1600x&quot;、&quot;x900&quot;)。</translation>
     </message>
@@ -550,6 +546,10 @@ An interrupted run leaves no partial output.</source>
     <message>
         <source>Invalid direction %1: give auto, horizontal or vertical.</source>
         <translation>無効な方向 %1: auto、horizontal、vertical のいずれかを指定してください。</translation>
+    </message>
+    <message>
+        <source>No target size: give one with -s, or remove the marked content with --remove.</source>
+        <translation>目標サイズがありません。-s で指定するか、--remove でマークした内容を取り除いてください。</translation>
     </message>
 </context>
 <context>

@@ -468,10 +468,6 @@ Vil du lagre endringene?</translation>
         <translation>Bildene som skal endres.</translation>
     </message>
     <message>
-        <source>No target size: give one with -s.</source>
-        <translation>Ingen målstørrelse: oppgi en med -s.</translation>
-    </message>
-    <message>
         <source>Invalid size %1: give WxH, each side in pixels or percent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</source>
         <translation>Ugyldig størrelse %1: oppgi WxH, hver side i piksler eller prosent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</translation>
     </message>
@@ -550,6 +546,10 @@ En avbrutt kjøring etterlater ingen ufullstendige utdata.</translation>
     <message>
         <source>Invalid direction %1: give auto, horizontal or vertical.</source>
         <translation>Ugyldig retning %1: oppgi auto, horizontal eller vertical.</translation>
+    </message>
+    <message>
+        <source>No target size: give one with -s, or remove the marked content with --remove.</source>
+        <translation>Ingen målstørrelse: oppgi en med -s, eller fjern det merkede innholdet med --remove.</translation>
     </message>
 </context>
 <context>

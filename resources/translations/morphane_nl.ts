@@ -468,10 +468,6 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>De afbeeldingen die geschaald worden.</translation>
     </message>
     <message>
-        <source>No target size: give one with -s.</source>
-        <translation>Geen doelformaat: geef er een op met -s.</translation>
-    </message>
-    <message>
         <source>Invalid size %1: give WxH, each side in pixels or percent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</source>
         <translation>Ongeldig formaat %1: geef WxH op, elke zijde in pixels of procenten (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</translation>
     </message>
@@ -550,6 +546,10 @@ Een onderbroken uitvoering laat geen onvolledige uitvoer achter.</translation>
     <message>
         <source>Invalid direction %1: give auto, horizontal or vertical.</source>
         <translation>Ongeldige richting %1: geef auto, horizontal of vertical op.</translation>
+    </message>
+    <message>
+        <source>No target size: give one with -s, or remove the marked content with --remove.</source>
+        <translation>Geen doelformaat: geef er een op met -s, of verwijder de gemarkeerde inhoud met --remove.</translation>
     </message>
 </context>
 <context>

@@ -468,10 +468,6 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Obrazy do przeskalowania.</translation>
     </message>
     <message>
-        <source>No target size: give one with -s.</source>
-        <translation>Brak rozmiaru docelowego: podaj go opcją -s.</translation>
-    </message>
-    <message>
         <source>Invalid size %1: give WxH, each side in pixels or percent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</source>
         <translation>Nieprawidłowy rozmiar %1: podaj WxH, każdy bok w pikselach lub procentach (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</translation>
     </message>
@@ -550,6 +546,10 @@ Przerwane działanie nie pozostawia niepełnych plików wyjściowych.</translati
     <message>
         <source>Invalid direction %1: give auto, horizontal or vertical.</source>
         <translation>Nieprawidłowy kierunek %1: podaj auto, horizontal lub vertical.</translation>
+    </message>
+    <message>
+        <source>No target size: give one with -s, or remove the marked content with --remove.</source>
+        <translation>Brak rozmiaru docelowego: podaj go opcją -s albo usuń zaznaczoną treść opcją --remove.</translation>
     </message>
 </context>
 <context>

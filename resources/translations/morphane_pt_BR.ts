@@ -468,10 +468,6 @@ Deseja salvar as alterações?</translation>
         <translation>As imagens a redimensionar.</translation>
     </message>
     <message>
-        <source>No target size: give one with -s.</source>
-        <translation>Sem tamanho de destino: informe um com -s.</translation>
-    </message>
-    <message>
         <source>Invalid size %1: give WxH, each side in pixels or percent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</source>
         <translation>Tamanho inválido %1: informe WxH, cada lado em pixels ou porcentagem (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</translation>
     </message>
@@ -550,6 +546,10 @@ Uma execução interrompida não deixa saída parcial.</translation>
     <message>
         <source>Invalid direction %1: give auto, horizontal or vertical.</source>
         <translation>Direção inválida %1: informe auto, horizontal ou vertical.</translation>
+    </message>
+    <message>
+        <source>No target size: give one with -s, or remove the marked content with --remove.</source>
+        <translation>Sem tamanho de destino: informe um com -s ou remova o conteúdo marcado com --remove.</translation>
     </message>
 </context>
 <context>

@@ -468,10 +468,6 @@ Do you want to save your changes?</source>
         <translation>Изображения для изменения размера.</translation>
     </message>
     <message>
-        <source>No target size: give one with -s.</source>
-        <translation>Не задан целевой размер: укажите его с -s.</translation>
-    </message>
-    <message>
         <source>Invalid size %1: give WxH, each side in pixels or percent (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</source>
         <translation>Неверный размер %1: укажите WxH, каждая сторона в пикселях или процентах (&quot;75%x100%&quot;, &quot;1600x&quot;, &quot;x900&quot;).</translation>
     </message>
@@ -550,6 +546,10 @@ An interrupted run leaves no partial output.</source>
     <message>
         <source>Invalid direction %1: give auto, horizontal or vertical.</source>
         <translation>Недопустимое направление %1: укажите auto, horizontal или vertical.</translation>
+    </message>
+    <message>
+        <source>No target size: give one with -s, or remove the marked content with --remove.</source>
+        <translation>Не задан целевой размер: укажите его с -s или удалите отмеченное содержимое с --remove.</translation>
     </message>
 </context>
 <context>
