@@ -17,22 +17,14 @@
 
 namespace {
 
-// The carver's progress hook takes no user data; each carving thread
-// reports to the job it runs.
-thread_local JobProgress *currentProgress = nullptr;
-
-LqrRetVal reportProgress(gdouble fraction)
+// What the carving of a job reports, for the job's line.
+CarvingProgress reportingTo(JobProgress &progress)
 {
-    if (currentProgress)
-        currentProgress->report(fraction);
-    return LQR_OK;
+    return [&progress](gdouble fraction) {
+        progress.report(fraction);
+        return LQR_OK;
+    };
 }
-
-struct ProgressScope
-{
-    explicit ProgressScope(JobProgress &progress) { currentProgress = &progress; }
-    ~ProgressScope() { currentProgress = nullptr; }
-};
 
 QString fileMessage(const char *text, const QString &path)
 {
@@ -141,8 +133,7 @@ JobProgress::Outcome ResizeJobRunner::resize(const QImage &image, const MarkLaye
     LqrCarver *carver = nullptr;
     CarverLink link(carver, cancel);
     const LiquidResizer resizer(image, marks.important, marks.unimportant, marks.importantBounds);
-    const ProgressScope reporting(progress);
-    const std::unique_ptr<QImage> resized(resizer.resize(target, reportProgress, link));
+    const std::unique_ptr<QImage> resized(resizer.resize(target, reportingTo(progress), link));
     if (!resized) {
         if (link.cancelRequested())
             return JobProgress::Interrupted;
@@ -161,10 +152,9 @@ JobProgress::Outcome ResizeJobRunner::removeMarked(const QImage &image, const Ma
     progress.start(1);
     LqrCarver *carver = nullptr;
     CarverLink link(carver, cancel);
-    const ProgressScope reporting(progress);
     const RemovalResult removal = ObjectRemover(image, marks.important, marks.unimportant)
                                       .remove(settings.direction, settings.restoreSize,
-                                              reportProgress, link);
+                                              reportingTo(progress), link);
     switch (removal.outcome) {
     case RemovalResult::Removed:
         result = removal.image;

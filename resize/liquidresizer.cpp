@@ -25,7 +25,7 @@ float LiquidResizer::enlargementStep(const QSize &imageSize, const QRect &import
     return step;
 }
 
-QImage *LiquidResizer::resize(const QSize &target, LqrProgressFuncUpdate progress,
+QImage *LiquidResizer::resize(const QSize &target, const CarvingProgress &progress,
                               CarverLink &link) const
 {
     SeamCarving carving(image, importantLayer, unimportantLayer,

@@ -1,11 +1,11 @@
 #ifndef LIQUIDRESIZER_H
 #define LIQUIDRESIZER_H
 
+#include "seamcarving.h"
+
 #include <QImage>
 #include <QRect>
 #include <QSize>
-
-#include <lqr.h>
 
 class CarverLink;
 
@@ -25,7 +25,7 @@ public:
     // link tells which. It fails when the engine refuses the target (a
     // dimension below 1), when memory is short or when the layers are not
     // ARGB32 images of the image's size.
-    QImage *resize(const QSize &target, LqrProgressFuncUpdate progress, CarverLink &link) const;
+    QImage *resize(const QSize &target, const CarvingProgress &progress, CarverLink &link) const;
 
     // The largest enlargement made in one step: the seams inserted in one
     // step are distinct and avoid the important area, so a step can add at

@@ -9,29 +9,13 @@
 
 namespace {
 
-// The removal on this thread reports its carvings as parts of one whole:
-// the carver's progress hook takes no user data.
+// The removal reports its carvings as parts of one whole.
 struct Stage
 {
-    LqrProgressFuncUpdate report;
     double offset;
     double span;
     // Never back: a further carving of the same stage starts again at 0.
     double reached = 0.0;
-};
-thread_local Stage *currentStage = nullptr;
-
-LqrRetVal stageProgress(gdouble fraction)
-{
-    Stage &stage = *currentStage;
-    stage.reached = std::max(stage.reached, stage.offset + fraction * stage.span);
-    return stage.report(stage.reached);
-}
-
-struct StageScope
-{
-    explicit StageScope(Stage &stage) { currentStage = &stage; }
-    ~StageScope() { currentStage = nullptr; }
 };
 
 RemovalResult only(RemovalResult::Outcome outcome)
@@ -71,7 +55,7 @@ RemovalDirection ObjectRemover::resolve(RemovalDirection direction, const Marked
 }
 
 RemovalResult ObjectRemover::remove(RemovalDirection direction, bool restoreSize,
-                                    LqrProgressFuncUpdate progress, CarverLink &link) const
+                                    const CarvingProgress &progress, CarverLink &link) const
 {
     if (image.isNull())
         return only(RemovalResult::Failed);
@@ -79,22 +63,25 @@ RemovalResult ObjectRemover::remove(RemovalDirection direction, bool restoreSize
     if (marked.isEmpty())
         return only(RemovalResult::NothingMarked);
 
-    Stage stage{progress, 0.0, restoreSize ? 0.5 : 1.0};
-    const StageScope scope(stage);
+    Stage stage{0.0, restoreSize ? 0.5 : 1.0};
+    const CarvingProgress staged = [&stage, &progress](gdouble fraction) {
+        stage.reached = std::max(stage.reached, stage.offset + fraction * stage.span);
+        return progress(stage.reached);
+    };
     const bool narrower = resolve(direction, marked) == RemovalDirection::Horizontal;
-    RemovalResult result = carveAway(marked, narrower, link);
+    RemovalResult result = carveAway(marked, narrower, staged, link);
     // The way with fewer seams may cross important marks where the other
     // goes round them.
     if (result.outcome == RemovalResult::CannotRemove && direction == RemovalDirection::Automatic)
-        result = carveAway(marked, !narrower, link);
+        result = carveAway(marked, !narrower, staged, link);
     if (result.outcome != RemovalResult::Removed || !restoreSize)
         return result;
     stage.offset = 0.5;
-    return restore(result, image.size(), link);
+    return restore(result, image.size(), staged, link);
 }
 
 RemovalResult ObjectRemover::carveAway(const MarkedRegion &marked, bool narrower,
-                                       CarverLink &link) const
+                                       const CarvingProgress &progress, CarverLink &link) const
 {
     const qint64 important = MarkedRegion(importantLayer, MarkedRegion::Important).pixels;
     // Only narrows: the enlargement step does not matter.
@@ -117,7 +104,7 @@ RemovalResult ObjectRemover::carveAway(const MarkedRegion &marked, bool narrower
         // Marks across the whole picture: nothing would be left.
         if (size.isEmpty())
             return only(RemovalResult::Failed);
-        if (!carving.resize(size, stageProgress, link))
+        if (!carving.resize(size, progress, link))
             return stopped(link);
         kept = carving.importantLayer();
         const QImage rest = carving.unimportantLayer();
@@ -140,7 +127,7 @@ RemovalResult ObjectRemover::carveAway(const MarkedRegion &marked, bool narrower
 }
 
 RemovalResult ObjectRemover::restore(const RemovalResult &reduced, const QSize &size,
-                                     CarverLink &link)
+                                     const CarvingProgress &progress, CarverLink &link)
 {
     // A fresh carver: the marks that drew the seams are gone, and the new
     // seams keep away from the important marks only.
@@ -150,7 +137,7 @@ RemovalResult ObjectRemover::restore(const RemovalResult &reduced, const QSize &
                          SeamCarving::CarryMarks);
     if (!widening.isValid())
         return only(RemovalResult::Failed);
-    if (!widening.resize(size, stageProgress, link))
+    if (!widening.resize(size, progress, link))
         return stopped(link);
 
     RemovalResult result;

@@ -2,10 +2,9 @@
 #define OBJECTREMOVER_H
 
 #include "removalresult.h"
+#include "seamcarving.h"
 
 #include <QImage>
-
-#include <lqr.h>
 
 class CarverLink;
 struct MarkedRegion;
@@ -32,7 +31,7 @@ public:
     // Reports the completed fraction of the whole removal to progress;
     // link cancels it.
     RemovalResult remove(RemovalDirection direction, bool restoreSize,
-                         LqrProgressFuncUpdate progress, CarverLink &link) const;
+                         const CarvingProgress &progress, CarverLink &link) const;
 
     // Horizontal or Vertical: the one that needs fewer seams for Automatic,
     // columns on a tie.
@@ -43,9 +42,10 @@ public:
     static constexpr int removalStrength = 10;
 
 private:
-    RemovalResult carveAway(const MarkedRegion &marked, bool narrower, CarverLink &link) const;
+    RemovalResult carveAway(const MarkedRegion &marked, bool narrower,
+                            const CarvingProgress &progress, CarverLink &link) const;
     static RemovalResult restore(const RemovalResult &reduced, const QSize &size,
-                                 CarverLink &link);
+                                 const CarvingProgress &progress, CarverLink &link);
 
     // Shallow copies, as the resizer keeps them.
     const QImage image;

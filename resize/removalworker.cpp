@@ -2,20 +2,6 @@
 
 #include "objectremover.h"
 
-namespace {
-
-// The worker whose run is on this thread: the carver's progress hook takes
-// no user data.
-thread_local RemovalWorker *reporting = nullptr;
-
-LqrRetVal reportProgress(gdouble fraction)
-{
-    emit reporting->progress(int(fraction * 100.0));
-    return LQR_OK;
-}
-
-} // namespace
-
 RemovalWorker::RemovalWorker(QObject *parent)
     : QThread(parent)
 {
@@ -45,11 +31,13 @@ void RemovalWorker::cancel()
 
 void RemovalWorker::run()
 {
-    reporting = this;
+    const auto reportProgress = [this](gdouble fraction) {
+        emit progress(int(fraction * 100.0));
+        return LQR_OK;
+    };
     const RemovalResult result =
         ObjectRemover(job.image, job.importantLayer, job.unimportantLayer)
             .remove(job.direction, job.restoreSize, reportProgress, link);
-    reporting = nullptr;
     // Lets go of the document's images.
     job = RemovalJob();
     emit removalFinished(result);

@@ -12,7 +12,7 @@ namespace {
 struct Run
 {
     CarverLink &link;
-    LqrProgressFuncUpdate progress;
+    const CarvingProgress &progress;
 };
 thread_local const Run *currentRun = nullptr;
 
@@ -118,7 +118,7 @@ bool SeamCarving::isValid() const
     return carver != nullptr;
 }
 
-bool SeamCarving::resize(const QSize &target, LqrProgressFuncUpdate progress, CarverLink &link)
+bool SeamCarving::resize(const QSize &target, const CarvingProgress &progress, CarverLink &link)
 {
     if (!carver || link.cancelRequested())
         return false;

@@ -7,7 +7,14 @@
 
 #include <lqr.h>
 
+#include <functional>
+
 class CarverLink;
+
+// Told the completed fraction of a carving, on the carving's thread, between
+// two seams; anything but LQR_OK stops it. Unlike the carver's own hook it
+// can carry its receiver along.
+using CarvingProgress = std::function<LqrRetVal(gdouble)>;
 
 // One image on one carver, set up the way every content-aware resize of the
 // program sets it up, so that all of them carve alike: important marks as
@@ -45,7 +52,7 @@ public:
     // tells apart. A cancel before the first seam or after the last leaves
     // the carver as it was before or after. The engine refuses a dimension
     // below 1.
-    bool resize(const QSize &target, LqrProgressFuncUpdate progress, CarverLink &link);
+    bool resize(const QSize &target, const CarvingProgress &progress, CarverLink &link);
 
     QSize size() const;
     // The carver's current image in a format that shows the source's
