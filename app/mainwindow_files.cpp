@@ -1,7 +1,6 @@
 #include "mainwindow.h"
 
 #include "filemessages.h"
-#include "imagefile.h"
 #include "messagedlg.h"
 #include "metadata.h"
 #include "orientation.h"
@@ -13,7 +12,6 @@
 #include "startup.h"
 
 #include <QClipboard>
-#include <QColorSpace>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -111,11 +109,10 @@ bool MainWindow::saveAs()
 bool MainWindow::saveFile(const QString &path, int quality)
 {
     const QImage *image = canvas->image();
-    if (!image || !writeImageFile(*image, path, quality)) {
+    if (!image || !writePicture(*image, path, quality, *storedExif)) {
         showMessage(tr(FileMessages::cannotWrite).arg(path));
         return false;
     }
-    writeMetadata(path, *storedExif, image->colorSpace().iccProfile());
     setCurrentFile(path);
     statusBar()->showMessage(tr("File saved"), 2000);
     return true;

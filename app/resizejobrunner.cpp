@@ -2,7 +2,6 @@
 
 #include "carverlink.h"
 #include "filemessages.h"
-#include "imagefile.h"
 #include "liquidresizer.h"
 #include "marksfile.h"
 #include "metadata.h"
@@ -10,7 +9,6 @@
 #include "orientation.h"
 #include "removalmessages.h"
 
-#include <QColorSpace>
 #include <QFileInfo>
 
 #include <memory>
@@ -102,13 +100,12 @@ JobProgress::Outcome ResizeJobRunner::run(const ResizeJob &job, JobProgress &pro
 
     // Nothing is written once the run is interrupted, not even a whole file.
     const auto keep = [this] { return !cancel; };
-    if (!writeImageFile(result, job.output, settings.quality, keep)) {
+    if (!writePicture(result, job.output, settings.quality, exif, keep)) {
         if (cancel)
             return JobProgress::Interrupted;
         error = fileMessage(FileMessages::cannotWrite, job.output);
         return JobProgress::Failed;
     }
-    writeMetadata(job.output, exif, result.colorSpace().iccProfile());
     return JobProgress::Done;
 }
 

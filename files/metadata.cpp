@@ -1,5 +1,8 @@
 #include "metadata.h"
 
+#include "imagefile.h"
+
+#include <QColorSpace>
 #include <QFile>
 
 #include <exiv2/exiv2.hpp>
@@ -84,4 +87,13 @@ void writeMetadata(const QString &path, const Exiv2::ExifData &exif, const QByte
         target->writeMetadata();
     } catch (...) {
     }
+}
+
+bool writePicture(const QImage &image, const QString &path, int quality,
+                  const Exiv2::ExifData &exif, const std::function<bool()> &keep)
+{
+    if (!writeImageFile(image, path, quality, keep))
+        return false;
+    writeMetadata(path, exif, image.colorSpace().iccProfile());
+    return true;
 }

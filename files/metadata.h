@@ -2,9 +2,12 @@
 #define METADATA_H
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 
 #include <exiv2/exif.hpp>
+
+#include <functional>
 
 // Metadata carry-over: the EXIF block of a loaded file travels with the
 // document and is written back, with a small IPTC block naming the program,
@@ -25,5 +28,11 @@ long takeOrientation(Exiv2::ExifData &exif);
 // of the pixels (the ICC bytes, none when empty) into the file at path,
 // replacing whatever metadata it has.
 void writeMetadata(const QString &path, const Exiv2::ExifData &exif, const QByteArray &iccProfile);
+
+// How every picture leaves the program: the pixels as writeImageFile writes
+// them (keep as there), then exif and the image's colour profile. False when
+// the pixels could not be written.
+bool writePicture(const QImage &image, const QString &path, int quality,
+                  const Exiv2::ExifData &exif, const std::function<bool()> &keep = {});
 
 #endif
