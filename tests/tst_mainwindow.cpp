@@ -23,6 +23,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "standardkeys.h"
 #include "startup.h"
 
 // The main window frame: actions, menus, toolbars, status bar, drops.
@@ -51,6 +52,10 @@ private slots:
     void markerSizeControl();
     void minimumSize();
     void saveAsKey();
+    void readmeKeysOnEveryDesktop_data();
+    void readmeKeysOnEveryDesktop();
+    void redoKeys_data();
+    void redoKeys();
 
 private:
     void giveImage(int width, int height);
@@ -470,6 +475,66 @@ void MainWindowFrameTest::saveAsKey()
     });
     QTest::keySequence(window, key);
     QCOMPARE(caption, QString("Save As"));
+}
+
+// The keys the README's table names hold whatever the desktop's keyboard
+// scheme: its own keys come first, the missing ones are added. The lists are
+// Qt's standard keys under each scheme.
+void MainWindowFrameTest::readmeKeysOnEveryDesktop_data()
+{
+    QTest::addColumn<int>("standard");
+    QTest::addColumn<QList<QKeySequence>>("platform");
+    QTest::addColumn<QList<QKeySequence>>("promised");
+    const QKeySequence ctrlY("Ctrl+Y");
+    const QKeySequence ctrlShiftZ("Ctrl+Shift+Z");
+    const QKeySequence ctrlShiftS("Ctrl+Shift+S");
+    const QList<QKeySequence> redo = {ctrlShiftZ, ctrlY};
+    QTest::newRow("redo, plain X11") << int(QKeySequence::Redo) << QList<QKeySequence>{ctrlShiftZ} << redo;
+    QTest::newRow("redo, GNOME") << int(QKeySequence::Redo) << QList<QKeySequence>{ctrlShiftZ} << redo;
+    QTest::newRow("redo, KDE") << int(QKeySequence::Redo) << QList<QKeySequence>{ctrlShiftZ} << redo;
+    QTest::newRow("redo, Windows")
+        << int(QKeySequence::Redo)
+        << QList<QKeySequence>{ctrlY, QKeySequence("Alt+Shift+Backspace"), ctrlShiftZ} << redo;
+    QTest::newRow("save as, plain X11") << int(QKeySequence::SaveAs) << QList<QKeySequence>()
+                                        << QList<QKeySequence>{ctrlShiftS};
+    QTest::newRow("save as, GNOME") << int(QKeySequence::SaveAs) << QList<QKeySequence>{ctrlShiftS}
+                                    << QList<QKeySequence>{ctrlShiftS};
+    QTest::newRow("undo, plain X11") << int(QKeySequence::Undo) << QList<QKeySequence>{QKeySequence("Ctrl+Z")}
+                                     << QList<QKeySequence>{QKeySequence("Ctrl+Z")};
+}
+
+void MainWindowFrameTest::readmeKeysOnEveryDesktop()
+{
+    QFETCH(int, standard);
+    QFETCH(QList<QKeySequence>, platform);
+    QFETCH(QList<QKeySequence>, promised);
+    const QList<QKeySequence> keys = standardKeys(QKeySequence::StandardKey(standard), platform);
+    QCOMPARE(keys.mid(0, platform.size()), platform);
+    for (const QKeySequence &key : promised)
+        QVERIFY2(keys.count(key) == 1, qPrintable(key.toString()));
+}
+
+void MainWindowFrameTest::redoKeys_data()
+{
+    QTest::addColumn<QKeySequence>("key");
+    QTest::newRow("Ctrl+Shift+Z") << QKeySequence("Ctrl+Shift+Z");
+    QTest::newRow("Ctrl+Y") << QKeySequence("Ctrl+Y");
+}
+
+void MainWindowFrameTest::redoKeys()
+{
+    QFETCH(QKeySequence, key);
+    inside(window).welcomeDlg()->setShowOnStartup(false);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QUndoStack *stack = inside(window).canvas()->undoStack();
+    stack->push(new QUndoCommand(QStringLiteral("edit")));
+    stack->undo();
+    QCOMPARE(stack->index(), 0);
+    QTest::keySequence(window, key);
+    QCOMPARE(stack->index(), 1);
+    QTest::keySequence(window, QKeySequence::keyBindings(QKeySequence::Undo).value(0));
+    QCOMPARE(stack->index(), 0);
 }
 
 MORPHANE_TEST_MAIN(MainWindowFrameTest)
