@@ -26,6 +26,8 @@
 #include "standardkeys.h"
 #include "startup.h"
 
+#include <QTranslator>
+
 // The main window frame: actions, menus, toolbars, status bar, drops.
 class MainWindowFrameTest : public QObject
 {
@@ -56,6 +58,8 @@ private slots:
     void readmeKeysOnEveryDesktop();
     void redoKeys_data();
     void redoKeys();
+    void toolBarActionsReachable_data();
+    void toolBarActionsReachable();
 
 private:
     void giveImage(int width, int height);
@@ -535,6 +539,75 @@ void MainWindowFrameTest::redoKeys()
     QCOMPARE(stack->index(), 1);
     QTest::keySequence(window, QKeySequence::keyBindings(QKeySequence::Undo).value(0));
     QCOMPARE(stack->index(), 0);
+}
+
+void MainWindowFrameTest::toolBarActionsReachable_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<int>("width");
+    // German and Norwegian have the longest texts beside the icons.
+    for (const char *lang : {"en", "de", "nb_NO", "fr", "ru"}) {
+        for (int width : {900, 1000, 1200})
+            QTest::addRow("%s, %d px", lang, width) << QString(lang) << width;
+    }
+}
+
+// At every width down to the smallest the window allows, each action of the
+// top toolbars is on screen or behind its toolbar's extension arrow.
+void MainWindowFrameTest::toolBarActionsReachable()
+{
+    QFETCH(QString, lang);
+    QFETCH(int, width);
+    QTranslator translator;
+    if (lang != "en")
+        QVERIFY(loadTranslation(translator, lang));
+    QCoreApplication::installTranslator(&translator);
+    qApp->setStyleSheet(styleSheet());
+    delete window;
+    window = new MainWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    inside(window).welcomeDlg()->setShowOnStartup(false);
+    window->QWidget::resize(width, 700);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    giveImage(300, 200);
+    inside(window).markerAct()->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(window->width(), width);
+
+    const QRect shown = window->rect();
+    auto onScreen = [&](QWidget *widget) {
+        return widget && widget->isVisible()
+            && shown.contains(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()));
+    };
+    // An extension arrow drawn in the toolbar's own colour is as good as none.
+    auto arrowSeen = [&](QWidget *extension) {
+        if (!onScreen(extension))
+            return false;
+        const QImage drawn = window->grab(QRect(extension->mapTo(window, QPoint(0, 0)), extension->size())).toImage();
+        const QColor background = drawn.pixelColor(0, drawn.height() / 2);
+        int marked = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x)
+                marked += qAbs(drawn.pixelColor(x, y).lightness() - background.lightness()) > 80;
+        }
+        return marked >= 10;
+    };
+    QStringList unreachable;
+    for (QToolBar *toolBar : window->findChildren<QToolBar *>()) {
+        if (window->toolBarArea(toolBar) != Qt::TopToolBarArea || !toolBar->isVisible())
+            continue;
+        auto *extension = toolBar->findChild<QToolButton *>("qt_toolbar_ext_button");
+        for (QAction *action : toolBar->actions()) {
+            if (!action->isVisible() || action->isSeparator())
+                continue;
+            if (!onScreen(toolBar->widgetForAction(action)) && !arrowSeen(extension))
+                unreachable << toolBar->windowTitle() + ": " + action->text() + action->objectName();
+        }
+    }
+    QCoreApplication::removeTranslator(&translator);
+    qApp->setStyleSheet(QString());
+    QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable.join(", ")));
 }
 
 MORPHANE_TEST_MAIN(MainWindowFrameTest)
