@@ -31,7 +31,8 @@ set(_morphane_res_static_img
     open.svg save.svg undo.svg redo.svg preferences.png clear.svg run.svg remove.svg
     zoom-in.svg normal-view.svg zoom-out.svg zoom-to-fit.svg information.svg
     help.svg eraser.svg green.svg red.svg marker.svg lasso.svg polygon.svg
-    arrow-up.svg arrow-down.svg checkbox-indicator.svg toolbar-extension.svg
+    arrow-up.svg arrow-down.svg checkbox-indicator.svg radio-indicator.svg
+    radio-indicator-checked.svg toolbar-extension.svg
     texture.jpg menubar-item.png morphane-icon.png)
 
 # Icons that also get a grey "-disabled" twin, derived at build time so that
