@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
@@ -15,6 +16,21 @@
 bool loadTranslation(QTranslator &translator, const QString &localeName)
 {
     return translator.load(QStringLiteral("morphane_") + localeName, QStringLiteral(":/translations"));
+}
+
+bool loadQtTranslation(QTranslator &translator, const QString &localeName)
+{
+    return translator.load(QStringLiteral("qtbase_") + localeName,
+                           QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+}
+
+void installTranslations(QTranslator &morphane, QTranslator &qt)
+{
+    const QString localeName = storedLocaleName();
+    if (loadQtTranslation(qt, localeName))
+        QCoreApplication::installTranslator(&qt);
+    if (loadTranslation(morphane, localeName))
+        QCoreApplication::installTranslator(&morphane);
 }
 
 QString storedLocaleName()

@@ -159,6 +159,7 @@ private slots:
     void removalSameAsApplication();
     void parallelJobsGiveSameOutputs();
     void defaultQualityFromSettings();
+    void helpInUsersLanguage();
     void terminalShowsProgress();
     void interruptLeavesNoOutput_data();
     void interruptLeavesNoOutput();
@@ -684,6 +685,27 @@ void ResizeCliTest::defaultQualityFromSettings()
     QCOMPARE(readBytes(path("stored.jpg")), readBytes(path("given.jpg")));
     QCOMPARE(readBytes(path("first.jpg")), readBytes(path("default.jpg")));
     QVERIFY(readBytes(path("first.jpg")) != readBytes(path("given.jpg")));
+}
+
+// Qt's own parts of the help and of the errors (from the system's Qt
+// catalogues) come in the stored language, with Morphane's texts.
+void ResizeCliTest::helpInUsersLanguage()
+{
+    QSettings().setValue("Settings/Locale", "de");
+    QByteArray out;
+    QByteArray err;
+    const int helpStatus = runResizer({"--help"}, &out, nullptr);
+    const int errorStatus = runResizer({"--no-such-option"}, nullptr, &err);
+    QSettings().remove("Settings/Locale");
+
+    QCOMPARE(helpStatus, 0);
+    const QString help = QString::fromLocal8Bit(out);
+    QVERIFY2(help.startsWith("Aufruf: "), qPrintable(help));
+    QVERIFY2(help.contains("\nOptionen:\n"), qPrintable(help));
+    QVERIFY2(!help.contains("Usage:") && !help.contains("Options:"), qPrintable(help));
+    QCOMPARE(errorStatus, 2);
+    QVERIFY2(QString::fromLocal8Bit(err).contains("Unbekannte Option 'no-such-option'"),
+             err.constData());
 }
 
 void ResizeCliTest::terminalShowsProgress()
