@@ -1,0 +1,32 @@
+#include "helpwindow.h"
+
+#include <QFile>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+HelpWindow::HelpWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setWindowTitle(tr("Morphane Help"));
+    textBrowser = new QTextBrowser;
+    textBrowser->setOpenExternalLinks(true);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(textBrowser);
+    resize(720, 800);
+}
+
+bool HelpWindow::showPage(const QString &path)
+{
+    // QTextBrowser shows an empty page for a file it cannot read; reading
+    // it first tells the caller.
+    QFile page(path);
+    if (!page.open(QIODevice::ReadOnly) || page.size() == 0)
+        return false;
+    textBrowser->setSource(QUrl::fromLocalFile(path));
+    show();
+    raise();
+    activateWindow();
+    return true;
+}
