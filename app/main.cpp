@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 #include "morphanecommandline.h"
 #include "startup.h"
+#include "storedsettings.h"
 
 #include <QTranslator>
 

@@ -1,6 +1,6 @@
 #include "morphanecommandline.h"
 
-#include "startup.h"
+#include "storedsettings.h"
 
 #include <QTranslator>
 

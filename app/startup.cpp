@@ -2,48 +2,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QSettings>
 #include <QStandardPaths>
-#include <QTranslator>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
 #include <shellapi.h>
 #endif
-
-bool loadTranslation(QTranslator &translator, const QString &localeName)
-{
-    return translator.load(QStringLiteral("morphane_") + localeName, QStringLiteral(":/translations"));
-}
-
-bool loadQtTranslation(QTranslator &translator, const QString &localeName)
-{
-    return translator.load(QStringLiteral("qtbase_") + localeName,
-                           QLibraryInfo::location(QLibraryInfo::TranslationsPath));
-}
-
-void installTranslations(QTranslator &morphane, QTranslator &qt)
-{
-    const QString localeName = storedLocaleName();
-    if (loadQtTranslation(qt, localeName))
-        QCoreApplication::installTranslator(&qt);
-    if (loadTranslation(morphane, localeName))
-        QCoreApplication::installTranslator(&morphane);
-}
-
-QString storedLocaleName()
-{
-    QSettings settings;
-    return settings.value("Settings/Locale", QLocale::system().name()).toString();
-}
-
-int storedDefaultQuality()
-{
-    QSettings settings;
-    return settings.value("Settings/DefaultQuality", 85).toInt();
-}
 
 QString picturesFolder()
 {
