@@ -11,6 +11,9 @@ HelpWindow::HelpWindow(QWidget *parent)
     setWindowTitle(tr("Morphane Help"));
     textBrowser = new QTextBrowser;
     textBrowser->setOpenExternalLinks(true);
+    // The page takes the application's light text; without this its
+    // background would stay the palette's white.
+    textBrowser->setStyleSheet(QStringLiteral("QTextBrowser { background: #2B2B2B; }"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(textBrowser);
