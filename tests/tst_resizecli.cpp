@@ -11,7 +11,7 @@
 #include "resizedlg.h"
 #include "resizethread.h"
 #include "scribblearea.h"
-#include "startup.h"
+#include "storedsettings.h"
 
 #include <QAction>
 #include <QColorSpace>
