@@ -2,6 +2,7 @@
 
 #include "carverlink.h"
 #include "liquidresizer.h"
+#include "marklayers.h"
 #include "markedregion.h"
 #include "seamcarving.h"
 
@@ -29,13 +30,6 @@ RemovalResult only(RemovalResult::Outcome outcome)
 RemovalResult stopped(const CarverLink &link)
 {
     return only(link.cancelRequested() ? RemovalResult::Canceled : RemovalResult::Failed);
-}
-
-QImage emptyLayer(const QSize &size)
-{
-    QImage layer(size, QImage::Format_ARGB32);
-    layer.fill(0);
-    return layer;
 }
 
 } // namespace
@@ -132,7 +126,7 @@ RemovalResult ObjectRemover::restore(const RemovalResult &reduced, const QSize &
     // A fresh carver: the marks that drew the seams are gone, and the new
     // seams keep away from the important marks only.
     const QSize reducedSize = reduced.image.size();
-    SeamCarving widening(reduced.image, reduced.importantLayer, emptyLayer(reducedSize),
+    SeamCarving widening(reduced.image, reduced.importantLayer, MarkLayers::emptyLayer(reducedSize),
                          LiquidResizer::enlargementStep(reducedSize, reduced.importantBounds),
                          SeamCarving::CarryMarks);
     if (!widening.isValid())

@@ -1,4 +1,4 @@
-#include "testsupport.h"
+#include "testenvironment.h"
 
 #include "carvingfixtures.h"
 #include "markedregion.h"
@@ -302,5 +302,5 @@ void ObjectRemoverTest::cancelled()
     QCOMPARE(progressCalls.load(), 0);
 }
 
-MORPHANE_TEST_MAIN(ObjectRemoverTest)
+MORPHANE_WINDOW_FREE_TEST_MAIN(ObjectRemoverTest)
 #include "tst_objectremover.moc"

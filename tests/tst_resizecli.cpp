@@ -11,13 +11,13 @@
 #include "resizedlg.h"
 #include "resizethread.h"
 #include "scribblearea.h"
+#include "signalrecorder.h"
 
 #include <QAction>
 #include <QColorSpace>
 #include <QPainter>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -529,7 +529,7 @@ void ResizeCliTest::sameAsApplication()
         dialog->heightSpin->setValue(target.height());
         dialog->accept();
     });
-    QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
+    SignalRecorder finished(inside(window).resizeThread());
     inside(window).resizeAct()->trigger();
     QVERIFY(finished.count() || finished.wait(60000));
     QTRY_VERIFY(canvas->isEnabled());
@@ -625,7 +625,7 @@ void ResizeCliTest::removalSameAsApplication()
     canvas->commitEdit(ScribbleArea::Unimportant, s.unimportant.rect(), true);
 
     answerRemoval(direction, restore);
-    QSignalSpy finished(inside(window).removalWorker(), SIGNAL(removalFinished(RemovalResult)));
+    SignalRecorder finished(inside(window).removalWorker(), &RemovalWorker::removalFinished);
     inside(window).removeAct()->trigger();
     QVERIFY(finished.count() || finished.wait(60000));
     QTRY_VERIFY(canvas->isEnabled());
