@@ -1,10 +1,36 @@
 #include "application.h"
 #include "mainwindow.h"
 #include "morphanecommandline.h"
-#include "startup.h"
 #include "storedsettings.h"
+#include "stylesheet.h"
 
 #include <QTranslator>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <shellapi.h>
+#endif
+
+namespace {
+
+// The first command-line argument as the platform passes file names, or an
+// empty string when there is none.
+QString firstArgument()
+{
+#ifdef Q_OS_WIN
+    // The wide command line keeps names outside the local code page intact.
+    int count = 0;
+    LPWSTR *arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    const QString argument = count > 1 ? QString::fromWCharArray(arguments[1]) : QString();
+    LocalFree(arguments);
+    return argument;
+#else
+    // Qt decodes the arguments with the locale's file-name encoding.
+    return QCoreApplication::arguments().value(1);
+#endif
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -24,7 +50,7 @@ int main(int argc, char *argv[])
 
     auto *window = new MainWindow;
     app.mainWindow = window;
-    app.setStyleSheet(styleSheet());
+    app.setStyleSheet(embeddedStyleSheet());
     window->showMaximized();
 
     const QString path = firstArgument();

@@ -4,12 +4,12 @@
 #include "messagedlg.h"
 #include "metadata.h"
 #include "orientation.h"
+#include "picturesfolder.h"
 #include "qualitydlg.h"
 #include "savedialog.h"
 #include "savefilters.h"
 #include "scribblearea.h"
 #include "sliderspinbox.h"
-#include "startup.h"
 
 #include <QClipboard>
 #include <QDialogButtonBox>

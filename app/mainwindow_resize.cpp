@@ -13,21 +13,15 @@
 #include <QProgressDialog>
 #include <QUndoStack>
 
-static QSize extent(const QRect &bounds)
-{
-    // A null rectangle has corners (0, 0) and (-1, -1): extent 0 by 0.
-    return QSize(bounds.right() - bounds.left() + 1, bounds.bottom() - bounds.top() + 1);
-}
-
 void MainWindow::resize()
 {
     if (documentBusy())
         return;
 
     const QSize imageSize = canvas->image()->size();
-    const QSize unimportant = extent(canvas->bounds(ScribbleArea::Unimportant));
+    const QSize unimportant = MarkLayers::extent(canvas->bounds(ScribbleArea::Unimportant));
 
-    resizeDlg->setMinimumTargetSize(extent(canvas->bounds(ScribbleArea::Important)));
+    resizeDlg->setMinimumTargetSize(MarkLayers::extent(canvas->bounds(ScribbleArea::Important)));
     resizeDlg->setImageSize(imageSize.width(), imageSize.height());
     if (unimportant.width() > unimportant.height())
         resizeDlg->setSuggestedSize(imageSize.width(), imageSize.height() - unimportant.height());

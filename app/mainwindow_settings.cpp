@@ -1,7 +1,7 @@
 #include "mainwindow.h"
 
+#include "picturesfolder.h"
 #include "qualitydlg.h"
-#include "startup.h"
 #include "storedsettings.h"
 #include "welcomedlg.h"
 

@@ -2,6 +2,8 @@
 
 #include "scribblearea.h"
 
+#include <QMouseEvent>
+
 AbstractTool::AbstractTool(ScribbleArea *canvas)
     : canvas(canvas)
 {
@@ -19,4 +21,9 @@ void AbstractTool::keyPress(QKeyEvent *)
 void AbstractTool::updateCursor()
 {
     canvas->unsetCursor();
+}
+
+bool AbstractTool::releaseWentElsewhere(const QMouseEvent *move)
+{
+    return !(move->buttons() & Qt::LeftButton);
 }

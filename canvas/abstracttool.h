@@ -33,6 +33,12 @@ public slots:
     virtual void dropUnfinished();
 
 protected:
+    // Whether a drag in progress lost its release: a move came without the
+    // left button, which was let go elsewhere (over the scroll area while
+    // Space was held, or over a dialog). The drag then ends where it was
+    // last seen.
+    static bool releaseWentElsewhere(const QMouseEvent *move);
+
     ScribbleArea *canvas;
 };
 

@@ -21,9 +21,7 @@ void LassoTool::mouseMove(QMouseEvent *event)
 {
     if (!drawing)
         return;
-    // The release went elsewhere (to the scroll area while Space was held,
-    // or to a dialog): the outline ended where it was last seen.
-    if (!(event->buttons() & Qt::LeftButton)) {
+    if (releaseWentElsewhere(event)) {
         fillOutline(outline.boundingRect());
         return;
     }

@@ -66,9 +66,7 @@ void MarkerTool::mouseMove(QMouseEvent *event)
 {
     if (!drawing)
         return;
-    // The release went elsewhere (to the scroll area while Space was held,
-    // or to a dialog): the stroke ended where it was last seen.
-    if (!(event->buttons() & Qt::LeftButton)) {
+    if (releaseWentElsewhere(event)) {
         endStroke(strokePoints.last());
         return;
     }

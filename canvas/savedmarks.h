@@ -1,17 +1,14 @@
 #ifndef SAVEDMARKS_H
 #define SAVEDMARKS_H
 
-#include <QRect>
+#include "layerpiece.h"
 
-#include <memory>
-
-class HistoryFile;
 class QImage;
 class ScribbleArea;
 
-// Both mask layers kept in the undo history: a PNG piece of each layer
-// inside its bounds, nothing for an empty layer, so that no pixels stay in
-// memory and no file stays open.
+// Both mask layers kept in the undo history, each as a LayerPiece: a PNG
+// piece inside its bounds, nothing for an empty layer, so that no pixels
+// stay in memory and no file stays open.
 class SavedMarks
 {
 public:
@@ -25,13 +22,8 @@ public:
     void restore(ScribbleArea *canvas) const;
 
 private:
-    void restoreLayer(ScribbleArea *canvas, int importance, const HistoryFile *piece,
-                      const QRect &bounds) const;
-
-    std::unique_ptr<HistoryFile> importantPiece;
-    std::unique_ptr<HistoryFile> unimportantPiece;
-    QRect importantBounds;
-    QRect unimportantBounds;
+    LayerPiece importantPiece;
+    LayerPiece unimportantPiece;
 };
 
 #endif

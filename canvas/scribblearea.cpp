@@ -93,10 +93,8 @@ void ScribbleArea::createLayers()
     importantBounds = QRect();
     delete unimportantLayer;
     delete importantLayer;
-    unimportantLayer = new QImage(image()->size(), QImage::Format_ARGB32);
-    unimportantLayer->fill(0);
-    importantLayer = new QImage(image()->size(), QImage::Format_ARGB32);
-    importantLayer->fill(0);
+    unimportantLayer = new QImage(MarkLayers::emptyLayer(image()->size()));
+    importantLayer = new QImage(MarkLayers::emptyLayer(image()->size()));
 }
 
 void ScribbleArea::updateCursor()

@@ -27,7 +27,7 @@ void setUpXmpToolkit()
 
 } // namespace
 
-ResizeBatch::ResizeBatch(const QList<ResizeJob> &jobs, const ResizeJobSettings &settings,
+ResizeBatch::ResizeBatch(const QList<CarvingJob> &jobs, const CarvingJobSettings &settings,
                          std::atomic<bool> &cancel)
     : jobs(jobs), runner(settings, cancel), progresses(new JobProgress[jobs.size()])
 {

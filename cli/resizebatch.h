@@ -1,7 +1,7 @@
 #ifndef RESIZEBATCH_H
 #define RESIZEBATCH_H
 
-#include "resizejobrunner.h"
+#include "carvingjobrunner.h"
 
 #include <QList>
 
@@ -15,7 +15,7 @@
 class ResizeBatch
 {
 public:
-    ResizeBatch(const QList<ResizeJob> &jobs, const ResizeJobSettings &settings,
+    ResizeBatch(const QList<CarvingJob> &jobs, const CarvingJobSettings &settings,
                 std::atomic<bool> &cancel);
 
     // Runs every job, at most jobsAtOnce at a time, and calls tick on this
@@ -23,14 +23,14 @@ public:
     void run(int jobsAtOnce, const std::function<void()> &tick);
 
     int size() const { return jobs.size(); }
-    const ResizeJob &job(int index) const { return jobs.at(index); }
+    const CarvingJob &job(int index) const { return jobs.at(index); }
     const JobProgress &progress(int index) const { return progresses[index]; }
     // Jobs that ended so.
     int count(JobProgress::Outcome outcome) const;
 
 private:
-    const QList<ResizeJob> jobs;
-    const ResizeJobRunner runner;
+    const QList<CarvingJob> jobs;
+    const CarvingJobRunner runner;
     const std::unique_ptr<JobProgress[]> progresses;
 };
 

@@ -150,7 +150,7 @@ bool ResizeCommandLine::planJobs(const QStringList &inputs)
 
     QHash<QString, QString> written; // output path -> input
     for (const QString &input : inputs) {
-        ResizeJob job;
+        CarvingJob job;
         job.input = input;
         const QString name = QFileInfo(input).fileName();
         job.output = intoFolder ? QDir(output).filePath(name) : output;

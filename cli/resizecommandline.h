@@ -1,7 +1,7 @@
 #ifndef RESIZECOMMANDLINE_H
 #define RESIZECOMMANDLINE_H
 
-#include "resizejob.h"
+#include "carvingjob.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -24,8 +24,8 @@ public:
     Request parse(const QStringList &arguments, int defaultQuality, int defaultJobs);
 
     // After Run.
-    const ResizeJobSettings &settings() const { return jobSettings; }
-    const QList<ResizeJob> &jobs() const { return plannedJobs; }
+    const CarvingJobSettings &settings() const { return jobSettings; }
+    const QList<CarvingJob> &jobs() const { return plannedJobs; }
     int jobsAtOnce() const { return parallelJobs; }
     // After UsageError.
     QString error() const { return errorText; }
@@ -53,8 +53,8 @@ private:
     const QCommandLineOption helpOption;
     const QCommandLineOption versionOption;
 
-    ResizeJobSettings jobSettings;
-    QList<ResizeJob> plannedJobs;
+    CarvingJobSettings jobSettings;
+    QList<CarvingJob> plannedJobs;
     int parallelJobs = 1;
     QString errorText;
 };

@@ -24,11 +24,21 @@ QRect markedBounds(const QImage &layer)
 MarkLayers MarkLayers::empty(const QSize &size)
 {
     MarkLayers marks;
-    marks.important = QImage(size, QImage::Format_ARGB32);
-    marks.important.fill(0);
-    marks.unimportant = QImage(size, QImage::Format_ARGB32);
-    marks.unimportant.fill(0);
+    marks.important = emptyLayer(size);
+    marks.unimportant = emptyLayer(size);
     return marks;
+}
+
+QImage MarkLayers::emptyLayer(const QSize &size)
+{
+    QImage layer(size, QImage::Format_ARGB32);
+    layer.fill(0);
+    return layer;
+}
+
+QSize MarkLayers::extent(const QRect &bounds)
+{
+    return bounds.isValid() ? bounds.size() : QSize(0, 0);
 }
 
 void MarkLayers::settle()

@@ -16,6 +16,10 @@ struct MarkLayers
 
     // Unmarked layers of the given size.
     static MarkLayers empty(const QSize &size);
+    // One unmarked layer of the given size.
+    static QImage emptyLayer(const QSize &size);
+    // The width and height that bounds of marks span: 0 by 0 for null bounds.
+    static QSize extent(const QRect &bounds);
 
     // Makes layers whose pixels are set the way the encoding wants them
     // consistent: important marks win where both layers mark a pixel, and

@@ -1,6 +1,7 @@
 #include "objectremover.h"
 
 #include "carverlink.h"
+#include "marklayers.h"
 #include "markedregion.h"
 #include "seamcarving.h"
 
@@ -42,13 +43,6 @@ float restoreStep(const QSize &reduced, const QSize &size)
     // A little more than the ratio: rounding must not leave a last round of
     // a seam or two.
     return qMin(ratio * 1.001f, 2.0f);
-}
-
-QImage emptyLayer(const QSize &size)
-{
-    QImage layer(size, QImage::Format_ARGB32);
-    layer.fill(0);
-    return layer;
 }
 
 } // namespace
@@ -145,7 +139,7 @@ RemovalResult ObjectRemover::restore(const RemovalResult &reduced, const QSize &
     // A fresh carver: the marks that drew the seams are gone, and the new
     // seams keep away from the important marks only.
     const QSize reducedSize = reduced.image.size();
-    SeamCarving widening(reduced.image, reduced.importantLayer, emptyLayer(reducedSize),
+    SeamCarving widening(reduced.image, reduced.importantLayer, MarkLayers::emptyLayer(reducedSize),
                          restoreStep(reducedSize, size), SeamCarving::CarryMarks);
     if (!widening.isValid())
         return only(RemovalResult::Failed);

@@ -2,6 +2,7 @@
 
 #include "carverbuffers.h"
 #include "carverlink.h"
+#include "marklayers.h"
 #include "sobelenergy.h"
 
 namespace {
@@ -157,9 +158,7 @@ QImage SeamCarving::image() const
 
 QImage SeamCarving::emptyLayer() const
 {
-    QImage layer(size(), QImage::Format_ARGB32);
-    layer.fill(0);
-    return layer;
+    return MarkLayers::emptyLayer(size());
 }
 
 QImage SeamCarving::importantLayer() const

@@ -5,11 +5,8 @@
 // that take the platform's way in, and reads back the layers and what the
 // window shows. Shared by the tool tests.
 
-#include "mainwindow.h"
-#include "mainwindowtestaccess.h"
-#include "scribblearea.h"
 #include "sliderspinbox.h"
-#include "welcomedlg.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QScreen>
@@ -99,11 +96,9 @@ inline int scale(float zoom)
     return zoom < 1.0f ? 4 : 1;
 }
 
-class ToolDriver
+class ToolDriver : protected WindowFixture
 {
 protected:
-    void openWindow();
-    void closeWindow();
     // A grey image loaded and shown at zoom.
     void showImage(int width, int height, float zoom);
     void choose(Tool tool);
@@ -128,27 +123,7 @@ protected:
     bool shownNear(const QImage &screen, const QPoint &pixel, int reach, bool (*test)(QRgb)) const;
     // Inside the image nothing dark (an outline) or white (a closing target) is shown.
     bool imageShownClean(const QImage &screen) const;
-
-    MainWindow *window = nullptr;
-    ScribbleArea *canvas = nullptr;
 };
-
-inline void ToolDriver::openWindow()
-{
-    window = new MainWindow;
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    inside(window).welcomeDlg()->setShowOnStartup(false);
-    window->show();
-    QApplication::setActiveWindow(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    canvas = inside(window).canvas();
-}
-
-inline void ToolDriver::closeWindow()
-{
-    delete window;
-    window = nullptr;
-}
 
 inline void ToolDriver::showImage(int width, int height, float zoom)
 {

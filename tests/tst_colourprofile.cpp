@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "windowfixture.h"
 
 #include "filefixtures.h"
 #include "mainwindow.h"
@@ -7,12 +8,12 @@
 #include "resizedlg.h"
 #include "resizethread.h"
 #include "scribblearea.h"
+#include "signalrecorder.h"
 
 #include <QAction>
 #include <QColorSpace>
 #include <QImageReader>
 #include <QProgressDialog>
-#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -71,7 +72,7 @@ void writePhoto(const QString &path, const QByteArray &profile, int orientation)
 
 // A photograph's colour profile travels from the opened file, through the
 // resize and its undo and redo, into the saved file.
-class ColourProfileTest : public QObject
+class ColourProfileTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 
@@ -85,20 +86,16 @@ private slots:
 private:
     void resizeTo(const QSize &size);
 
-    QTemporaryDir folder;
-    MainWindow *window = nullptr;
 };
 
 void ColourProfileTest::init()
 {
-    window = new MainWindow;
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    openWindow();
 }
 
 void ColourProfileTest::cleanup()
 {
-    delete window;
-    window = nullptr;
+    closeWindow();
 }
 
 void ColourProfileTest::resizeTo(const QSize &size)
@@ -108,7 +105,7 @@ void ColourProfileTest::resizeTo(const QSize &size)
         dialog->heightSpin->setValue(size.height());
         dialog->accept();
     });
-    QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
+    SignalRecorder finished(inside(window).resizeThread());
     inside(window).resizeAct()->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
     QTRY_VERIFY(!inside(window).progressDialog()->isVisible());

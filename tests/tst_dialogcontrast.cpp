@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "windowfixture.h"
 
 #include "aboutdlg.h"
 #include "mainwindow.h"
@@ -7,7 +8,7 @@
 #include "qualitydlg.h"
 #include "removedlg.h"
 #include "settingsdlg.h"
-#include "startup.h"
+#include "stylesheet.h"
 #include "welcomedlg.h"
 
 #include <QAbstractButton>
@@ -250,8 +251,8 @@ QList<QRect> textAreas(QWidget *widget)
 }
 
 // Measures every text the dialog shows (enabled widgets only: the contrast
-// rule exempts inactive controls). Returns the texts below the minimum, and
-// counts the texts measured.
+// rule exempts inactive controls). Returns the texts below the minimum and
+// the areas that changed on every look, and counts the texts measured.
 QStringList unreadableTexts(QWidget *dialog, int *measured)
 {
     QStringList problems;
@@ -270,23 +271,29 @@ QStringList unreadableTexts(QWidget *dialog, int *measured)
             continue;
 
         for (const QRect &area : textAreas(widget)) {
-            // Contents that arrive late (file icons) must not count as text.
-            double ratio = 1.0;
-            for (int attempt = 0; attempt < 50; ++attempt) {
+            // Contents that arrive late (file icons) must not count as text;
+            // an area that never holds still is not measured at all, and says so.
+            bool settled = false;
+            double ratio = 0;
+            for (int attempt = 0; attempt < 50 && !settled; ++attempt) {
                 const QImage withText = grabArea(dialog, widget, area);
                 show(false);
                 const QImage withoutText = grabArea(dialog, widget, area);
                 show(true);
-                if (grabArea(dialog, widget, area) == withText) {
+                settled = grabArea(dialog, widget, area) == withText;
+                if (settled)
                     ratio = textContrast(withText, withoutText);
-                    break;
-                }
-                QTest::qWait(20);
+                else
+                    QTest::qWait(20);
+            }
+            const QString where = QStringLiteral("%1 at %2,%3").arg(describe(widget)).arg(area.x()).arg(area.y());
+            if (!settled) {
+                problems << where + QStringLiteral(": never settled");
+                continue;
             }
             ++*measured;
             if (ratio < MinimumContrast)
-                problems << QStringLiteral("%1 at %2,%3: %4").arg(describe(widget)).arg(area.x())
-                                .arg(area.y()).arg(ratio, 0, 'f', 2);
+                problems << QStringLiteral("%1: %2").arg(where).arg(ratio, 0, 'f', 2);
         }
     }
     return problems;
@@ -357,7 +364,7 @@ QString indicatorProblem(const QImage &unchecked, const QImage &checked, QRgb ba
 
 // Every dialog the program shows, under the program's style sheet: each text
 // must stand out from its background by the contrast WCAG asks of text.
-class DialogContrastTest : public QObject
+class DialogContrastTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 
@@ -376,8 +383,6 @@ private:
     void measure(QWidget *dialog);
     void waitForViews(QWidget *dialog);
 
-    QTemporaryDir folder;
-    MainWindow *window = nullptr;
     QStringList problems;
     int measured = 0;
     bool shown = false;
@@ -386,7 +391,7 @@ private:
 void DialogContrastTest::initTestCase()
 {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    qApp->setStyleSheet(styleSheet());
+    qApp->setStyleSheet(embeddedStyleSheet());
     QImage picture(300, 200, QImage::Format_RGB32);
     picture.fill(QColor(120, 90, 60));
     for (const char *name : {"beach.png", "harbour.jpg", "market.tif"})
@@ -401,8 +406,7 @@ void DialogContrastTest::cleanupTestCase()
 
 void DialogContrastTest::init()
 {
-    window = new MainWindow;
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    openWindow();
     inside(window).welcomeDlg()->setShowOnStartup(false);
     inside(window).rememberedFolder() = folder.path();
     window->loadFile(folder.filePath("beach.png"));
@@ -413,8 +417,7 @@ void DialogContrastTest::init()
 
 void DialogContrastTest::cleanup()
 {
-    delete window;
-    window = nullptr;
+    closeWindow();
 }
 
 // The file dialogs fill their views from a thread. The first row of each

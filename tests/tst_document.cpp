@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "windowfixture.h"
 
 #include "mainwindow.h"
 #include "mainwindowtestaccess.h"
@@ -25,7 +26,7 @@
 
 // The document lifecycle: the save prompt, closing, the current file and
 // the recent-file list.
-class DocumentTest : public QObject
+class DocumentTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 
@@ -52,8 +53,6 @@ private:
     void giveModifiedImage();
     QStringList visibleRecentTexts() const;
 
-    QTemporaryDir folder;
-    MainWindow *window = nullptr;
 };
 
 // Answers the next save prompt with the button of that text, or Escape.
@@ -76,14 +75,12 @@ static void answerPrompt(const QString &answer, QString *promptText = nullptr)
 void DocumentTest::init()
 {
     QSettings().clear();
-    window = new MainWindow;
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    openWindow();
 }
 
 void DocumentTest::cleanup()
 {
-    delete window;
-    window = nullptr;
+    closeWindow();
 }
 
 QString DocumentTest::makeImage(const QString &name, const QColor &colour)

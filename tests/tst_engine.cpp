@@ -1,4 +1,4 @@
-#include "testsupport.h"
+#include "testenvironment.h"
 
 #include "carverbuffers.h"
 #include "carvingfixtures.h"
@@ -40,23 +40,12 @@ void resetProgress()
 }
 
 // The state a window keeps for one carving: the handle and the flag.
-struct Carving
-{
-    LqrCarver *carver = nullptr;
-    std::atomic<bool> cancelRequested{false};
-    CarverLink link{carver, cancelRequested};
-};
-
-QImage layer(const QSize &size)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(0);
-    return image;
-}
+using Carving = CarvingFixtures::Link;
+using CarvingFixtures::emptyLayer;
 
 QImage mark(const QSize &size, const QRect &rect, QRgb color)
 {
-    QImage image = layer(size);
+    QImage image = emptyLayer(size);
     QPainter(&image).fillRect(rect, QColor::fromRgba(color));
     return image;
 }
@@ -84,7 +73,7 @@ QImage *carve(const QImage &image, const QSize &target, const QImage &important,
 
 QImage *carve(const QImage &image, const QSize &target)
 {
-    return carve(image, target, layer(image.size()), layer(image.size()));
+    return carve(image, target, emptyLayer(image.size()), emptyLayer(image.size()));
 }
 
 // The energy the carver computes with sobelEnergy for every pixel, row by row.
@@ -412,7 +401,7 @@ void EngineTest::importantObjectStaysIntact()
     QVERIFY(unmarked);
     QVERIFY(objectLines(*unmarked) < 60);
 
-    const std::unique_ptr<QImage> result(carve(image, target, marks, layer(image.size()), bounds));
+    const std::unique_ptr<QImage> result(carve(image, target, marks, emptyLayer(image.size()), bounds));
     QVERIFY(result);
     QCOMPARE(result->size(), target);
     QCOMPARE(objectLines(*result), 60);
@@ -445,7 +434,7 @@ void EngineTest::unimportantAreaGoesFirst()
     QVERIFY(magentaLeft(*unmarked) > 20 * 50);
 
     const std::unique_ptr<QImage> result(
-        carve(image, QSize(130, 50), layer(size), mark(size, band, 0xFFFF0000)));
+        carve(image, QSize(130, 50), emptyLayer(size), mark(size, band, 0xFFFF0000)));
     QVERIFY(result);
     QCOMPARE(magentaLeft(*result), 0);
     QCOMPARE(result->pixel(0, 0), qRgb(100, 100, 100));
@@ -459,7 +448,7 @@ void EngineTest::enlargesPastTheImportantBounds()
     const QRect all(0, 10, 40, 10);
     const std::unique_ptr<QImage> result(carve(image, QSize(90, 30),
                                                mark(image.size(), all, 0xFF00FF00),
-                                               layer(image.size()), all));
+                                               emptyLayer(image.size()), all));
     QVERIFY(result);
     QCOMPARE(result->size(), QSize(90, 30));
 }
@@ -491,7 +480,7 @@ void EngineTest::targetZeroFails()
     // The carver refuses before any work; an unchanged copy would pass for a
     // result. No cancel was asked for, so the caller can tell a failure.
     const QImage image = colourNoise(QSize(40, 30), 14, QImage::Format_ARGB32);
-    const QImage empty = layer(image.size());
+    const QImage empty = emptyLayer(image.size());
     Carving carving;
     const std::unique_ptr<QImage> result(
             LiquidResizer(image, empty, empty, QRect()).resize(target, recordProgress, carving.link));
@@ -606,8 +595,8 @@ void EngineTest::keepsColours()
 void EngineTest::refusesLayersThatDoNotFit()
 {
     const QImage image = colourNoise(QSize(40, 30), 16);
-    const QImage fitting = layer(image.size());
-    QVERIFY(!carve(image, QSize(20, 30), layer(QSize(40, 29)), fitting));
+    const QImage fitting = emptyLayer(image.size());
+    QVERIFY(!carve(image, QSize(20, 30), emptyLayer(QSize(40, 29)), fitting));
     QVERIFY(!carve(image, QSize(20, 30), fitting, QImage()));
     QVERIFY(!carve(image, QSize(20, 30), fitting,
                    fitting.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
@@ -642,7 +631,7 @@ void EngineTest::shortOfMemoryGivesNoResult()
     QFETCH(QImage, image);
     QFETCH(int, headroom);
 
-    const QImage empty = layer(image.size());
+    const QImage empty = emptyLayer(image.size());
     const LiquidResizer resizer(image, empty, empty, QRect());
     Carving carving;
     rlimit unlimited;
@@ -659,7 +648,7 @@ void EngineTest::shortOfMemoryGivesNoResult()
 void EngineTest::cancelWhileCarving()
 {
     const QImage image = colourNoise(QSize(600, 400), 17);
-    const QImage empty = layer(image.size());
+    const QImage empty = emptyLayer(image.size());
     Carving carving;
     QImage *result = nullptr;
     std::thread worker([&] {
@@ -680,7 +669,7 @@ void EngineTest::cancelBeforeTheEngineStarts()
     Carving carving;
     carving.link.requestCancel();
     const QImage image = colourNoise(QSize(60, 40), 18);
-    const QImage empty = layer(image.size());
+    const QImage empty = emptyLayer(image.size());
     QVERIFY(!LiquidResizer(image, empty, empty, QRect())
                  .resize(QSize(30, 20), recordProgress, carving.link));
     QVERIFY(!carving.carver);
@@ -690,7 +679,7 @@ void EngineTest::cancelBeforeTheEngineStarts()
 void EngineTest::cancelsAtRandomMoments()
 {
     const QImage image = colourNoise(QSize(48, 40), 19);
-    const QImage empty = layer(image.size());
+    const QImage empty = emptyLayer(image.size());
     const LiquidResizer resizer(image, empty, empty, QRect());
     const QSize targets[] = {QSize(30, 25), QSize(70, 55)};
 
@@ -727,5 +716,5 @@ void EngineTest::cancelsAtRandomMoments()
     QVERIFY(cancelled > 0);
 }
 
-MORPHANE_TEST_MAIN(EngineTest)
+MORPHANE_WINDOW_FREE_TEST_MAIN(EngineTest)
 #include "tst_engine.moc"

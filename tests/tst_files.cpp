@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "windowfixture.h"
 
 #include "filefixtures.h"
 #include "mainwindow.h"
@@ -55,7 +56,7 @@ QImage asJpeg(const QImage &image, int quality)
 } // namespace
 
 // Loading, saving and the clipboard through a real main window.
-class FilesTest : public QObject
+class FilesTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 
@@ -92,13 +93,10 @@ private:
     void answerSaveDialog(const QString &path, const QString &filter,
                           bool confirmReplace = false);
     void answerQuality(int value, bool accept);
-    void loadPicture(const QImage &picture, const QString &name);
     QImage documentImage() const;
     void giveWork(bool modified);
     void verifyWorkKept();
 
-    QTemporaryDir dir;
-    MainWindow *window = nullptr;
     QString message;
     QStringList messageButtons;
 
@@ -126,16 +124,14 @@ void FilesTest::initTestCase()
 
 void FilesTest::init()
 {
-    window = new MainWindow;
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    openWindow();
     message.clear();
     messageButtons.clear();
 }
 
 void FilesTest::cleanup()
 {
-    delete window;
-    window = nullptr;
+    closeWindow();
 }
 
 // Reads the message dialog's text and buttons, then closes it: for a message
@@ -182,14 +178,6 @@ void FilesTest::answerQuality(int value, bool accept)
     });
 }
 
-void FilesTest::loadPicture(const QImage &picture, const QString &name)
-{
-    const QString path = dir.filePath(name);
-    QVERIFY(picture.save(path));
-    window->loadFile(path);
-    QVERIFY(inside(window).canvas()->image());
-}
-
 QImage FilesTest::documentImage() const
 {
     return inside(window).canvas()->image() ? *inside(window).canvas()->image() : QImage();
@@ -199,7 +187,7 @@ QImage FilesTest::documentImage() const
 // lose: a Clear Selection, undone.
 void FilesTest::giveWork(bool modified)
 {
-    const QString path = dir.filePath("work.jpg");
+    const QString path = folder.filePath("work.jpg");
     writeCameraJpeg(path);
     window->loadFile(path);
     QVERIFY(inside(window).canvas()->image());
@@ -264,7 +252,7 @@ void FilesTest::qualityDialog()
 void FilesTest::openDialog()
 {
     const QString pictures = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).value(0);
-    inside(window).rememberedFolder() = dir.filePath("deleted folder");
+    inside(window).rememberedFolder() = folder.filePath("deleted folder");
     QStringList offeredFilters;
     answerModal<QFileDialog>([&offeredFilters](QFileDialog *dialog) {
         offeredFilters = dialog->nameFilters();
@@ -276,9 +264,9 @@ void FilesTest::openDialog()
     QCOMPARE(inside(window).rememberedFolder(), pictures);
     QVERIFY(!inside(window).canvas()->image());
 
-    const QString path = dir.filePath("opened.png");
+    const QString path = folder.filePath("opened.png");
     QVERIFY(uprightPicture().save(path));
-    inside(window).rememberedFolder() = dir.path();
+    inside(window).rememberedFolder() = folder.path();
     answerModal<QFileDialog>([path](QFileDialog *dialog) {
         dialog->findChild<QLineEdit *>("fileNameEdit")->setText(path);
         dialog->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Open)->click();
@@ -290,7 +278,7 @@ void FilesTest::openDialog()
 
 void FilesTest::loadTurnsUprightAndSelectsMarker()
 {
-    const QString path = dir.filePath("camera.jpg");
+    const QString path = folder.filePath("camera.jpg");
     writeCameraJpeg(path);
     inside(window).markerAct()->setChecked(false);
     inside(window).importantAct()->setChecked(false);
@@ -322,14 +310,14 @@ void FilesTest::everyOrientationShowsAndSavesUpright()
     QFETCH(QString, suffix);
     QFETCH(int, orientation);
     const QString name = QString("oriented-%1.%2").arg(orientation).arg(suffix);
-    const QString path = dir.filePath(name);
+    const QString path = folder.filePath(name);
     writeOrientedQuadrants(path, orientation);
     QVERIFY2(quadrantsUpright(asViewerShows(path)), "the fixture is not what a viewer shows");
 
     window->loadFile(path);
     QVERIFY(quadrantsUpright(documentImage()));
 
-    const QString target = dir.filePath("saved-" + name);
+    const QString target = folder.filePath("saved-" + name);
     QVERIFY(inside(window).saveFile(target, 95));
     QCOMPARE(orientationOf(openMetadata(target)->exifData()), 1L);
     QVERIFY(quadrantsUpright(asViewerShows(target)));
@@ -359,7 +347,7 @@ void FilesTest::unreadableFileKeepsDocument()
     QFETCH(QByteArray, content);
     QFETCH(bool, modified);
     giveWork(modified);
-    const QString path = dir.filePath(name);
+    const QString path = folder.filePath(name);
     if (!content.isNull())
         writeBytes(path, content);
 
@@ -374,7 +362,7 @@ void FilesTest::unreadableFileKeepsDocument()
 void FilesTest::readableFileAsksBeforeReplacing()
 {
     giveWork(true);
-    const QString path = dir.filePath("next.png");
+    const QString path = folder.filePath("next.png");
     QVERIFY(uprightPicture().save(path));
 
     answerModal<MessageDlg>([this](MessageDlg *dialog) {
@@ -405,7 +393,7 @@ void FilesTest::readableFileAsksBeforeReplacing()
 void FilesTest::openingTheFileSavedInThePrompt()
 {
     giveWork(true);
-    const QString path = dir.filePath("replaced-in-prompt.png");
+    const QString path = folder.filePath("replaced-in-prompt.png");
     QVERIFY(detailedPicture().save(path));
 
     answerModal<MessageDlg>([](MessageDlg *dialog) {
@@ -429,7 +417,7 @@ void FilesTest::writeToMissingFolderFails()
     loadPicture(uprightPicture(), "kept.png");
     const QString current = window->windowFilePath();
     window->setWindowModified(true);
-    const QString target = dir.filePath("no such folder/picture.png");
+    const QString target = folder.filePath("no such folder/picture.png");
 
     answerSaveDialog(target, "PNG (*.png)");
     answerMessage();
@@ -444,9 +432,9 @@ void FilesTest::writeToMissingFolderFails()
 void FilesTest::failedOverwriteKeepsOldFile()
 {
     loadPicture(uprightPicture(), "document.png");
-    QTemporaryDir folder;
+    QTemporaryDir saveFolder;
     // No writer exists for GIF: the old file must survive the failed save.
-    const QString target = folder.filePath("old.gif");
+    const QString target = saveFolder.filePath("old.gif");
     const QByteArray old("GIF89a and the rest of an old picture");
     writeBytes(target, old);
 
@@ -456,12 +444,12 @@ void FilesTest::failedOverwriteKeepsOldFile()
 
     QCOMPARE(message, QString("Cannot write file %1.").arg(target));
     QCOMPARE(readBytes(target), old);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList("old.gif"));
+    QCOMPARE(QDir(saveFolder.path()).entryList(QDir::Files), QStringList("old.gif"));
 }
 
 void FilesTest::saveOverwritesCurrentFile()
 {
-    const QString path = dir.filePath("overwritten.jpg");
+    const QString path = folder.filePath("overwritten.jpg");
     writeCameraJpeg(path);
     window->loadFile(path);
     window->setWindowModified(true);
@@ -475,7 +463,7 @@ void FilesTest::saveOverwritesCurrentFile()
     QCOMPARE(orientationOf(saved->exifData()), 1L);
     QCOMPARE(valueOf(saved->exifData(), "Exif.Image.Make"), std::string("Ombrel Test Camera"));
     verifyProgramIptc(saved->iptcData());
-    QCOMPARE(QDir(dir.path()).entryList({"overwritten*"}, QDir::Files), QStringList("overwritten.jpg"));
+    QCOMPARE(QDir(folder.path()).entryList({"overwritten*"}, QDir::Files), QStringList("overwritten.jpg"));
 }
 
 void FilesTest::filterPreselection_data()
@@ -506,7 +494,7 @@ void FilesTest::filterPreselection()
         QGuiApplication::clipboard()->setImage(uprightPicture());
         window->openFromClipboard();
     } else {
-        const QString path = dir.filePath(name);
+        const QString path = folder.filePath(name);
         writeBytes(path, encoded(uprightPicture(), "PNG"));
         window->loadFile(path);
     }
@@ -538,17 +526,17 @@ void FilesTest::nameWithoutSuffixGetsFilterSuffix()
     QFETCH(QString, written);
     QFETCH(QByteArray, format);
     loadPicture(uprightPicture(), "source.png");
-    QTemporaryDir folder;
+    QTemporaryDir saveFolder;
 
-    answerSaveDialog(folder.filePath("photo"), filter);
+    answerSaveDialog(saveFolder.filePath("photo"), filter);
     if (filter == saveFilters().first())
         answerQuality(90, true);
     answerMessage();
     QVERIFY(window->saveAs());
     QCOMPARE(message, QString());
 
-    const QString path = folder.filePath(written);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList(written));
+    const QString path = saveFolder.filePath(written);
+    QCOMPARE(QDir(saveFolder.path()).entryList(QDir::Files), QStringList(written));
     QCOMPARE(QImageReader(path).format(), format);
     QCOMPARE(window->windowFilePath(), QFileInfo(path).canonicalFilePath());
 }
@@ -556,7 +544,7 @@ void FilesTest::nameWithoutSuffixGetsFilterSuffix()
 void FilesTest::jpegFilterAsksQuality()
 {
     loadPicture(detailedPicture(), "detailed.png");
-    const QString target = dir.filePath("asked.jpg");
+    const QString target = folder.filePath("asked.jpg");
     const int defaultQuality = inside(window).defaultQuality();
 
     answerSaveDialog(target, "JPEG (*.jpg *.jpeg)");
@@ -580,7 +568,7 @@ void FilesTest::pngFilterWithJpgNameWritesJpeg()
     loadPicture(detailedPicture(), "detailed.png");
     inside(window).qualityDlg()->qualityBox->slider->setValue(33);
     const int defaultQuality = inside(window).defaultQuality();
-    const QString target = dir.filePath("named.jpg");
+    const QString target = folder.filePath("named.jpg");
 
     // Should the quality be asked all the same, the question is refused, and
     // so is the save.
@@ -606,7 +594,7 @@ void FilesTest::saveWithoutFileActsAsSaveAs()
     QGuiApplication::clipboard()->setImage(uprightPicture());
     window->openFromClipboard();
     QVERIFY(window->windowFilePath().isEmpty());
-    const QString target = dir.filePath("from-paste.png");
+    const QString target = folder.filePath("from-paste.png");
 
     answerSaveDialog(target, "PNG (*.png)");
     answerMessage();
@@ -645,7 +633,7 @@ void FilesTest::pasteWithoutImageKeepsDocument()
 
 void FilesTest::pasteInstallsImage()
 {
-    const QString camera = dir.filePath("before-paste.jpg");
+    const QString camera = folder.filePath("before-paste.jpg");
     writeCameraJpeg(camera);
     window->loadFile(camera);
     QVERIFY(!inside(window).storedExif().empty());

@@ -24,7 +24,11 @@ class InterruptedStrokesTest : public QObject, protected ToolDriver
     Q_OBJECT
 
 private slots:
-    void init() { openWindow(); }
+    void init()
+    {
+        openWindow();
+        activateWindow();
+    }
     void cleanup() { closeWindow(); }
 
     void changeDuringStrokeDropsIt_data();

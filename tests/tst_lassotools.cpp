@@ -11,7 +11,11 @@ class LassoToolsTest : public QObject, protected ToolDriver
     Q_OBJECT
 
 private slots:
-    void init() { openWindow(); }
+    void init()
+    {
+        openWindow();
+        activateWindow();
+    }
     void cleanup() { closeWindow(); }
 
     void lassoPointMarksNothing_data();

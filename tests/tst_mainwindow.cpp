@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "windowfixture.h"
 
 #include "application.h"
 #include "mainwindow.h"
@@ -24,13 +25,13 @@
 #include <QToolButton>
 
 #include "standardkeys.h"
-#include "startup.h"
 #include "storedsettings.h"
 
 #include <QTranslator>
+#include "stylesheet.h"
 
 // The main window frame: actions, menus, toolbars, status bar, drops.
-class MainWindowFrameTest : public QObject
+class MainWindowFrameTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 
@@ -63,31 +64,18 @@ private slots:
     void toolBarActionsReachable();
 
 private:
-    void giveImage(int width, int height);
     QAction *action(const QString &name) const;
 
-    MainWindow *window = nullptr;
 };
 
 void MainWindowFrameTest::init()
 {
-    window = new MainWindow;
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    openWindow();
 }
 
 void MainWindowFrameTest::cleanup()
 {
-    delete window;
-    window = nullptr;
-}
-
-void MainWindowFrameTest::giveImage(int width, int height)
-{
-    auto *image = new QImage(width, height, QImage::Format_RGB32);
-    image->fill(Qt::gray);
-    inside(window).canvas()->setImage(image);
-    inside(window).canvas()->setZoomFactor(1.0f);
-    inside(window).updateActions();
+    closeWindow();
 }
 
 QAction *MainWindowFrameTest::action(const QString &name) const
@@ -356,7 +344,7 @@ void MainWindowFrameTest::disabledIconIsGrey()
 
 void MainWindowFrameTest::styleSheetPaintsPanels()
 {
-    qApp->setStyleSheet(styleSheet());
+    qApp->setStyleSheet(embeddedStyleSheet());
     window->QWidget::resize(900, 600);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -400,7 +388,6 @@ void MainWindowFrameTest::drops()
 
 void MainWindowFrameTest::dropOpensFirstLocalFile()
 {
-    QTemporaryDir folder;
     QStringList paths;
     for (const char *name : {"first.png", "second.png"}) {
         QImage image(paths.isEmpty() ? 30 : 50, 20, QImage::Format_RGB32);
@@ -563,7 +550,7 @@ void MainWindowFrameTest::toolBarActionsReachable()
     if (lang != "en")
         QVERIFY(loadTranslation(translator, lang));
     QCoreApplication::installTranslator(&translator);
-    qApp->setStyleSheet(styleSheet());
+    qApp->setStyleSheet(embeddedStyleSheet());
     delete window;
     window = new MainWindow;
     window->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -5,6 +5,7 @@
 #include "marksfile.h"
 #include "recentfiles.h"
 #include "settingsdlg.h"
+#include "signalrecorder.h"
 #include "tooldriver.h"
 
 #include <QCheckBox>
@@ -101,7 +102,6 @@ private:
     bool closeBy(const QString &how);
     static const QStringList closingWays;
 
-    QTemporaryDir folder;
     QString photo;
 };
 
@@ -115,6 +115,7 @@ void MarksTest::init()
 {
     QSettings().clear();
     openWindow();
+    activateWindow();
 }
 
 void MarksTest::cleanup()
@@ -440,8 +441,8 @@ void MarksTest::actionsFollowDocument()
     QVERIFY(inside(window).loadMarksAct()->isEnabled());
 
     // Off while a resize reads the marks.
-    QSignalSpy progress(window, SIGNAL(progress(int)));
-    QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
+    SignalRecorder progress(window, &MainWindow::progress);
+    SignalRecorder finished(inside(window).resizeThread());
     answerModal<ResizeDlg>([](ResizeDlg *dialog) {
         dialog->widthSpin->setValue(400);
         dialog->accept();
@@ -787,6 +788,7 @@ void MarksTest::preference()
     QCOMPARE(QSettings().value("Settings/AskToSaveMarks").toBool(), false);
     closeWindow();
     openWindow();
+    activateWindow();
     QCOMPARE(inside(window).askToSaveMarks(), false);
 
     // Off: unsaved marks go without a word.

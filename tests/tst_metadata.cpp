@@ -1,4 +1,4 @@
-#include "testsupport.h"
+#include "testenvironment.h"
 
 #include "filefixtures.h"
 #include "imagefile.h"
@@ -338,5 +338,5 @@ void MetadataTest::cutFilesRefusedOnEveryThread()
     QVERIFY(after == before);
 }
 
-MORPHANE_TEST_MAIN(MetadataTest)
+MORPHANE_WINDOW_FREE_TEST_MAIN(MetadataTest)
 #include "tst_metadata.moc"

@@ -1,4 +1,4 @@
-#include "testsupport.h"
+#include "testenvironment.h"
 
 #include "carvingfixtures.h"
 #include "markedregion.h"
@@ -362,5 +362,5 @@ void ObjectRemoverTest::restoreSpreadsItsSeams()
     QVERIFY2(most <= 8, qPrintable(QStringLiteral("%1 pixels inserted at one place").arg(most)));
 }
 
-MORPHANE_TEST_MAIN(ObjectRemoverTest)
+MORPHANE_WINDOW_FREE_TEST_MAIN(ObjectRemoverTest)
 #include "tst_objectremover.moc"

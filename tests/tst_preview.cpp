@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "windowfixture.h"
 
 #include "dialoglayout.h"
 #include "draggablescrollarea.h"
@@ -11,6 +12,7 @@
 #include "resizedlg.h"
 #include "resizethread.h"
 #include "scribblearea.h"
+#include "signalrecorder.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -75,7 +77,7 @@ struct Document
 
 // The live preview from the user's side: the resize dialog open over a
 // window that shows the carved picture and leaves the document alone.
-class PreviewTest : public QObject
+class PreviewTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 
@@ -108,54 +110,42 @@ private:
     // True once the canvas shows a preview standing for target.
     bool waitForPreview(const QSize &target);
 
-    QTemporaryDir folder;
-    MainWindow *window = nullptr;
-    ScribbleArea *canvas = nullptr;
     QRect band;
 };
 
 void PreviewTest::init()
 {
-    window = new MainWindow;
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    openWindow();
     window->QWidget::resize(1000, 700);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    canvas = inside(window).canvas();
+    showWindow();
 }
 
 void PreviewTest::cleanup()
 {
-    delete window;
-    window = nullptr;
-    canvas = nullptr;
+    closeWindow();
 }
 
 // Noise with a few flat shapes: the seams have something to choose. A flat
 // magenta band is there to be marked unimportant.
 void PreviewTest::showPicture(const QSize &size)
 {
-    auto *image = new QImage(size, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     QRandomGenerator random(size.width());
     for (int y = 0; y < size.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image->scanLine(y));
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < size.width(); ++x) {
             const int level = 60 + random.bounded(120);
             line[x] = qRgb(level, level + random.bounded(30), 200 - level / 2);
         }
     }
     band = QRect(size.width() * 2 / 3, 0, size.width() / 12, size.height());
-    QPainter painter(image);
+    QPainter painter(&image);
     painter.fillRect(band, QColor(255, 0, 255));
     painter.setBrush(QColor(250, 220, 30));
     painter.drawEllipse(QPoint(size.width() / 3, size.height() / 2), size.width() / 10,
                         size.height() / 5);
     painter.end();
-    const QString path = folder.filePath("picture.png");
-    QVERIFY(image->save(path));
-    delete image;
-    window->loadFile(path);
-    QVERIFY(canvas->image());
+    loadPicture(image);
 }
 
 void PreviewTest::markBand()
@@ -232,7 +222,7 @@ void PreviewTest::previewLeavesTheDocument()
     QVERIFY(inside(window).resizeAct()->isEnabled());
     QVERIFY(!inside(window).resizeThread()->isRunning());
     // Nothing is on its way to show up later.
-    QSignalSpy frames(inside(window).previewWorker(), SIGNAL(previewReady(PreviewFrame)));
+    SignalRecorder frames(inside(window).previewWorker(), &PreviewWorker::previewReady);
     QVERIFY(!frames.wait(200));
     QVERIFY(!canvas->hasPreview());
 }
@@ -245,7 +235,7 @@ void PreviewTest::widthStepsShareOneCarver()
         size, inside(window).scrollArea()->maximumViewportSize());
     QVERIFY(scale < 0.9);
     const QSize proxy(qRound(size.width() * scale), qRound(size.height() * scale));
-    QSignalSpy carvers(inside(window).previewWorker(), SIGNAL(carverCreated()));
+    SignalRecorder carvers(inside(window).previewWorker(), &PreviewWorker::carverCreated);
 
     inDialog([&](ResizeDlg *dialog) {
         for (int width : {1560, 1520, 1480, 1440, 1400, 1540}) {
@@ -307,7 +297,7 @@ void PreviewTest::rapidChangesEndWithTheLast()
         }
         QVERIFY(waitForPreview(last));
         QTRY_VERIFY(!dialog->previewBusy());
-        QSignalSpy frames(inside(window).previewWorker(), SIGNAL(previewReady(PreviewFrame)));
+        SignalRecorder frames(inside(window).previewWorker(), &PreviewWorker::previewReady);
         QVERIFY(!frames.wait(300));
         QCOMPARE(canvas->previewShownSize(), last);
     });
@@ -367,7 +357,7 @@ void PreviewTest::okAfterPreviewsIsThePlainResize()
     showPicture(QSize(400, 260));
     markBand();
     const QSize target(340, 230);
-    QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
+    SignalRecorder finished(inside(window).resizeThread());
 
     inDialog([&](ResizeDlg *dialog) {
         for (const QSize &size : {QSize(380, 260), QSize(300, 260), QSize(300, 200), target}) {
@@ -400,7 +390,7 @@ void PreviewTest::okAfterPreviewsIsThePlainResize()
 void PreviewTest::closingTheDialogWhileCarving()
 {
     showPicture(QSize(1600, 1200));
-    QSignalSpy carvers(inside(window).previewWorker(), SIGNAL(carverCreated()));
+    SignalRecorder carvers(inside(window).previewWorker(), &PreviewWorker::carverCreated);
     inDialog([&](ResizeDlg *dialog) {
         // A deep carve, still running when the dialog goes.
         const int carversBefore = carvers.count();
@@ -410,7 +400,7 @@ void PreviewTest::closingTheDialogWhileCarving()
         dialog->reject();
     });
     QVERIFY(!canvas->hasPreview());
-    QSignalSpy frames(inside(window).previewWorker(), SIGNAL(previewReady(PreviewFrame)));
+    SignalRecorder frames(inside(window).previewWorker(), &PreviewWorker::previewReady);
     QVERIFY(!frames.wait(500));
     QVERIFY(!canvas->hasPreview());
     QVERIFY(inside(window).previewWorker()->isRunning());
@@ -437,7 +427,7 @@ void PreviewTest::closingTheWindowWhileCarving()
     showPicture(QSize(1600, 1200));
     window->setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
     const QPointer<MainWindow> alive(window);
-    QSignalSpy carvers(inside(window).previewWorker(), SIGNAL(carverCreated()));
+    SignalRecorder carvers(inside(window).previewWorker(), &PreviewWorker::carverCreated);
     bool closed = false;
     inDialog([&](ResizeDlg *dialog) {
         const int carversBefore = carvers.count();
@@ -467,7 +457,7 @@ void PreviewTest::livePreviewIsRemembered()
         QVERIFY(!canvas->hasPreview());
         QCOMPARE(window->statusBar()->currentMessage(), QString());
         dialog->widthSpin->setValue(240);
-        QSignalSpy frames(inside(window).previewWorker(), SIGNAL(previewReady(PreviewFrame)));
+        SignalRecorder frames(inside(window).previewWorker(), &PreviewWorker::previewReady);
         QVERIFY(!frames.wait(300));
         QVERIFY(!canvas->hasPreview());
     });
@@ -476,7 +466,7 @@ void PreviewTest::livePreviewIsRemembered()
     QCOMPARE(QSettings().value("Settings/LivePreview").toBool(), false);
 
     // A new window reads it; switched on again, the preview comes back.
-    delete window;
+    closeWindow();
     init();
     showPicture(QSize(300, 200));
     inDialog([&](ResizeDlg *dialog) {

@@ -1,4 +1,4 @@
-#include "testsupport.h"
+#include "testenvironment.h"
 
 #include "carvingfixtures.h"
 #include "liquidresizer.h"
@@ -6,9 +6,9 @@
 #include "previewcarver.h"
 #include "previewrequest.h"
 #include "previewworker.h"
+#include "signalrecorder.h"
 
 #include <QPainter>
-#include <QSignalSpy>
 
 #include <atomic>
 #include <cmath>
@@ -352,7 +352,7 @@ void PreviewCarverTest::cancelledCarveIsDropped()
 void PreviewCarverTest::workerAnswersTheLatestRequest()
 {
     PreviewWorker worker;
-    QSignalSpy frames(&worker, SIGNAL(previewReady(PreviewFrame)));
+    SignalRecorder frames(&worker, &PreviewWorker::previewReady);
     const PreviewRequest document = request(colourNoise(QSize(300, 200), 10), QSize(300, 200));
     quint64 serial = 0;
     for (int width = 299; width >= 200; width -= 3) {
@@ -377,8 +377,8 @@ void PreviewCarverTest::workerAnswersTheLatestRequest()
 void PreviewCarverTest::workerKeepsANarrowingCarve()
 {
     PreviewWorker worker;
-    QSignalSpy frames(&worker, SIGNAL(previewReady(PreviewFrame)));
-    QSignalSpy carvers(&worker, SIGNAL(carverCreated()));
+    SignalRecorder frames(&worker, &PreviewWorker::previewReady);
+    SignalRecorder carvers(&worker, &PreviewWorker::carverCreated);
     const PreviewRequest document = request(colourNoise(QSize(1000, 750), 11), QSize(1000, 750));
     PreviewRequest asked = retargeted(document, QSize(40, 750));
     asked.serial = 1;
@@ -397,11 +397,11 @@ void PreviewCarverTest::workerKeepsANarrowingCarve()
 
 void PreviewCarverTest::workerStopsAndJoins()
 {
-    QSignalSpy *frames = nullptr;
+    SignalRecorder *frames = nullptr;
     {
         PreviewWorker worker;
-        frames = new QSignalSpy(&worker, SIGNAL(previewReady(PreviewFrame)));
-        QSignalSpy carvers(&worker, SIGNAL(carverCreated()));
+        frames = new SignalRecorder(&worker, &PreviewWorker::previewReady);
+        SignalRecorder carvers(&worker, &PreviewWorker::carverCreated);
         const PreviewRequest document = request(colourNoise(QSize(900, 800), 12), QSize(900, 800));
         // A long carve, stopped as soon as it starts.
         worker.request(retargeted(document, QSize(300, 800)));
@@ -412,9 +412,11 @@ void PreviewCarverTest::workerStopsAndJoins()
         worker.request(retargeted(document, QSize(300, 700)));
         QTRY_COMPARE_WITH_TIMEOUT(carvers.count(), 2, 10000);
     }
+    // Whatever the worker sent before it went is delivered by now.
+    QCoreApplication::processEvents();
     QCOMPARE(frames->count(), 0);
     delete frames;
 }
 
-MORPHANE_TEST_MAIN(PreviewCarverTest)
+MORPHANE_WINDOW_FREE_TEST_MAIN(PreviewCarverTest)
 #include "tst_previewcarver.moc"

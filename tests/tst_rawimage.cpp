@@ -1,4 +1,4 @@
-#include "testsupport.h"
+#include "testenvironment.h"
 
 #include "rawimage.h"
 
@@ -369,5 +369,5 @@ void RawImageTest::fileThatCannotBeCreatedHoldsNothing()
     QCOMPARE(layer.pixel(4, 4), 0u);
 }
 
-MORPHANE_TEST_MAIN(RawImageTest)
+MORPHANE_WINDOW_FREE_TEST_MAIN(RawImageTest)
 #include "tst_rawimage.moc"

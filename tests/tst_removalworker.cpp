@@ -1,8 +1,9 @@
-#include "testsupport.h"
+#include "testenvironment.h"
 
 #include "carvingfixtures.h"
 #include "removalscene.h"
 #include "removalworker.h"
+#include "signalrecorder.h"
 
 #include <QPainter>
 
@@ -93,7 +94,7 @@ void RemovalWorkerTest::deliversTheResult()
 void RemovalWorkerTest::cancelBeforeTheRun()
 {
     RemovalWorker worker;
-    QSignalSpy finished(&worker, SIGNAL(removalFinished(RemovalResult)));
+    SignalRecorder finished(&worker, &RemovalWorker::removalFinished);
     // A cancel left over from before does not stop the next run.
     worker.cancel();
     worker.start(job(QSize(60, 40), QRect(20, 0, 5, 40)));
@@ -154,7 +155,7 @@ void RemovalWorkerTest::cancelsAtRandomMoments()
 void RemovalWorkerTest::destroyingItStopsTheRun()
 {
     auto *worker = new RemovalWorker;
-    QSignalSpy progress(worker, SIGNAL(progress(int)));
+    SignalRecorder progress(worker, &RemovalWorker::progress);
     // Heard on the worker's thread: the queued delivery dies with the worker.
     std::atomic<int> outcome{-1};
     connect(worker, &RemovalWorker::removalFinished, worker,
@@ -166,5 +167,5 @@ void RemovalWorkerTest::destroyingItStopsTheRun()
     QCOMPARE(outcome.load(), int(RemovalResult::Canceled));
 }
 
-MORPHANE_TEST_MAIN(RemovalWorkerTest)
+MORPHANE_WINDOW_FREE_TEST_MAIN(RemovalWorkerTest)
 #include "tst_removalworker.moc"

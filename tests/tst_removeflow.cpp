@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "windowfixture.h"
 
 #include "mainwindow.h"
 #include "mainwindowtestaccess.h"
@@ -10,6 +11,7 @@
 #include "removedlg.h"
 #include "resizedlg.h"
 #include "scribblearea.h"
+#include "signalrecorder.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,7 +29,7 @@ using namespace RemovalScene;
 
 // Remove Marked from the user's side: the action, the dialog, the progress
 // dialog and its cancel, the messages and the one undo step of the result.
-class RemoveFlowTest : public QObject
+class RemoveFlowTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 
@@ -49,7 +51,7 @@ private:
     void load(const Scene &s);
     void mark(int importance, const QImage &layer);
     void chooseRemoval(const QString &direction, bool restore);
-    void startLongRemoval(QSignalSpy &progress);
+    void startLongRemoval(SignalRecorder &progress);
 
     struct Document
     {
@@ -62,31 +64,21 @@ private:
     Document document() const;
     void compareDocument(const Document &expected) const;
 
-    QTemporaryDir folder;
-    MainWindow *window = nullptr;
-    ScribbleArea *canvas = nullptr;
 };
 
 void RemoveFlowTest::init()
 {
-    window = new MainWindow;
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    canvas = inside(window).canvas();
+    openWindow();
 }
 
 void RemoveFlowTest::cleanup()
 {
-    delete window;
-    window = nullptr;
-    canvas = nullptr;
+    closeWindow();
 }
 
 void RemoveFlowTest::load(const Scene &s)
 {
-    const QString path = folder.filePath("scene.png");
-    QVERIFY(s.image.save(path));
-    window->loadFile(path);
-    QVERIFY(canvas->image());
+    loadPicture(s.image, "scene.png");
     mark(ScribbleArea::Important, s.important);
     mark(ScribbleArea::Unimportant, s.unimportant);
 }
@@ -120,7 +112,7 @@ void RemoveFlowTest::compareDocument(const Document &expected) const
 }
 
 // A removal that takes long enough to be caught running.
-void RemoveFlowTest::startLongRemoval(QSignalSpy &progress)
+void RemoveFlowTest::startLongRemoval(SignalRecorder &progress)
 {
     load(scene(QSize(900, 600), QRect(100, 50, 400, 500), QRect(600, 100, 60, 60)));
     chooseRemoval("horizontal", true);
@@ -170,7 +162,7 @@ void RemoveFlowTest::removesTheObject()
     window->setWindowModified(false);
     const Document before = document();
 
-    QSignalSpy finished(inside(window).removalWorker(), SIGNAL(removalFinished(RemovalResult)));
+    SignalRecorder finished(inside(window).removalWorker(), &RemovalWorker::removalFinished);
     chooseRemoval(direction, restore);
     inside(window).removeAct()->trigger();
     QVERIFY(inside(window).progressDialog()->isVisible());
@@ -278,8 +270,8 @@ void RemoveFlowTest::cancel()
     QFETCH(QString, how);
     QFETCH(bool, modified);
 
-    QSignalSpy progress(inside(window).removalWorker(), SIGNAL(progress(int)));
-    QSignalSpy finished(inside(window).removalWorker(), SIGNAL(removalFinished(RemovalResult)));
+    SignalRecorder progress(inside(window).removalWorker(), &RemovalWorker::progress);
+    SignalRecorder finished(inside(window).removalWorker(), &RemovalWorker::removalFinished);
     load(scene(QSize(900, 600), QRect(100, 50, 400, 500), QRect(600, 100, 60, 60)));
     window->setWindowModified(modified);
     const Document before = document();
@@ -309,8 +301,8 @@ void RemoveFlowTest::cancel()
 
 void RemoveFlowTest::documentFrozenUntilFinished()
 {
-    QSignalSpy progress(inside(window).removalWorker(), SIGNAL(progress(int)));
-    QSignalSpy finished(inside(window).removalWorker(), SIGNAL(removalFinished(RemovalResult)));
+    SignalRecorder progress(inside(window).removalWorker(), &RemovalWorker::progress);
+    SignalRecorder finished(inside(window).removalWorker(), &RemovalWorker::removalFinished);
     startLongRemoval(progress);
     const Document before = document();
     inside(window).progressDialog()->findChild<QPushButton *>()->click();
@@ -338,7 +330,7 @@ void RemoveFlowTest::documentFrozenUntilFinished()
 
 void RemoveFlowTest::closingDuringRunWaits()
 {
-    QSignalSpy progress(inside(window).removalWorker(), SIGNAL(progress(int)));
+    SignalRecorder progress(inside(window).removalWorker(), &RemovalWorker::progress);
     startLongRemoval(progress);
     answerModal<MessageDlg>([](MessageDlg *dialog) {
         for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
@@ -351,8 +343,7 @@ void RemoveFlowTest::closingDuringRunWaits()
     QVERIFY(event.isAccepted());
     QVERIFY(!inside(window).removalWorker()->isRunning());
     QVERIFY(!inside(window).progressDialog()->isVisible());
-    delete window;
-    window = nullptr;
+    closeWindow();
     QCoreApplication::processEvents();
 }
 

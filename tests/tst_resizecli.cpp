@@ -12,6 +12,7 @@
 #include "resizethread.h"
 #include "scribblearea.h"
 #include "storedsettings.h"
+#include "signalrecorder.h"
 
 #include <QAction>
 #include <QColorSpace>
@@ -544,7 +545,7 @@ void ResizeCliTest::sameAsApplication()
         dialog->heightSpin->setValue(target.height());
         dialog->accept();
     });
-    QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
+    SignalRecorder finished(inside(window).resizeThread());
     inside(window).resizeAct()->trigger();
     QVERIFY(finished.count() || finished.wait(60000));
     QTRY_VERIFY(canvas->isEnabled());
@@ -640,7 +641,7 @@ void ResizeCliTest::removalSameAsApplication()
     canvas->commitEdit(ScribbleArea::Unimportant, s.unimportant.rect(), true);
 
     answerRemoval(direction, restore);
-    QSignalSpy finished(inside(window).removalWorker(), SIGNAL(removalFinished(RemovalResult)));
+    SignalRecorder finished(inside(window).removalWorker(), &RemovalWorker::removalFinished);
     inside(window).removeAct()->trigger();
     QVERIFY(finished.count() || finished.wait(60000));
     QTRY_VERIFY(canvas->isEnabled());
@@ -705,7 +706,7 @@ void ResizeCliTest::missingInputTranslated()
 {
     QTranslator german;
     QVERIFY(loadTranslation(german, "de"));
-    const QString expected = german.translate("ResizeJobRunner", "No such file.");
+    const QString expected = german.translate("CarvingJobRunner", "No such file.");
     QVERIFY(!expected.isEmpty() && expected != "No such file.");
     QSettings().setValue("Settings/Locale", "de");
     QByteArray err;

@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "windowfixture.h"
 
 #include "mainwindow.h"
 #include "mainwindowtestaccess.h"
@@ -7,6 +8,7 @@
 #include "resizedlg.h"
 #include "resizethread.h"
 #include "scribblearea.h"
+#include "signalrecorder.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -17,7 +19,6 @@
 #include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -25,7 +26,7 @@
 
 // A resize from the user's side: the dialog, the progress dialog, cancel,
 // and the one undo step that installs the result.
-class ResizeFlowTest : public QObject
+class ResizeFlowTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 
@@ -56,23 +57,16 @@ private:
     void runResize(const QString &outcome);
     QImage layerCopy(QImage *layer) const { return layer->copy(); }
 
-    QTemporaryDir folder;
-    MainWindow *window = nullptr;
-    ScribbleArea *canvas = nullptr;
 };
 
 void ResizeFlowTest::init()
 {
-    window = new MainWindow;
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    canvas = inside(window).canvas();
+    openWindow();
 }
 
 void ResizeFlowTest::cleanup()
 {
-    delete window;
-    window = nullptr;
-    canvas = nullptr;
+    closeWindow();
 }
 
 // A picture with structure, so the carver has seams of different energy.
@@ -86,11 +80,7 @@ void ResizeFlowTest::loadPicture(const QSize &size)
     painter.setBrush(Qt::yellow);
     painter.drawEllipse(QPoint(size.width() / 2, size.height() / 2), size.width() / 8, size.height() / 8);
     painter.end();
-
-    const QString path = folder.filePath("picture.png");
-    QVERIFY(image.save(path));
-    window->loadFile(path);
-    QVERIFY(canvas->image());
+    WindowFixture::loadPicture(image);
 }
 
 void ResizeFlowTest::markUnimportant(const QRect &rect)
@@ -134,8 +124,8 @@ void ResizeFlowTest::chooseSizeTheEngineRefuses()
 // once the engine reports progress, or "failed" with its message answered.
 void ResizeFlowTest::runResize(const QString &outcome)
 {
-    QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
-    QSignalSpy progress(window, SIGNAL(progress(int)));
+    SignalRecorder finished(inside(window).resizeThread());
+    SignalRecorder progress(window, &MainWindow::progress);
     QString message;
     if (outcome == "failed") {
         chooseSizeTheEngineRefuses();
@@ -217,7 +207,7 @@ void ResizeFlowTest::resizeIsOneUndoStep()
     const QImage importantBefore = layerCopy(canvas->layer(ScribbleArea::Important));
     const QImage unimportantBefore = layerCopy(canvas->layer(ScribbleArea::Unimportant));
 
-    QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
+    SignalRecorder finished(inside(window).resizeThread());
     chooseSize(QSize(180, 160));
     inside(window).resizeAct()->trigger();
     QVERIFY(inside(window).progressDialog()->isVisible());
@@ -256,7 +246,7 @@ void ResizeFlowTest::progressRunsTwiceForBothDimensions()
     loadPicture(QSize(200, 150));
     QList<int> values;
     connect(window, &MainWindow::progress, this, [&](int value) { values << value; });
-    QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
+    SignalRecorder finished(inside(window).resizeThread());
     chooseSize(QSize(150, 120));
     inside(window).resizeAct()->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
@@ -292,8 +282,8 @@ void ResizeFlowTest::cancel()
     const QImage before = *canvas->image();
     const QImage importantBefore = layerCopy(canvas->layer(ScribbleArea::Important));
 
-    QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
-    QSignalSpy progress(window, SIGNAL(progress(int)));
+    SignalRecorder finished(inside(window).resizeThread());
+    SignalRecorder progress(window, &MainWindow::progress);
     chooseSize(QSize(500, 300));
     inside(window).resizeAct()->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), 20000);
@@ -400,8 +390,8 @@ void ResizeFlowTest::documentFrozenUntilFinished()
     const QImage before = *canvas->image();
     QGuiApplication::clipboard()->setImage(QImage(10, 10, QImage::Format_RGB32));
 
-    QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
-    QSignalSpy progress(window, SIGNAL(progress(int)));
+    SignalRecorder finished(inside(window).resizeThread());
+    SignalRecorder progress(window, &MainWindow::progress);
     chooseSize(QSize(500, 300));
     inside(window).resizeAct()->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), 20000);
@@ -436,7 +426,7 @@ void ResizeFlowTest::documentFrozenUntilFinished()
 void ResizeFlowTest::closingDuringRunWaits()
 {
     loadPicture(QSize(900, 600));
-    QSignalSpy progress(window, SIGNAL(progress(int)));
+    SignalRecorder progress(window, &MainWindow::progress);
     chooseSize(QSize(400, 500));
     inside(window).resizeAct()->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), 20000);
@@ -453,8 +443,7 @@ void ResizeFlowTest::closingDuringRunWaits()
     QApplication::sendEvent(window, &event);
     QVERIFY(event.isAccepted());
     QVERIFY(!inside(window).resizeThread()->isRunning());
-    delete window;
-    window = nullptr;
+    closeWindow();
     QCoreApplication::processEvents();
 }
 

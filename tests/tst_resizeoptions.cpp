@@ -1,4 +1,4 @@
-#include "testsupport.h"
+#include "testenvironment.h"
 
 #include "jobprogress.h"
 #include "resizecommandline.h"
@@ -255,7 +255,7 @@ void ResizeOptionsTest::jobPlan()
     QCOMPARE(commandLine.parse(QStringList{"morphane-resize", "-s", "50%x"} + arguments, 85, 1),
              ResizeCommandLine::Run);
     QStringList planned;
-    for (const ResizeJob &job : commandLine.jobs()) {
+    for (const CarvingJob &job : commandLine.jobs()) {
         planned << QStringLiteral("%1 > %2 | %3 | %4 | %5")
                        .arg(job.input, job.output, job.marks, job.keepMask, job.discardMask);
     }
@@ -340,5 +340,5 @@ void ResizeOptionsTest::progressOverPasses()
     QCOMPARE(progress.percent(), 100);
 }
 
-MORPHANE_TEST_MAIN(ResizeOptionsTest)
+MORPHANE_WINDOW_FREE_TEST_MAIN(ResizeOptionsTest)
 #include "tst_resizeoptions.moc"

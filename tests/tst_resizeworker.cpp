@@ -1,9 +1,11 @@
 #include "testsupport.h"
+#include "windowfixture.h"
 
 #include "mainwindow.h"
 #include "mainwindowtestaccess.h"
 #include "resizethread.h"
 #include "scribblearea.h"
+#include "signalrecorder.h"
 
 #include <QPainter>
 #include <QRandomGenerator>
@@ -27,7 +29,7 @@ QImage *noise(const QSize &size, quint32 seed)
 // The worker routine run by the window's real thread, without the dialogs
 // around it: the test sets the target, starts the thread and reads the
 // result the window would install.
-class ResizeWorkerTest : public QObject
+class ResizeWorkerTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 
@@ -52,12 +54,11 @@ private:
     void load(QImage *image);
     void start(const QSize &target);
 
-    MainWindow *window = nullptr;
 };
 
 void ResizeWorkerTest::init()
 {
-    window = new MainWindow;
+    openWindow();
     // The result stays where the worker leaves it, for the test to read.
     QVERIFY(QObject::disconnect(inside(window).resizeThread(), SIGNAL(finished()), window,
                                 SLOT(resizeFinished())));
@@ -65,8 +66,7 @@ void ResizeWorkerTest::init()
 
 void ResizeWorkerTest::cleanup()
 {
-    delete window;
-    window = nullptr;
+    closeWindow();
 }
 
 void ResizeWorkerTest::load(QImage *image)
@@ -87,7 +87,7 @@ void ResizeWorkerTest::start(const QSize &target)
 void ResizeWorkerTest::carvesTheCanvas()
 {
     load(noise(QSize(120, 80), 1));
-    QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
+    SignalRecorder finished(inside(window).resizeThread());
     start(QSize(90, 70));
     QTRY_COMPARE(finished.count(), 1);
 
@@ -110,7 +110,7 @@ void ResizeWorkerTest::keepsImportantMarks()
         .fillRect(object, QColor::fromRgba(ScribbleArea::importantColor));
     inside(window).canvas()->setBounds(ScribbleArea::Important, object);
 
-    QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
+    SignalRecorder finished(inside(window).resizeThread());
     start(QSize(80, 60));
     QTRY_COMPARE(finished.count(), 1);
 
@@ -145,9 +145,9 @@ void ResizeWorkerTest::reportsProgressAsPercent()
     QFETCH(int, percent);
 
     QCOMPARE(mainWindowInstance, window);
-    QSignalSpy progress(window, SIGNAL(progress(int)));
+    SignalRecorder progress(window, &MainWindow::progress);
     QCOMPARE(progressCallback(fraction), LQR_OK);
-    QCOMPARE(progress.count(), 1);
+    QTRY_COMPARE(progress.count(), 1);
     QCOMPARE(progress.at(0).at(0).toInt(), percent);
 }
 
@@ -167,8 +167,8 @@ void ResizeWorkerTest::progressOfEachDimension()
     QFETCH(int, runs);
 
     load(noise(QSize(300, 100), 2));
-    QSignalSpy progress(window, SIGNAL(progress(int)));
-    QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
+    SignalRecorder progress(window, &MainWindow::progress);
+    SignalRecorder finished(inside(window).resizeThread());
     start(target);
     QTRY_COMPARE(finished.count(), 1);
     QVERIFY(inside(window).resultImage());
@@ -193,8 +193,8 @@ void ResizeWorkerTest::progressOfEachDimension()
 void ResizeWorkerTest::cancelWhileCarving()
 {
     load(noise(QSize(600, 400), 3));
-    QSignalSpy progress(window, SIGNAL(progress(int)));
-    QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
+    SignalRecorder progress(window, &MainWindow::progress);
+    SignalRecorder finished(inside(window).resizeThread());
     start(QSize(300, 200));
     QTRY_VERIFY(!progress.isEmpty());
     window->resizeCanceled();
@@ -209,8 +209,8 @@ void ResizeWorkerTest::cancelBeforeTheEngineStarts()
     // A cancel while the thread starts finds no carver to stop: it must be
     // remembered until there is one.
     load(noise(QSize(60, 40), 4));
-    QSignalSpy progress(window, SIGNAL(progress(int)));
-    QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
+    SignalRecorder progress(window, &MainWindow::progress);
+    SignalRecorder finished(inside(window).resizeThread());
     inside(window).targetWidth() = 30;
     inside(window).targetHeight() = 20;
     window->resizeCanceled();
@@ -256,14 +256,13 @@ void ResizeWorkerTest::cancelsAtRandomMoments()
 void ResizeWorkerTest::closingTheWindowStopsTheRun()
 {
     load(noise(QSize(600, 400), 7));
-    QSignalSpy progress(window, SIGNAL(progress(int)));
+    SignalRecorder progress(window, &MainWindow::progress);
     start(QSize(300, 200));
     QTRY_VERIFY(!progress.isEmpty());
     // The window cancels the run and waits for its thread, which must not
     // outlive it.
     const QPointer<ResizeThread> thread = inside(window).resizeThread();
-    delete window;
-    window = nullptr;
+    closeWindow();
     QVERIFY(!thread);
 }
 
@@ -286,7 +285,7 @@ void ResizeWorkerTest::reportsItsOutcome()
     QFETCH(int, outcome);
 
     load(noise(QSize(60, 40), 8));
-    QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
+    SignalRecorder finished(inside(window).resizeThread());
     inside(window).resizeOutcome() = MainWindowTestAccess::ResizeOutcome::Resized;
     inside(window).targetWidth() = target.width();
     inside(window).targetHeight() = target.height();

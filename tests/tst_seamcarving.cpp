@@ -1,4 +1,4 @@
-#include "testsupport.h"
+#include "testenvironment.h"
 
 #include "carvingfixtures.h"
 #include "liquidresizer.h"
@@ -288,5 +288,5 @@ void SeamCarvingTest::refusedTargetSpendsTheCarver()
     QVERIFY(!carving.isValid());
 }
 
-MORPHANE_TEST_MAIN(SeamCarvingTest)
+MORPHANE_WINDOW_FREE_TEST_MAIN(SeamCarvingTest)
 #include "tst_seamcarving.moc"

@@ -15,7 +15,11 @@ class ToolsTest : public QObject, protected ToolDriver
     Q_OBJECT
 
 private slots:
-    void init() { openWindow(); }
+    void init()
+    {
+        openWindow();
+        activateWindow();
+    }
     void cleanup() { closeWindow(); }
 
     void clickPaintsOneDisc_data();

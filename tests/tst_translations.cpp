@@ -7,7 +7,7 @@
 #include "testsupport.h"
 
 #include "mainwindow.h"
-#include "startup.h"
+#include "stylesheet.h"
 #include "storedsettings.h"
 
 #include <QAbstractButton>
@@ -477,7 +477,7 @@ void TranslationsTest::dialogsFitTheirTexts()
     if (lang != "en")
         QVERIFY(loadTranslation(translator, lang));
     const TranslatorInstaller installed(&translator);
-    qApp->setStyleSheet(styleSheet());
+    qApp->setStyleSheet(embeddedStyleSheet());
 
     MainWindow window;
     QStringList problems;

@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "windowfixture.h"
 
 #include "draggablescrollarea.h"
 #include "mainwindow.h"
@@ -14,7 +15,7 @@
 #include <QWheelEvent>
 
 // The view slots of the main window, driven through a real window.
-class ZoomTest : public QObject
+class ZoomTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 
@@ -40,43 +41,25 @@ private slots:
     void fitFollowsTheWindowUntilZoomed();
 
 private:
-    void giveImage(int width, int height);
 
-    MainWindow *window = nullptr;
-    ScribbleArea *canvas = nullptr;
 };
 
 void ZoomTest::init()
 {
-    window = new MainWindow;
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    canvas = inside(window).canvas();
-    inside(window).welcomeDlg()->setShowOnStartup(false);
+    openWindow();
     // A maximum viewport of exactly 900 x 600.
     const int frame = 2 * inside(window).scrollArea()->frameWidth();
     inside(window).scrollArea()->setFixedSize(900 + frame, 600 + frame);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    showWindow();
     QCOMPARE(inside(window).scrollArea()->maximumViewportSize(), QSize(900, 600));
 }
 
 void ZoomTest::cleanup()
 {
-    delete window;
-    window = nullptr;
-    canvas = nullptr;
+    closeWindow();
 }
 
 // As a load does: the image, the actions, then zoom 1.
-void ZoomTest::giveImage(int width, int height)
-{
-    QImage *image = new QImage(width, height, QImage::Format_RGB32);
-    image->fill(Qt::gray);
-    canvas->setImage(image);
-    inside(window).updateActions();
-    canvas->setZoomFactor(1.0f);
-}
-
 void ZoomTest::zoomInSteps_data()
 {
     QTest::addColumn<int>("steps");
@@ -317,7 +300,6 @@ void ZoomTest::fitFollowsTheWindowUntilZoomed()
     // MainWindow::resize() is the Resize action.
     window->QWidget::resize(1200, 800);
     QTRY_COMPARE(window->size(), QSize(1200, 800));
-    QTemporaryDir folder;
     const QString path = folder.filePath("photo.png");
     QImage photo(1920, 1080, QImage::Format_RGB32);
     photo.fill(Qt::darkCyan);

@@ -2,6 +2,7 @@
 
 #include "dialoglayout.h"
 #include "presetfit.h"
+#include "targetrange.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -101,11 +102,9 @@ void ResizeDlg::setImageSize(int width, int height)
 {
     imageSize = QSize(width, height);
 
-    // The carver makes no image without pixels.
-    widthSpin->setMinimum(qMax(1, minimumTargetSize.width()));
-    heightSpin->setMinimum(qMax(1, minimumTargetSize.height()));
-    widthSpin->setMaximum(3 * width);
-    heightSpin->setMaximum(3 * height);
+    const TargetRange range(imageSize, minimumTargetSize);
+    widthSpin->setRange(range.smallest.width(), range.largest.width());
+    heightSpin->setRange(range.smallest.height(), range.largest.height());
     for (QSpinBox *spin : { widthSpin, heightSpin }) {
         spin->setToolTip(QString("Minimum: %1\nMaximum: %2")
                                  .arg(spin->minimum())

@@ -622,7 +622,7 @@ Ein abgebrochener Lauf hinterlässt keine unvollständige Ausgabe.</translation>
     </message>
 </context>
 <context>
-    <name>ResizeJobRunner</name>
+    <name>CarvingJobRunner</name>
     <message>
         <source>%1 exists already; --overwrite replaces it.</source>
         <translation>%1 existiert bereits; --overwrite ersetzt die Datei.</translation>

@@ -622,7 +622,7 @@ Una ejecución interrumpida no deja salidas incompletas.</translation>
     </message>
 </context>
 <context>
-    <name>ResizeJobRunner</name>
+    <name>CarvingJobRunner</name>
     <message>
         <source>%1 exists already; --overwrite replaces it.</source>
         <translation>%1 ya existe; --overwrite lo reemplaza.</translation>

@@ -622,7 +622,7 @@ Une exécution interrompue ne laisse aucune sortie partielle.</translation>
     </message>
 </context>
 <context>
-    <name>ResizeJobRunner</name>
+    <name>CarvingJobRunner</name>
     <message>
         <source>%1 exists already; --overwrite replaces it.</source>
         <translation>%1 existe déjà ; --overwrite le remplace.</translation>

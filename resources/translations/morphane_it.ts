@@ -622,7 +622,7 @@ Un&apos;esecuzione interrotta non lascia output parziali.</translation>
     </message>
 </context>
 <context>
-    <name>ResizeJobRunner</name>
+    <name>CarvingJobRunner</name>
     <message>
         <source>%1 exists already; --overwrite replaces it.</source>
         <translation>%1 esiste già; --overwrite lo sostituisce.</translation>

@@ -622,7 +622,7 @@ En avbrutt kjøring etterlater ingen ufullstendige utdata.</translation>
     </message>
 </context>
 <context>
-    <name>ResizeJobRunner</name>
+    <name>CarvingJobRunner</name>
     <message>
         <source>%1 exists already; --overwrite replaces it.</source>
         <translation>%1 finnes allerede; --overwrite erstatter den.</translation>

@@ -622,7 +622,7 @@ Een onderbroken uitvoering laat geen onvolledige uitvoer achter.</translation>
     </message>
 </context>
 <context>
-    <name>ResizeJobRunner</name>
+    <name>CarvingJobRunner</name>
     <message>
         <source>%1 exists already; --overwrite replaces it.</source>
         <translation>%1 bestaat al; --overwrite vervangt het.</translation>

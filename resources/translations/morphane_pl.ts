@@ -622,7 +622,7 @@ Przerwane działanie nie pozostawia niepełnych plików wyjściowych.</translati
     </message>
 </context>
 <context>
-    <name>ResizeJobRunner</name>
+    <name>CarvingJobRunner</name>
     <message>
         <source>%1 exists already; --overwrite replaces it.</source>
         <translation>%1 już istnieje; --overwrite go zastępuje.</translation>

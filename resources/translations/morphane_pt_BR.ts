@@ -622,7 +622,7 @@ Uma execução interrompida não deixa saída parcial.</translation>
     </message>
 </context>
 <context>
-    <name>ResizeJobRunner</name>
+    <name>CarvingJobRunner</name>
     <message>
         <source>%1 exists already; --overwrite replaces it.</source>
         <translation>%1 já existe; --overwrite o substitui.</translation>

@@ -622,7 +622,7 @@ An interrupted run leaves no partial output.</source>
     </message>
 </context>
 <context>
-    <name>ResizeJobRunner</name>
+    <name>CarvingJobRunner</name>
     <message>
         <source>%1 exists already; --overwrite replaces it.</source>
         <translation>%1 уже существует; --overwrite заменяет его.</translation>

@@ -1,4 +1,4 @@
-#include "resizejobrunner.h"
+#include "carvingjobrunner.h"
 
 #include "carverlink.h"
 #include "filemessages.h"
@@ -8,6 +8,7 @@
 #include "objectremover.h"
 #include "orientation.h"
 #include "removalmessages.h"
+#include "targetrange.h"
 
 #include <QFileInfo>
 
@@ -36,7 +37,7 @@ QString marksMessage(MarksFileStatus status, const QString &path)
     if (status == MarksFileStatus::WrongSize)
         return fileMessage(FileMessages::marksDoNotFit, path);
     if (!QFileInfo::exists(path))
-        return ResizeJobRunner::tr("No such file: %1.").arg(path);
+        return CarvingJobRunner::tr("No such file: %1.").arg(path);
     return fileMessage(FileMessages::cannotRead, path);
 }
 
@@ -62,19 +63,14 @@ bool addGreyMask(const QString &path, QRgb colour, QImage &layer, QString &error
     return true;
 }
 
-QSize extent(const QRect &bounds)
-{
-    return bounds.isValid() ? bounds.size() : QSize(0, 0);
-}
-
 } // namespace
 
-ResizeJobRunner::ResizeJobRunner(const ResizeJobSettings &settings, std::atomic<bool> &cancel)
+CarvingJobRunner::CarvingJobRunner(const CarvingJobSettings &settings, std::atomic<bool> &cancel)
     : settings(settings), cancel(cancel)
 {
 }
 
-JobProgress::Outcome ResizeJobRunner::run(const ResizeJob &job, JobProgress &progress,
+JobProgress::Outcome CarvingJobRunner::run(const CarvingJob &job, JobProgress &progress,
                                           QString &error) const
 {
     if (cancel)
@@ -113,20 +109,17 @@ JobProgress::Outcome ResizeJobRunner::run(const ResizeJob &job, JobProgress &pro
     return JobProgress::Done;
 }
 
-JobProgress::Outcome ResizeJobRunner::resize(const QImage &image, const MarkLayers &marks,
+JobProgress::Outcome CarvingJobRunner::resize(const QImage &image, const MarkLayers &marks,
                                              JobProgress &progress, QImage &result,
                                              QString &error) const
 {
-    // The range the application's resize dialog offers.
     const QSize target = settings.size.resolve(image.size());
-    const QSize smallest = extent(marks.importantBounds).expandedTo(QSize(1, 1));
-    const QSize largest = image.size() * 3;
-    if (target.width() < smallest.width() || target.height() < smallest.height()
-        || target.width() > largest.width() || target.height() > largest.height()) {
+    const TargetRange range(image.size(), MarkLayers::extent(marks.importantBounds));
+    if (!range.contains(target)) {
         error = tr("The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.")
                     .arg(target.width()).arg(target.height())
-                    .arg(smallest.width()).arg(smallest.height())
-                    .arg(largest.width()).arg(largest.height());
+                    .arg(range.smallest.width()).arg(range.smallest.height())
+                    .arg(range.largest.width()).arg(range.largest.height());
         return JobProgress::Failed;
     }
 
@@ -145,7 +138,7 @@ JobProgress::Outcome ResizeJobRunner::resize(const QImage &image, const MarkLaye
     return JobProgress::Done;
 }
 
-JobProgress::Outcome ResizeJobRunner::removeMarked(const QImage &image, const MarkLayers &marks,
+JobProgress::Outcome CarvingJobRunner::removeMarked(const QImage &image, const MarkLayers &marks,
                                                    JobProgress &progress, QImage &result,
                                                    QString &error) const
 {
@@ -168,7 +161,7 @@ JobProgress::Outcome ResizeJobRunner::removeMarked(const QImage &image, const Ma
     }
 }
 
-bool ResizeJobRunner::readMarks(const ResizeJob &job, const QSize &size, MarkLayers &marks,
+bool CarvingJobRunner::readMarks(const CarvingJob &job, const QSize &size, MarkLayers &marks,
                                 QString &error) const
 {
     marks = MarkLayers::empty(size);

@@ -1,14 +1,15 @@
-#ifndef RESIZEJOB_H
-#define RESIZEJOB_H
+#ifndef CARVINGJOB_H
+#define CARVINGJOB_H
 
 #include "objectremover.h"
 #include "targetsize.h"
 
 #include <QString>
 
-// One picture of a command-line resize: where it comes from, where it goes
+// One picture of a command-line run, carved either way: resized, or with
+// what is marked UnImportant removed. Where it comes from, where it goes
 // and what marks it.
-struct ResizeJob
+struct CarvingJob
 {
     QString input;
     QString output;
@@ -19,7 +20,7 @@ struct ResizeJob
 };
 
 // What all jobs of a run share.
-struct ResizeJobSettings
+struct CarvingJobSettings
 {
     TargetSize size;
     // Instead of resizing to size, carve away what is marked UnImportant,

@@ -1,8 +1,8 @@
-#ifndef RESIZEJOBRUNNER_H
-#define RESIZEJOBRUNNER_H
+#ifndef CARVINGJOBRUNNER_H
+#define CARVINGJOBRUNNER_H
 
 #include "jobprogress.h"
-#include "resizejob.h"
+#include "carvingjob.h"
 
 #include <QCoreApplication>
 
@@ -13,18 +13,18 @@ struct MarkLayers;
 // Runs the job of one picture: reads it upright, marks it, carves it and
 // writes it with its metadata, exactly as the application opens, resizes
 // (or removes what is marked) and saves a document. Needs no window; runs on any thread.
-class ResizeJobRunner
+class CarvingJobRunner
 {
-    Q_DECLARE_TR_FUNCTIONS(ResizeJobRunner)
+    Q_DECLARE_TR_FUNCTIONS(CarvingJobRunner)
 
 public:
     // cancel stops the carving and abandons the write; it may be raised
     // from any thread or from a signal handler.
-    ResizeJobRunner(const ResizeJobSettings &settings, std::atomic<bool> &cancel);
+    CarvingJobRunner(const CarvingJobSettings &settings, std::atomic<bool> &cancel);
 
     // Runs the job, reporting to progress; on failure sets error to the
     // reason, in the words the application uses.
-    JobProgress::Outcome run(const ResizeJob &job, JobProgress &progress, QString &error) const;
+    JobProgress::Outcome run(const CarvingJob &job, JobProgress &progress, QString &error) const;
 
 private:
     // The carving of run: sets result, or error on failure.
@@ -33,10 +33,10 @@ private:
     JobProgress::Outcome removeMarked(const QImage &image, const MarkLayers &marks,
                                       JobProgress &progress, QImage &result,
                                       QString &error) const;
-    bool readMarks(const ResizeJob &job, const QSize &size, MarkLayers &marks,
+    bool readMarks(const CarvingJob &job, const QSize &size, MarkLayers &marks,
                    QString &error) const;
 
-    const ResizeJobSettings settings;
+    const CarvingJobSettings settings;
     std::atomic<bool> &cancel;
 };
 

@@ -1,0 +1,31 @@
+#include "testenvironment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+TestEnvironment::TestEnvironment()
+{
+    Q_INIT_RESOURCE(morphane);
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath("data").toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", home.filePath("cache").toLocal8Bit());
+}
+
+void TestEnvironment::nameApplication()
+{
+    QCoreApplication::setApplicationName("Morphane");
+    QCoreApplication::setOrganizationName("Ombrel");
+}
+
+int runWindowFreeTest(int argc, char *argv[], QObject *testObject)
+{
+    TestEnvironment environment;
+    QCoreApplication app(argc, argv);
+    TestEnvironment::nameApplication();
+    return QTest::qExec(testObject, argc, argv);
+}
+
+int openDescriptorCount()
+{
+    return QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+}
