@@ -551,13 +551,11 @@ void MainWindowFrameTest::toolBarActionsReachable()
         QVERIFY(loadTranslation(translator, lang));
     QCoreApplication::installTranslator(&translator);
     qApp->setStyleSheet(embeddedStyleSheet());
-    delete window;
-    window = new MainWindow;
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    inside(window).welcomeDlg()->setShowOnStartup(false);
+    // A window built in the language under test.
+    closeWindow();
+    openWindow();
     window->QWidget::resize(width, 700);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    showWindow();
     giveImage(300, 200);
     inside(window).markerAct()->trigger();
     QCoreApplication::processEvents();

@@ -23,7 +23,11 @@ class MarkUndoTest : public QObject, protected ToolDriver
     Q_OBJECT
 
 private slots:
-    void init() { openWindow(); }
+    void init()
+    {
+        openWindow();
+        activateWindow();
+    }
     void cleanup() { closeWindow(); }
 
     void strokeUndoRedoIsExact_data();
