@@ -2,6 +2,7 @@
 
 #include "aboutdlg.h"
 #include "draggablescrollarea.h"
+#include "faceworker.h"
 #include "imagechangecommand.h"
 #include "lassotool.h"
 #include "markertool.h"
@@ -71,6 +72,11 @@ MainWindow::MainWindow()
     connect(removalWorker, SIGNAL(removalFinished(RemovalResult)), this,
             SLOT(removalFinished(RemovalResult)));
 
+    faceWorker = new FaceWorker;
+    connect(faceWorker, SIGNAL(headsFound(QVector<QPolygon>)), this,
+            SLOT(headsFound(QVector<QPolygon>)));
+    connect(progressDialog, SIGNAL(canceled()), this, SLOT(faceSearchCanceled()));
+
     previewWorker = new PreviewWorker;
     connect(previewWorker, SIGNAL(previewReady(PreviewFrame)), this,
             SLOT(showPreview(PreviewFrame)));
@@ -128,6 +134,7 @@ MainWindow::~MainWindow()
     resizeThread->wait();
     delete previewWorker;
     delete removalWorker;
+    delete faceWorker;
     delete pendingCommand;
     delete pendingRemoval;
     delete resizeThread;
@@ -259,6 +266,10 @@ void MainWindow::createActions()
                                   tr("Carve away everything marked UnImportant"), "remove",
                                   SLOT(removeMarked()));
 
+    markFacesAct = newDocumentAction(this, tr("Mark Faces"),
+                                     tr("Find the faces in the photo and mark them Important"),
+                                     "faces", SLOT(markFaces()));
+
     zoomInAct = newDocumentAction(this, tr("Zoom In"), tr("Zoom In"), "zoom-in", SLOT(zoomIn()));
     zoomInAct->setShortcuts(QKeySequence::ZoomIn);
 
@@ -351,6 +362,7 @@ void MainWindow::createMenus()
     editMenu->addAction(clearSelectionAct);
     editMenu->addAction(resizeAct);
     editMenu->addAction(removeAct);
+    editMenu->addAction(markFacesAct);
     editMenu->addAction(preferencesAct);
 
     viewMenu = menuBar()->addMenu(tr("View"));
@@ -415,6 +427,8 @@ void MainWindow::createToolBars()
     nameButton(resizeToolBar, resizeAct, "inpaintBtn");
     resizeToolBar->addAction(removeAct);
     nameButton(resizeToolBar, removeAct, "removeBtn");
+    resizeToolBar->addAction(markFacesAct);
+    nameButton(resizeToolBar, markFacesAct, "markFacesBtn");
 
     helpToolBar->addAction(clearSelectionAct);
     helpToolBar->addAction(helpAct);
@@ -454,7 +468,7 @@ void MainWindow::createStatusBar()
 // still be winding down.
 bool MainWindow::documentBusy() const
 {
-    return resizeRunning() || removalRunning();
+    return resizeRunning() || removalRunning() || faceSearchRunning();
 }
 
 // Called whenever the document comes or goes and whenever a worker starts or
@@ -470,7 +484,7 @@ void MainWindow::updateActions()
                             eraserAct, importantAct, unimportantAct})
         action->setEnabled(!busy);
     for (QAction *action : {copyAct, closeAct, saveAct, saveAsAct, saveMarksAct, loadMarksAct,
-                            resizeAct})
+                            resizeAct, markFacesAct})
         action->setEnabled(editable);
     clearSelectionAct->setEnabled(editable && canvas->hasMarks());
     updateRemoveAct();
