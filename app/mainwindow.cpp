@@ -76,6 +76,8 @@ MainWindow::MainWindow()
     connect(faceWorker, SIGNAL(headsFound(QVector<QPolygon>)), this,
             SLOT(headsFound(QVector<QPolygon>)));
     connect(progressDialog, SIGNAL(canceled()), this, SLOT(faceSearchCanceled()));
+    // Escape closes the dialog without its canceled().
+    connect(progressDialog, SIGNAL(rejected()), this, SLOT(faceSearchCanceled()));
 
     previewWorker = new PreviewWorker;
     connect(previewWorker, SIGNAL(previewReady(PreviewFrame)), this,
