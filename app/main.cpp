@@ -1,6 +1,7 @@
 #include "application.h"
 #include "mainwindow.h"
 #include "startup.h"
+#include "storedsettings.h"
 
 #include <QSettings>
 #include <QTranslator>

@@ -3,7 +3,7 @@
 
 #include "testsupport.h"
 
-#include "../tests/bench/photograph.h"
+#include "bench/photograph.h"
 #include "carverlink.h"
 #include "facesfixtures.h"
 #include "headregions.h"
