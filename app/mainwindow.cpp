@@ -1,8 +1,10 @@
 #include "mainwindow.h"
 
 #include "aboutdlg.h"
+#include "desktopopener.h"
 #include "draggablescrollarea.h"
 #include "faceworker.h"
+#include "helpwindow.h"
 #include "imagechangecommand.h"
 #include "lassotool.h"
 #include "markertool.h"
@@ -92,6 +94,9 @@ MainWindow::MainWindow()
     connect(resizeDlg, SIGNAL(livePreviewToggled(bool)), this, SLOT(livePreviewToggled(bool)));
     removeDlg = new RemoveDlg(this);
     welcomeDlg = new WelcomeDlg(this);
+    helpWindow = new HelpWindow(this);
+    desktopOpener = new DesktopOpener(this);
+    connect(desktopOpener, SIGNAL(failed(QUrl)), this, SLOT(showHelpWindow(QUrl)));
 
     canvas->setTool(markerTool);
 

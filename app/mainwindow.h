@@ -10,8 +10,10 @@
 #include <memory>
 
 class AboutDlg;
+class DesktopOpener;
 class DraggableScrollArea;
 class FaceWorker;
+class HelpWindow;
 class ImageChangeCommand;
 class LassoTool;
 class MarkerTool;
@@ -28,6 +30,7 @@ class QPolygon;
 class QMenu;
 class QProgressDialog;
 class QToolBar;
+class QUrl;
 class ResizeDlg;
 class ResizeThread;
 class ScribbleArea;
@@ -76,6 +79,8 @@ public slots:
     void resize();
     void about();
     void help();
+    // The user's guide in the program's own window, when no browser opened it.
+    void showHelpWindow(const QUrl &page);
     void settings();
     void welcome();
     void zoomFactorChanged(float zoomFactor);
@@ -186,6 +191,8 @@ private:
     ResizeDlg *resizeDlg;
     RemoveDlg *removeDlg;
     WelcomeDlg *welcomeDlg;
+    HelpWindow *helpWindow;
+    DesktopOpener *desktopOpener;
 
     // Resize: the worker's inputs and output. Only the worker touches the
     // engine handle; a cancel from the GUI thread raises cancelRequested,

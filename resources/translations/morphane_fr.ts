@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Morphane Help</source>
+        <translation>Aide de Morphane</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Open...</source>
@@ -384,6 +391,29 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
             <numerusform>%n visage marqué.</numerusform>
             <numerusform>%n visages marqués.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Cannot show the help page.</source>
+        <translation>Impossible d&apos;afficher la page d&apos;aide.</translation>
+    </message>
+</context>
+<context>
+    <name>MorphaneCommandLine</name>
+    <message>
+        <source>Show this help.</source>
+        <translation>Afficher cette aide.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Afficher la version.</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving: paint what must survive and what may go, then choose the new size.</source>
+        <translation>Redimensionne des images par seam carving : marquez ce qui doit être conservé et ce qui peut disparaître, puis choisissez la nouvelle taille.</translation>
+    </message>
+    <message>
+        <source>A picture to open.</source>
+        <translation>Une image à ouvrir.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Morphane Help</source>
+        <translation>Guida di Morphane</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Open...</source>
@@ -384,6 +391,29 @@ Salvare le modifiche?</translation>
             <numerusform>Contrassegnato %n volto.</numerusform>
             <numerusform>Contrassegnati %n volti.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Cannot show the help page.</source>
+        <translation>Impossibile mostrare la pagina della guida.</translation>
+    </message>
+</context>
+<context>
+    <name>MorphaneCommandLine</name>
+    <message>
+        <source>Show this help.</source>
+        <translation>Mostra questo aiuto.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Mostra la versione.</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving: paint what must survive and what may go, then choose the new size.</source>
+        <translation>Ridimensiona le immagini con il seam carving: segna ciò che deve restare e ciò che può sparire, poi scegli la nuova dimensione.</translation>
+    </message>
+    <message>
+        <source>A picture to open.</source>
+        <translation>Un&apos;immagine da aprire.</translation>
     </message>
 </context>
 <context>

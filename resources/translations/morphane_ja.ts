@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Morphane Help</source>
+        <translation>Morphane ヘルプ</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Open...</source>
@@ -383,6 +390,29 @@ Do you want to save your changes?</source>
         <translation>
             <numerusform>%n 個の顔をマークしました。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Cannot show the help page.</source>
+        <translation>ヘルプページを表示できません。</translation>
+    </message>
+</context>
+<context>
+    <name>MorphaneCommandLine</name>
+    <message>
+        <source>Show this help.</source>
+        <translation>このヘルプを表示します。</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>バージョンを表示します。</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving: paint what must survive and what may go, then choose the new size.</source>
+        <translation>シームカービングで画像のサイズを変更します。残す部分と消してよい部分を塗り、新しいサイズを選んでください。</translation>
+    </message>
+    <message>
+        <source>A picture to open.</source>
+        <translation>開く画像。</translation>
     </message>
 </context>
 <context>

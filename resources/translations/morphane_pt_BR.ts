@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Morphane Help</source>
+        <translation>Ajuda do Morphane</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Open...</source>
@@ -384,6 +391,29 @@ Deseja salvar as alterações?</translation>
             <numerusform>%n rosto marcado.</numerusform>
             <numerusform>%n rostos marcados.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Cannot show the help page.</source>
+        <translation>Não é possível mostrar a página de ajuda.</translation>
+    </message>
+</context>
+<context>
+    <name>MorphaneCommandLine</name>
+    <message>
+        <source>Show this help.</source>
+        <translation>Mostrar esta ajuda.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Mostrar a versão.</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving: paint what must survive and what may go, then choose the new size.</source>
+        <translation>Redimensiona imagens por seam carving: marque o que deve ser preservado e o que pode sair e, em seguida, escolha o novo tamanho.</translation>
+    </message>
+    <message>
+        <source>A picture to open.</source>
+        <translation>Uma imagem a abrir.</translation>
     </message>
 </context>
 <context>
