@@ -3,6 +3,7 @@
 #include "aboutdlg.h"
 #include "desktopopener.h"
 #include "draggablescrollarea.h"
+#include "faceworker.h"
 #include "helpwindow.h"
 #include "imagechangecommand.h"
 #include "lassotool.h"
@@ -74,6 +75,13 @@ MainWindow::MainWindow()
     connect(removalWorker, SIGNAL(removalFinished(RemovalResult)), this,
             SLOT(removalFinished(RemovalResult)));
 
+    faceWorker = new FaceWorker;
+    connect(faceWorker, SIGNAL(headsFound(QVector<QPolygon>)), this,
+            SLOT(headsFound(QVector<QPolygon>)));
+    connect(progressDialog, SIGNAL(canceled()), this, SLOT(faceSearchCanceled()));
+    // Escape closes the dialog without its canceled().
+    connect(progressDialog, SIGNAL(rejected()), this, SLOT(faceSearchCanceled()));
+
     previewWorker = new PreviewWorker;
     connect(previewWorker, SIGNAL(previewReady(PreviewFrame)), this,
             SLOT(showPreview(PreviewFrame)));
@@ -134,6 +142,7 @@ MainWindow::~MainWindow()
     resizeThread->wait();
     delete previewWorker;
     delete removalWorker;
+    delete faceWorker;
     delete pendingCommand;
     delete pendingRemoval;
     delete resizeThread;
@@ -262,6 +271,10 @@ void MainWindow::createActions()
                                   tr("Carve away everything marked UnImportant"), "remove",
                                   SLOT(removeMarked()));
 
+    markFacesAct = newDocumentAction(this, tr("Mark Faces"),
+                                     tr("Find the faces in the photo and mark them Important"),
+                                     "faces", SLOT(markFaces()));
+
     zoomInAct = newDocumentAction(this, tr("Zoom In"), tr("Zoom In"), "zoom-in", SLOT(zoomIn()));
     zoomInAct->setShortcuts(QKeySequence::ZoomIn);
 
@@ -354,6 +367,7 @@ void MainWindow::createMenus()
     editMenu->addAction(clearSelectionAct);
     editMenu->addAction(resizeAct);
     editMenu->addAction(removeAct);
+    editMenu->addAction(markFacesAct);
     editMenu->addAction(preferencesAct);
 
     viewMenu = menuBar()->addMenu(tr("View"));
@@ -418,6 +432,8 @@ void MainWindow::createToolBars()
     nameButton(resizeToolBar, resizeAct, "inpaintBtn");
     resizeToolBar->addAction(removeAct);
     nameButton(resizeToolBar, removeAct, "removeBtn");
+    resizeToolBar->addAction(markFacesAct);
+    nameButton(resizeToolBar, markFacesAct, "markFacesBtn");
 
     helpToolBar->addAction(clearSelectionAct);
     helpToolBar->addAction(helpAct);
@@ -457,7 +473,7 @@ void MainWindow::createStatusBar()
 // still be winding down.
 bool MainWindow::documentBusy() const
 {
-    return resizeRunning() || removalRunning();
+    return resizeRunning() || removalRunning() || faceSearchRunning();
 }
 
 // Called whenever the document comes or goes and whenever a worker starts or
@@ -473,7 +489,7 @@ void MainWindow::updateActions()
                             eraserAct, importantAct, unimportantAct})
         action->setEnabled(!busy);
     for (QAction *action : {copyAct, closeAct, saveAct, saveAsAct, saveMarksAct, loadMarksAct,
-                            resizeAct})
+                            resizeAct, markFacesAct})
         action->setEnabled(editable);
     clearSelectionAct->setEnabled(editable && canvas->hasMarks());
     updateRemoveAct();

@@ -12,6 +12,7 @@
 class AboutDlg;
 class DesktopOpener;
 class DraggableScrollArea;
+class FaceWorker;
 class HelpWindow;
 class ImageChangeCommand;
 class LassoTool;
@@ -25,6 +26,7 @@ class QAction;
 class QActionGroup;
 class QImage;
 class QLabel;
+class QPolygon;
 class QMenu;
 class QProgressDialog;
 class QToolBar;
@@ -88,6 +90,9 @@ public slots:
     void previewSize(const QSize &size);
     void showPreview(const PreviewFrame &frame);
     void livePreviewToggled(bool on);
+    void markFaces();
+    void headsFound(const QVector<QPolygon> &heads);
+    void faceSearchCanceled();
     void removeMarked();
     void removalFinished(const RemovalResult &result);
     void removalCanceled();
@@ -161,6 +166,13 @@ private:
     // For a close during a run: cancels it, waits for it and drops it.
     void stopRemoval();
 
+    // Face search: the worker looks at a copy of the image; the marks are
+    // painted when its result arrives, unless the search was cancelled.
+    bool faceSearchRunning() const;
+    void startFaceSearch(bool onOpen);
+    // For a close during a search: waits for it and drops its result.
+    void stopFaceSearch();
+
     // Live preview, while the resize dialog is open.
     void startPreview();
     void stopPreview();
@@ -202,6 +214,11 @@ private:
     RemovalWorker *removalWorker;
     ImageChangeCommand *pendingRemoval = nullptr;
 
+    FaceWorker *faceWorker;
+    bool searchingFaces = false;
+    bool faceSearchDropped = false;
+    bool facesOnOpen = false;
+
     // Live preview: the worker carves a small copy of the document; the
     // canvas shows its frames without touching the document. Frames of any
     // request but the latest are stale.
@@ -214,6 +231,7 @@ private:
     bool autoAdjustMarkerSize = true;
     bool livePreview = true;
     bool askToSaveMarks = true;
+    bool markFacesOnOpen = false;
     QString localeName;
     QString rememberedFolder;
 
@@ -237,6 +255,7 @@ private:
     QAction *clearSelectionAct;
     QAction *resizeAct;
     QAction *removeAct;
+    QAction *markFacesAct;
     QAction *zoomInAct;
     QAction *normalSizeAct;
     QAction *zoomOutAct;

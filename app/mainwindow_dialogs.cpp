@@ -41,11 +41,13 @@ void MainWindow::settings()
     settingsDlg->selectLocale(localeName);
     settingsDlg->setAutoAdjustMarkerSize(autoAdjustMarkerSize);
     settingsDlg->setAskToSaveMarks(askToSaveMarks);
+    settingsDlg->setMarkFacesOnOpen(markFacesOnOpen);
     if (settingsDlg->exec() != QDialog::Accepted)
         return;
     localeName = settingsDlg->selectedLocale();
     autoAdjustMarkerSize = settingsDlg->autoAdjustMarkerSize();
     askToSaveMarks = settingsDlg->askToSaveMarks();
+    markFacesOnOpen = settingsDlg->markFacesOnOpen();
 }
 
 void MainWindow::welcome()

@@ -95,6 +95,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         resizeFinished();
     }
     stopRemoval();
+    stopFaceSearch();
 
     writeSettings();
     if (maybeSaveMarks() && maybeSave())

@@ -66,6 +66,8 @@ void MainWindow::installImage(QImage *image)
     setMarker();
     setImportant();
     statusBar()->showMessage(tr("File loaded"), 2000);
+    if (markFacesOnOpen)
+        startFaceSearch(true);
 }
 
 void MainWindow::openFromClipboard()

@@ -1,8 +1,8 @@
 #include "mainwindow.h"
 
 #include "filemessages.h"
-#include "loadmarkscommand.h"
 #include "marksfile.h"
+#include "replacemarkscommand.h"
 #include "scribblearea.h"
 
 #include <QDir>
@@ -71,7 +71,7 @@ void MainWindow::loadMarks()
     case MarksFileStatus::Read:
         break;
     }
-    canvas->pushEdit(new LoadMarksCommand(canvas, marks));
+    canvas->pushEdit(new ReplaceMarksCommand(canvas, marks));
     canvas->undoStack()->setClean();
     statusBar()->showMessage(tr("Marks loaded"), 2000);
 }

@@ -57,6 +57,7 @@ void MainWindow::showBusy(const QString &label)
     canvas->setEnabled(false);
     updateActions();
     progressDialog->setLabelText(label);
+    progressDialog->setRange(0, 100);
     progressDialog->setValue(0);
     progressDialog->setModal(true);
     progressDialog->show();

@@ -15,6 +15,7 @@ void MainWindow::readSettings()
     autoAdjustMarkerSize = settings.value("AutoAdjustMarkerSize", true).toBool();
     livePreview = settings.value("LivePreview", true).toBool();
     askToSaveMarks = settings.value("AskToSaveMarks", true).toBool();
+    markFacesOnOpen = settings.value("MarkFacesOnOpen", false).toBool();
     localeName = storedLocaleName();
     welcomeDlg->setShowOnStartup(settings.value("ShowWelcomeScreen", true).toBool());
     rememberedFolder = settings.value("DefaultFolder", picturesFolder()).toString();
@@ -34,5 +35,6 @@ void MainWindow::writeSettings()
     settings.setValue("ShowWelcomeScreen", welcomeDlg->showOnStartup());
     settings.setValue("DefaultFolder", rememberedFolder);
     settings.setValue("AskToSaveMarks", askToSaveMarks);
+    settings.setValue("MarkFacesOnOpen", markFacesOnOpen);
     settings.endGroup();
 }

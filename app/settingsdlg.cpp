@@ -20,11 +20,13 @@ SettingsDlg::SettingsDlg(QWidget *parent)
     languageCombo = new QComboBox(this);
     autoAdjustCheck = new QCheckBox(this);
     askSaveMarksCheck = new QCheckBox(this);
+    markFacesCheck = new QCheckBox(this);
 
     auto *formLayout = new QFormLayout;
     formLayout->addRow(tr("Application Language"), languageCombo);
     formLayout->addRow(tr("Auto Adjust Marker Size"), autoAdjustCheck);
     formLayout->addRow(tr("Ask to save marks"), askSaveMarksCheck);
+    formLayout->addRow(tr("Mark faces when a photo opens"), markFacesCheck);
 
     addLanguages();
     // The open list draws its entries with margins and room for a tick, so
@@ -99,4 +101,14 @@ bool SettingsDlg::askToSaveMarks() const
 void SettingsDlg::setAskToSaveMarks(bool on)
 {
     askSaveMarksCheck->setChecked(on);
+}
+
+bool SettingsDlg::markFacesOnOpen() const
+{
+    return markFacesCheck->isChecked();
+}
+
+void SettingsDlg::setMarkFacesOnOpen(bool on)
+{
+    markFacesCheck->setChecked(on);
 }

@@ -7,8 +7,8 @@ class QCheckBox;
 class QComboBox;
 
 // Preferences: the interface language, offered for every embedded
-// catalogue, the automatic marker size and whether unsaved marks are asked
-// about. The main window sets the choices before each showing and takes them
+// catalogue, the automatic marker size, whether unsaved marks are asked
+// about and whether an opened photo gets its faces marked. The main window sets the choices before each showing and takes them
 // back when the user confirms.
 class SettingsDlg : public QDialog
 {
@@ -24,10 +24,13 @@ public:
     void setAutoAdjustMarkerSize(bool on);
     bool askToSaveMarks() const;
     void setAskToSaveMarks(bool on);
+    bool markFacesOnOpen() const;
+    void setMarkFacesOnOpen(bool on);
 
     QComboBox *languageCombo;
     QCheckBox *autoAdjustCheck;
     QCheckBox *askSaveMarksCheck;
+    QCheckBox *markFacesCheck;
 
 private:
     void addLanguages();

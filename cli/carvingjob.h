@@ -28,6 +28,8 @@ struct CarvingJobSettings
     bool remove = false;
     RemovalDirection direction = RemovalDirection::Automatic;
     bool restoreSize = true;
+    // The faces found in each picture join its Important marks.
+    bool protectFaces = false;
     int quality = 85;
     bool overwrite = false;
 };

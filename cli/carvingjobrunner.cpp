@@ -2,6 +2,7 @@
 
 #include "carverlink.h"
 #include "filemessages.h"
+#include "headregions.h"
 #include "liquidresizer.h"
 #include "marksfile.h"
 #include "metadata.h"
@@ -88,7 +89,7 @@ JobProgress::Outcome CarvingJobRunner::run(const CarvingJob &job, JobProgress &p
         return JobProgress::Failed;
     }
     MarkLayers marks;
-    if (!readMarks(job, image.size(), marks, error))
+    if (!readMarks(job, image, marks, error))
         return JobProgress::Failed;
 
     QImage result;
@@ -161,9 +162,10 @@ JobProgress::Outcome CarvingJobRunner::removeMarked(const QImage &image, const M
     }
 }
 
-bool CarvingJobRunner::readMarks(const CarvingJob &job, const QSize &size, MarkLayers &marks,
+bool CarvingJobRunner::readMarks(const CarvingJob &job, const QImage &image, MarkLayers &marks,
                                 QString &error) const
 {
+    const QSize size = image.size();
     marks = MarkLayers::empty(size);
     if (marks.important.isNull() || marks.unimportant.isNull()) {
         error = QCoreApplication::translate("MainWindow", FileMessages::cannotResize);
@@ -179,6 +181,9 @@ bool CarvingJobRunner::readMarks(const CarvingJob &job, const QSize &size, MarkL
     if (!addGreyMask(job.keepMask, MarkLayers::importantColor, marks.important, error)
         || !addGreyMask(job.discardMask, MarkLayers::unimportantColor, marks.unimportant, error))
         return false;
-    marks.settle();
+    if (settings.protectFaces)
+        marks.markImportant(findHeadRegions(image));
+    else
+        marks.settle();
     return true;
 }

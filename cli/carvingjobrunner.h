@@ -33,7 +33,7 @@ private:
     JobProgress::Outcome removeMarked(const QImage &image, const MarkLayers &marks,
                                       JobProgress &progress, QImage &result,
                                       QString &error) const;
-    bool readMarks(const CarvingJob &job, const QSize &size, MarkLayers &marks,
+    bool readMarks(const CarvingJob &job, const QImage &image, MarkLayers &marks,
                    QString &error) const;
 
     const CarvingJobSettings settings;

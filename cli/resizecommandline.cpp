@@ -30,6 +30,10 @@ ResizeCommandLine::ResizeCommandLine()
                   "FILE|DIR"),
       keepOption("keep", tr("A grey mask: white is Important (one input)."), "FILE"),
       discardOption("discard", tr("A grey mask: white is UnImportant (one input)."), "FILE"),
+      protectFacesOption("protect-faces",
+                         tr("Find the faces in each picture and mark them Important, with the "
+                            "marks of -m and --keep; with --remove, faces stop a removal that "
+                            "would carve through them.")),
       outputOption({"o", "output"},
                    tr("The output file (one input) or an existing folder, where each output "
                       "keeps its input's name; the format follows the suffix."),
@@ -46,7 +50,7 @@ ResizeCommandLine::ResizeCommandLine()
     parser.setApplicationDescription(
         tr("Resizes pictures by seam carving, as Morphane does, without a window."));
     parser.addPositionalArgument("INPUT", tr("The pictures to resize."), "INPUT...");
-    parser.addOptions({sizeOption, removeOption, noRestoreOption, directionOption, marksOption, keepOption, discardOption, outputOption,
+    parser.addOptions({sizeOption, removeOption, noRestoreOption, directionOption, marksOption, keepOption, discardOption, protectFacesOption, outputOption,
                        qualityOption, jobsOption, overwriteOption, helpOption, versionOption});
 }
 
@@ -98,6 +102,7 @@ bool ResizeCommandLine::readValues(int defaultQuality, int defaultJobs)
 bool ResizeCommandLine::readCarving()
 {
     jobSettings.remove = parser.isSet(removeOption);
+    jobSettings.protectFaces = parser.isSet(protectFacesOption);
     if (!jobSettings.remove) {
         if (parser.isSet(noRestoreOption) || parser.isSet(directionOption))
             return fail(tr("--no-restore and --direction go with --remove only."));

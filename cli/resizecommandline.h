@@ -46,6 +46,7 @@ private:
     const QCommandLineOption marksOption;
     const QCommandLineOption keepOption;
     const QCommandLineOption discardOption;
+    const QCommandLineOption protectFacesOption;
     const QCommandLineOption outputOption;
     const QCommandLineOption qualityOption;
     const QCommandLineOption jobsOption;

@@ -1,5 +1,7 @@
 #include "marklayers.h"
 
+#include <QPainter>
+
 namespace {
 
 QRect markedBounds(const QImage &layer)
@@ -53,6 +55,17 @@ void MarkLayers::settle()
     }
     importantBounds = markedBounds(important);
     unimportantBounds = markedBounds(unimportant);
+}
+
+void MarkLayers::markImportant(const QVector<QPolygon> &outlines)
+{
+    QPainter painter(&important);
+    painter.setPen(QColor::fromRgba(importantColor));
+    painter.setBrush(QColor::fromRgba(importantColor));
+    for (const QPolygon &outline : outlines)
+        painter.drawPolygon(outline);
+    painter.end();
+    settle();
 }
 
 bool MarkLayers::isEmpty() const

@@ -2,8 +2,10 @@
 #define MARKLAYERS_H
 
 #include <QImage>
+#include <QPolygon>
 #include <QRect>
 #include <QRgb>
+#include <QVector>
 
 // The marks of a picture as values, in the encoding the canvas holds and the
 // carving reads: two ARGB32 layers of the picture's size, each pixel 0
@@ -25,6 +27,9 @@ struct MarkLayers
     // consistent: important marks win where both layers mark a pixel, and
     // the bounds enclose exactly the marks.
     void settle();
+    // Paints the areas inside the outlines (in the picture's pixels) as
+    // Important marks, over whatever was marked there, and settles.
+    void markImportant(const QVector<QPolygon> &outlines);
     bool isEmpty() const;
     QSize size() const;
 

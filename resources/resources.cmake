@@ -28,7 +28,7 @@ file(MAKE_DIRECTORY "${_morphane_res_out}/img" "${_morphane_res_out}/translation
 
 # Files under img/ that are embedded as they are committed.
 set(_morphane_res_static_img
-    open.svg save.svg undo.svg redo.svg preferences.png clear.svg run.svg remove.svg
+    open.svg save.svg undo.svg redo.svg preferences.png clear.svg run.svg remove.svg faces.svg
     zoom-in.svg normal-view.svg zoom-out.svg zoom-to-fit.svg information.svg
     help.svg eraser.svg green.svg red.svg marker.svg lasso.svg polygon.svg
     arrow-up.svg arrow-down.svg checkbox-indicator.svg radio-indicator.svg
@@ -38,7 +38,7 @@ set(_morphane_res_static_img
 # Icons that also get a grey "-disabled" twin, derived at build time so that
 # only one drawing per icon is maintained.
 set(_morphane_res_disabled_icons
-    save undo redo clear run remove zoom-in normal-view zoom-out zoom-to-fit)
+    save undo redo clear run remove faces zoom-in normal-view zoom-out zoom-to-fit)
 
 set(_morphane_res_languages de es fr it ja nb_NO nl pl pt_BR ru)
 

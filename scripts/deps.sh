@@ -4,7 +4,8 @@
 # dpkg-dev, desktop-file-utils and appstream make and check the package.
 MORPHANE_PACKAGES="cmake make g++ pkg-config qtbase5-dev libqt5svg5-dev qttools5-dev \
 qttools5-dev-tools qt5-image-formats-plugins liblqr-1-0-dev libglib2.0-dev libexiv2-dev \
-qttranslations5-l10n help2man dpkg-dev desktop-file-utils appstream"
+qttranslations5-l10n help2man dpkg-dev desktop-file-utils appstream \
+libdlib-dev libblas-dev liblapack-dev libjpeg-dev"
 
 morphane_install_deps() {
     local missing=""

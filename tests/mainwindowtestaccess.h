@@ -9,6 +9,7 @@
 
 class AboutDlg;
 class DraggableScrollArea;
+class FaceWorker;
 class HelpWindow;
 class QAction;
 class QLabel;
@@ -55,6 +56,7 @@ public:
     QAction *clearSelectionAct() const { return window->clearSelectionAct; }
     QAction *resizeAct() const { return window->resizeAct; }
     QAction *removeAct() const { return window->removeAct; }
+    QAction *markFacesAct() const { return window->markFacesAct; }
     QAction *zoomInAct() const { return window->zoomInAct; }
     QAction *normalSizeAct() const { return window->normalSizeAct; }
     QAction *zoomOutAct() const { return window->zoomOutAct; }
@@ -90,6 +92,7 @@ public:
     bool &autoAdjustMarkerSize() const { return window->autoAdjustMarkerSize; }
     bool &livePreview() const { return window->livePreview; }
     bool &askToSaveMarks() const { return window->askToSaveMarks; }
+    bool &markFacesOnOpen() const { return window->markFacesOnOpen; }
     QString &localeName() const { return window->localeName; }
     QString &rememberedFolder() const { return window->rememberedFolder; }
     Exiv2::ExifData &storedExif() const { return *window->storedExif; }
@@ -106,6 +109,7 @@ public:
     PreviewWorker *previewWorker() const { return window->previewWorker; }
     RemovalWorker *removalWorker() const { return window->removalWorker; }
     RemoveDlg *removeDlg() const { return window->removeDlg; }
+    FaceWorker *faceWorker() const { return window->faceWorker; }
 
     void updateActions() const { window->updateActions(); }
     void installImage(QImage *image) const { window->installImage(image); }

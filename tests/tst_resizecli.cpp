@@ -1,5 +1,7 @@
 #include "testsupport.h"
 
+#include "faceworker.h"
+#include "facesfixtures.h"
 #include "filefixtures.h"
 #include "mainwindow.h"
 #include "mainwindowtestaccess.h"
@@ -161,6 +163,10 @@ private slots:
     void removesTheObject();
     void removalSameAsApplication_data();
     void removalSameAsApplication();
+    void protectsFaces_data();
+    void protectsFaces();
+    void facesStopARemoval();
+    void facesSameAsApplication();
     void parallelJobsGiveSameOutputs();
     void defaultQualityFromSettings();
     void missingInputTranslated();
@@ -356,6 +362,19 @@ void ResizeCliTest::arguments_data()
                                                       "photo.png"}
                                        << 2 << "Invalid direction up" << QStringList()
                                        << QStringList{"removed.png"};
+    QTest::newRow("faces in a picture without any") << QStringList{"-s", "50%x", "--protect-faces",
+                                                                  "-o", "small.png", "photo.png"}
+                                                     << 0 << "" << QStringList{"small.png=120x160"}
+                                                     << QStringList();
+    QTest::newRow("faces without a size") << QStringList{"--protect-faces", "-o", "small.png",
+                                                         "photo.png"}
+                                          << 2 << "No target size" << QStringList()
+                                          << QStringList{"small.png"};
+    // Faces are kept, not removed: a removal still needs its red marks.
+    QTest::newRow("removal of faces only") << QStringList{"--remove", "--protect-faces", "-o",
+                                                          "removed.png", "photo.png"}
+                                           << 2 << "--remove needs the marks" << QStringList()
+                                           << QStringList{"removed.png"};
 }
 
 void ResizeCliTest::arguments()
@@ -653,6 +672,91 @@ void ResizeCliTest::removalSameAsApplication()
     if (!restore)
         arguments << "--no-restore";
     QCOMPARE(runResizer(arguments), 0);
+    const QImage application(path("application.png"));
+    const QImage command(path("command.png"));
+    QCOMPARE(command.size(), application.size());
+    QVERIFY(command == application);
+}
+
+void ResizeCliTest::protectsFaces_data()
+{
+    QTest::addColumn<QStringList>("marking");
+
+    QTest::newRow("alone") << QStringList{"--protect-faces"};
+    QTest::newRow("with a marks file") << QStringList{"--protect-faces", "-m", "photo-marks.png"};
+    QTest::newRow("with a keep mask") << QStringList{"--keep", "keep.png", "--protect-faces"};
+}
+
+// Each face shows whole in a picture 60 % as wide, beside the marks of the
+// other options.
+void ResizeCliTest::protectsFaces()
+{
+    QFETCH(QStringList, marking);
+
+    const LabelledPhoto couple = couplePhoto();
+    QVERIFY(QFile::copy(facesDataPath(couple.name), path("photo.jpg")));
+    const QImage photo = QImage(path("photo.jpg")).convertToFormat(QImage::Format_RGB32);
+    // Within the columns of the heads, which 60 % of the width must hold.
+    const QRect block(190, 420, 40, 60);
+    QVERIFY(writeMarks(path("photo-marks.png"), photo.size(), {block}, {QRect(330, 0, 40, 100)}));
+    QImage keep(photo.size(), QImage::Format_Grayscale8);
+    keep.fill(Qt::black);
+    QPainter(&keep).fillRect(block, Qt::white);
+    QVERIFY(keep.save(path("keep.png")));
+
+    QCOMPARE(runResizer(QStringList{"-s", "60%x", "-o", "narrow.png", "photo.jpg"} + marking), 0);
+    const QImage narrow = QImage(path("narrow.png")).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(narrow.size(), QSize(240, 500));
+    for (const QRect &face : couple.faces)
+        QVERIFY(holdsBlock(narrow, photo.copy(face), face.top()));
+    if (marking.size() > 1)
+        QVERIFY(holdsBlock(narrow, photo.copy(block), block.top()));
+}
+
+// A patch marked for removal right below a chin: every seam through it would
+// cut the face, so the removal that goes ahead without the faces is refused
+// with them.
+void ResizeCliTest::facesStopARemoval()
+{
+    QVERIFY(QFile::copy(facesDataPath(couplePhoto().name), path("photo.jpg")));
+    QVERIFY(writeMarks(path("photo-marks.png"), QSize(400, 500), {}, {QRect(186, 150, 10, 40)}));
+    const QStringList removal{"--remove", "--direction", "horizontal", "-m", "photo-marks.png",
+                              "photo.jpg"};
+
+    QCOMPARE(runResizer(removal + QStringList{"-o", "plain.png"}), 0);
+    QByteArray err;
+    QCOMPARE(runResizer(removal + QStringList{"--protect-faces", "-o", "faces.png"}, nullptr, &err), 1);
+    QVERIFY2(err.contains("without carving through Important marks"), err.constData());
+    QVERIFY(!QFileInfo::exists(path("faces.png")));
+}
+
+void ResizeCliTest::facesSameAsApplication()
+{
+    QVERIFY(QFile::copy(facesDataPath(couplePhoto().name), path("photo.jpg")));
+
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.loadFile(path("photo.jpg"));
+    ScribbleArea *canvas = inside(window).canvas();
+    QVERIFY(canvas->image());
+    QSignalSpy found(inside(window).faceWorker(), SIGNAL(headsFound(QVector<QPolygon>)));
+    inside(window).markFacesAct()->trigger();
+    QVERIFY(found.count() || found.wait(60000));
+    QTRY_VERIFY(canvas->isEnabled());
+    QVERIFY(canvas->hasMarks());
+
+    answerModal<ResizeDlg>([](ResizeDlg *dialog) {
+        dialog->widthSpin->setValue(240);
+        dialog->accept();
+    });
+    QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
+    inside(window).resizeAct()->trigger();
+    QVERIFY(finished.count() || finished.wait(60000));
+    QTRY_VERIFY(canvas->isEnabled());
+    QCOMPARE(canvas->image()->size(), QSize(240, 500));
+    QVERIFY(inside(window).saveFile(path("application.png"), 85));
+
+    QCOMPARE(runResizer({"-s", "240x", "--protect-faces", "-o", "command.png", "photo.jpg"}), 0);
     const QImage application(path("application.png"));
     const QImage command(path("command.png"));
     QCOMPARE(command.size(), application.size());

@@ -34,7 +34,7 @@ namespace {
 const QStringList languages = {"de", "es", "fr", "it", "ja", "nb_NO", "nl", "pl", "pt_BR", "ru"};
 
 // Icons drawn in white that have a grey "-disabled" twin.
-const QStringList iconsWithDisabled = {"save", "undo", "redo", "clear", "run", "remove",
+const QStringList iconsWithDisabled = {"save", "undo", "redo", "clear", "run", "remove", "faces",
                                        "zoom-in", "normal-view", "zoom-out", "zoom-to-fit"};
 
 // White single-colour glyphs without a disabled twin.

@@ -370,6 +370,29 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Der markierte Bereich kann nicht entfernt werden.</translation>
     </message>
     <message>
+        <source>Mark Faces</source>
+        <translation>Gesichter markieren</translation>
+    </message>
+    <message>
+        <source>Find the faces in the photo and mark them Important</source>
+        <translation>Die Gesichter im Foto finden und als Wichtig markieren</translation>
+    </message>
+    <message>
+        <source>Finding faces...</source>
+        <translation>Gesichter werden gesucht...</translation>
+    </message>
+    <message>
+        <source>No faces found.</source>
+        <translation>Keine Gesichter gefunden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n faces.</source>
+        <translation>
+            <numerusform>%n Gesicht markiert.</numerusform>
+            <numerusform>%n Gesichter markiert.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Cannot show the help page.</source>
         <translation>Die Hilfeseite kann nicht angezeigt werden.</translation>
     </message>
@@ -581,6 +604,10 @@ Ein abgebrochener Lauf hinterlässt keine unvollständige Ausgabe.</translation>
         <source>No target size: give one with -s, or remove the marked content with --remove.</source>
         <translation>Keine Zielgröße: mit -s angeben oder den markierten Inhalt mit --remove entfernen.</translation>
     </message>
+    <message>
+        <source>Find the faces in each picture and mark them Important, with the marks of -m and --keep; with --remove, faces stop a removal that would carve through them.</source>
+        <translation>Die Gesichter in jedem Bild finden und als Wichtig markieren, zusammen mit den Markierungen von -m und --keep; mit --remove halten Gesichter ein Entfernen auf, das durch sie hindurchschneiden würde.</translation>
+    </message>
 </context>
 <context>
     <name>ResizeDlg</name>
@@ -665,6 +692,10 @@ Ein abgebrochener Lauf hinterlässt keine unvollständige Ausgabe.</translation>
     <message>
         <source>Ask to save marks</source>
         <translation>Fragen, ob Markierungen gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Mark faces when a photo opens</source>
+        <translation>Gesichter beim Öffnen eines Fotos markieren</translation>
     </message>
 </context>
 <context>

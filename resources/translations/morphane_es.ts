@@ -370,6 +370,29 @@ Do you want to save your changes?</source>
         <translation>No se puede quitar la zona marcada.</translation>
     </message>
     <message>
+        <source>Mark Faces</source>
+        <translation>Marcar caras</translation>
+    </message>
+    <message>
+        <source>Find the faces in the photo and mark them Important</source>
+        <translation>Buscar las caras de la foto y marcarlas como Importante</translation>
+    </message>
+    <message>
+        <source>Finding faces...</source>
+        <translation>Buscando caras...</translation>
+    </message>
+    <message>
+        <source>No faces found.</source>
+        <translation>No se encontraron caras.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n faces.</source>
+        <translation>
+            <numerusform>Se marcó %n cara.</numerusform>
+            <numerusform>Se marcaron %n caras.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Cannot show the help page.</source>
         <translation>No se puede mostrar la página de ayuda.</translation>
     </message>
@@ -581,6 +604,10 @@ Una ejecución interrumpida no deja salidas incompletas.</translation>
         <source>No target size: give one with -s, or remove the marked content with --remove.</source>
         <translation>Falta el tamaño de destino: indíquelo con -s o elimine el contenido marcado con --remove.</translation>
     </message>
+    <message>
+        <source>Find the faces in each picture and mark them Important, with the marks of -m and --keep; with --remove, faces stop a removal that would carve through them.</source>
+        <translation>Buscar las caras de cada imagen y marcarlas como Importante, junto con las marcas de -m y --keep; con --remove, las caras detienen una eliminación que las recortaría.</translation>
+    </message>
 </context>
 <context>
     <name>ResizeDlg</name>
@@ -665,6 +692,10 @@ Una ejecución interrumpida no deja salidas incompletas.</translation>
     <message>
         <source>Ask to save marks</source>
         <translation>Preguntar si se guardan las marcas</translation>
+    </message>
+    <message>
+        <source>Mark faces when a photo opens</source>
+        <translation>Marcar las caras al abrir una foto</translation>
     </message>
 </context>
 <context>

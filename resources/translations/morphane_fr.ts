@@ -370,6 +370,29 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>Impossible de supprimer la zone marquée.</translation>
     </message>
     <message>
+        <source>Mark Faces</source>
+        <translation>Marquer les visages</translation>
+    </message>
+    <message>
+        <source>Find the faces in the photo and mark them Important</source>
+        <translation>Trouver les visages de la photo et les marquer Important</translation>
+    </message>
+    <message>
+        <source>Finding faces...</source>
+        <translation>Recherche des visages...</translation>
+    </message>
+    <message>
+        <source>No faces found.</source>
+        <translation>Aucun visage trouvé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n faces.</source>
+        <translation>
+            <numerusform>%n visage marqué.</numerusform>
+            <numerusform>%n visages marqués.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Cannot show the help page.</source>
         <translation>Impossible d&apos;afficher la page d&apos;aide.</translation>
     </message>
@@ -581,6 +604,10 @@ Une exécution interrompue ne laisse aucune sortie partielle.</translation>
         <source>No target size: give one with -s, or remove the marked content with --remove.</source>
         <translation>Aucune taille cible : indiquez-la avec -s, ou retirez le contenu marqué avec --remove.</translation>
     </message>
+    <message>
+        <source>Find the faces in each picture and mark them Important, with the marks of -m and --keep; with --remove, faces stop a removal that would carve through them.</source>
+        <translation>Trouver les visages de chaque image et les marquer Important, avec les marques de -m et --keep ; avec --remove, les visages arrêtent une suppression qui les découperait.</translation>
+    </message>
 </context>
 <context>
     <name>ResizeDlg</name>
@@ -665,6 +692,10 @@ Une exécution interrompue ne laisse aucune sortie partielle.</translation>
     <message>
         <source>Ask to save marks</source>
         <translation>Proposer d&apos;enregistrer les marques</translation>
+    </message>
+    <message>
+        <source>Mark faces when a photo opens</source>
+        <translation>Marquer les visages à l&apos;ouverture d&apos;une photo</translation>
     </message>
 </context>
 <context>

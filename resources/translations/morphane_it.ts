@@ -370,6 +370,29 @@ Salvare le modifiche?</translation>
         <translation>Impossibile rimuovere l&apos;area contrassegnata.</translation>
     </message>
     <message>
+        <source>Mark Faces</source>
+        <translation>Contrassegna i volti</translation>
+    </message>
+    <message>
+        <source>Find the faces in the photo and mark them Important</source>
+        <translation>Trova i volti nella foto e contrassegnali come Importante</translation>
+    </message>
+    <message>
+        <source>Finding faces...</source>
+        <translation>Ricerca dei volti in corso...</translation>
+    </message>
+    <message>
+        <source>No faces found.</source>
+        <translation>Nessun volto trovato.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n faces.</source>
+        <translation>
+            <numerusform>Contrassegnato %n volto.</numerusform>
+            <numerusform>Contrassegnati %n volti.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Cannot show the help page.</source>
         <translation>Impossibile mostrare la pagina della guida.</translation>
     </message>
@@ -581,6 +604,10 @@ Un&apos;esecuzione interrotta non lascia output parziali.</translation>
         <source>No target size: give one with -s, or remove the marked content with --remove.</source>
         <translation>Nessuna dimensione di destinazione: indicala con -s, oppure rimuovi il contenuto contrassegnato con --remove.</translation>
     </message>
+    <message>
+        <source>Find the faces in each picture and mark them Important, with the marks of -m and --keep; with --remove, faces stop a removal that would carve through them.</source>
+        <translation>Trova i volti in ogni immagine e contrassegnali come Importante, insieme ai contrassegni di -m e --keep; con --remove, i volti fermano una rimozione che li ritaglierebbe.</translation>
+    </message>
 </context>
 <context>
     <name>ResizeDlg</name>
@@ -665,6 +692,10 @@ Un&apos;esecuzione interrotta non lascia output parziali.</translation>
     <message>
         <source>Ask to save marks</source>
         <translation>Chiedi di salvare i contrassegni</translation>
+    </message>
+    <message>
+        <source>Mark faces when a photo opens</source>
+        <translation>Contrassegna i volti all&apos;apertura di una foto</translation>
     </message>
 </context>
 <context>

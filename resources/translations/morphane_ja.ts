@@ -370,6 +370,28 @@ Do you want to save your changes?</source>
         <translation>マークした部分を除去できません。</translation>
     </message>
     <message>
+        <source>Mark Faces</source>
+        <translation>顔をマーク</translation>
+    </message>
+    <message>
+        <source>Find the faces in the photo and mark them Important</source>
+        <translation>写真の中の顔を見つけて重要としてマークします</translation>
+    </message>
+    <message>
+        <source>Finding faces...</source>
+        <translation>顔を探しています...</translation>
+    </message>
+    <message>
+        <source>No faces found.</source>
+        <translation>顔が見つかりませんでした。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n faces.</source>
+        <translation>
+            <numerusform>%n 個の顔をマークしました。</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Cannot show the help page.</source>
         <translation>ヘルプページを表示できません。</translation>
     </message>
@@ -581,6 +603,10 @@ An interrupted run leaves no partial output.</source>
         <source>No target size: give one with -s, or remove the marked content with --remove.</source>
         <translation>目標サイズがありません。-s で指定するか、--remove でマークした内容を取り除いてください。</translation>
     </message>
+    <message>
+        <source>Find the faces in each picture and mark them Important, with the marks of -m and --keep; with --remove, faces stop a removal that would carve through them.</source>
+        <translation>各画像の中の顔を見つけて、-m と --keep のマークとともに重要としてマークします。--remove では、顔を削り取ることになる除去を止めます。</translation>
+    </message>
 </context>
 <context>
     <name>ResizeDlg</name>
@@ -665,6 +691,10 @@ An interrupted run leaves no partial output.</source>
     <message>
         <source>Ask to save marks</source>
         <translation>マークを保存するか確認する</translation>
+    </message>
+    <message>
+        <source>Mark faces when a photo opens</source>
+        <translation>写真を開いたときに顔をマークする</translation>
     </message>
 </context>
 <context>

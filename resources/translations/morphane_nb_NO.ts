@@ -370,6 +370,29 @@ Vil du lagre endringene?</translation>
         <translation>Kan ikke fjerne det markerte området.</translation>
     </message>
     <message>
+        <source>Mark Faces</source>
+        <translation>Marker ansikter</translation>
+    </message>
+    <message>
+        <source>Find the faces in the photo and mark them Important</source>
+        <translation>Finn ansiktene i bildet og marker dem som Viktig</translation>
+    </message>
+    <message>
+        <source>Finding faces...</source>
+        <translation>Leter etter ansikter...</translation>
+    </message>
+    <message>
+        <source>No faces found.</source>
+        <translation>Fant ingen ansikter.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n faces.</source>
+        <translation>
+            <numerusform>Markerte %n ansikt.</numerusform>
+            <numerusform>Markerte %n ansikter.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Cannot show the help page.</source>
         <translation>Kan ikke vise hjelpesiden.</translation>
     </message>
@@ -581,6 +604,10 @@ En avbrutt kjøring etterlater ingen ufullstendige utdata.</translation>
         <source>No target size: give one with -s, or remove the marked content with --remove.</source>
         <translation>Ingen målstørrelse: oppgi en med -s, eller fjern det merkede innholdet med --remove.</translation>
     </message>
+    <message>
+        <source>Find the faces in each picture and mark them Important, with the marks of -m and --keep; with --remove, faces stop a removal that would carve through them.</source>
+        <translation>Finn ansiktene i hvert bilde og marker dem som Viktig, sammen med markeringene fra -m og --keep; med --remove stopper ansikter en fjerning som ville skåret gjennom dem.</translation>
+    </message>
 </context>
 <context>
     <name>ResizeDlg</name>
@@ -665,6 +692,10 @@ En avbrutt kjøring etterlater ingen ufullstendige utdata.</translation>
     <message>
         <source>Ask to save marks</source>
         <translation>Spør om markeringene skal lagres</translation>
+    </message>
+    <message>
+        <source>Mark faces when a photo opens</source>
+        <translation>Marker ansikter når et bilde åpnes</translation>
     </message>
 </context>
 <context>

@@ -370,6 +370,29 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Kan het gemarkeerde gebied niet verwijderen.</translation>
     </message>
     <message>
+        <source>Mark Faces</source>
+        <translation>Gezichten markeren</translation>
+    </message>
+    <message>
+        <source>Find the faces in the photo and mark them Important</source>
+        <translation>De gezichten in de foto zoeken en als Belangrijk markeren</translation>
+    </message>
+    <message>
+        <source>Finding faces...</source>
+        <translation>Gezichten worden gezocht...</translation>
+    </message>
+    <message>
+        <source>No faces found.</source>
+        <translation>Geen gezichten gevonden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n faces.</source>
+        <translation>
+            <numerusform>%n gezicht gemarkeerd.</numerusform>
+            <numerusform>%n gezichten gemarkeerd.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Cannot show the help page.</source>
         <translation>Kan de helppagina niet weergeven.</translation>
     </message>
@@ -581,6 +604,10 @@ Een onderbroken uitvoering laat geen onvolledige uitvoer achter.</translation>
         <source>No target size: give one with -s, or remove the marked content with --remove.</source>
         <translation>Geen doelformaat: geef er een op met -s, of verwijder de gemarkeerde inhoud met --remove.</translation>
     </message>
+    <message>
+        <source>Find the faces in each picture and mark them Important, with the marks of -m and --keep; with --remove, faces stop a removal that would carve through them.</source>
+        <translation>De gezichten in elke afbeelding zoeken en als Belangrijk markeren, samen met de markeringen van -m en --keep; met --remove houden gezichten een verwijdering tegen die erdoorheen zou snijden.</translation>
+    </message>
 </context>
 <context>
     <name>ResizeDlg</name>
@@ -665,6 +692,10 @@ Een onderbroken uitvoering laat geen onvolledige uitvoer achter.</translation>
     <message>
         <source>Ask to save marks</source>
         <translation>Vragen of markeringen opgeslagen moeten worden</translation>
+    </message>
+    <message>
+        <source>Mark faces when a photo opens</source>
+        <translation>Gezichten markeren wanneer een foto wordt geopend</translation>
     </message>
 </context>
 <context>

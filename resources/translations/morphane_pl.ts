@@ -370,6 +370,30 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Nie można usunąć zaznaczonego obszaru.</translation>
     </message>
     <message>
+        <source>Mark Faces</source>
+        <translation>Zaznacz twarze</translation>
+    </message>
+    <message>
+        <source>Find the faces in the photo and mark them Important</source>
+        <translation>Znajdź twarze na zdjęciu i oznacz je jako Ważne</translation>
+    </message>
+    <message>
+        <source>Finding faces...</source>
+        <translation>Wyszukiwanie twarzy...</translation>
+    </message>
+    <message>
+        <source>No faces found.</source>
+        <translation>Nie znaleziono twarzy.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n faces.</source>
+        <translation>
+            <numerusform>Zaznaczono %n twarz.</numerusform>
+            <numerusform>Zaznaczono %n twarze.</numerusform>
+            <numerusform>Zaznaczono %n twarzy.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Cannot show the help page.</source>
         <translation>Nie można wyświetlić strony pomocy.</translation>
     </message>
@@ -581,6 +605,10 @@ Przerwane działanie nie pozostawia niepełnych plików wyjściowych.</translati
         <source>No target size: give one with -s, or remove the marked content with --remove.</source>
         <translation>Brak rozmiaru docelowego: podaj go opcją -s albo usuń zaznaczoną treść opcją --remove.</translation>
     </message>
+    <message>
+        <source>Find the faces in each picture and mark them Important, with the marks of -m and --keep; with --remove, faces stop a removal that would carve through them.</source>
+        <translation>Znajdź twarze na każdym obrazie i oznacz je jako Ważne, razem z oznaczeniami z -m i --keep; z --remove twarze zatrzymują usuwanie, które by przez nie przecięło.</translation>
+    </message>
 </context>
 <context>
     <name>ResizeDlg</name>
@@ -665,6 +693,10 @@ Przerwane działanie nie pozostawia niepełnych plików wyjściowych.</translati
     <message>
         <source>Ask to save marks</source>
         <translation>Pytaj o zapisanie oznaczeń</translation>
+    </message>
+    <message>
+        <source>Mark faces when a photo opens</source>
+        <translation>Zaznaczaj twarze po otwarciu zdjęcia</translation>
     </message>
 </context>
 <context>

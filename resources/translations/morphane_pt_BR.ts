@@ -370,6 +370,29 @@ Deseja salvar as alterações?</translation>
         <translation>Não foi possível remover a região marcada.</translation>
     </message>
     <message>
+        <source>Mark Faces</source>
+        <translation>Marcar rostos</translation>
+    </message>
+    <message>
+        <source>Find the faces in the photo and mark them Important</source>
+        <translation>Encontrar os rostos na foto e marcá-los como Importante</translation>
+    </message>
+    <message>
+        <source>Finding faces...</source>
+        <translation>Procurando rostos...</translation>
+    </message>
+    <message>
+        <source>No faces found.</source>
+        <translation>Nenhum rosto encontrado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n faces.</source>
+        <translation>
+            <numerusform>%n rosto marcado.</numerusform>
+            <numerusform>%n rostos marcados.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Cannot show the help page.</source>
         <translation>Não é possível mostrar a página de ajuda.</translation>
     </message>
@@ -581,6 +604,10 @@ Uma execução interrompida não deixa saída parcial.</translation>
         <source>No target size: give one with -s, or remove the marked content with --remove.</source>
         <translation>Sem tamanho de destino: informe um com -s ou remova o conteúdo marcado com --remove.</translation>
     </message>
+    <message>
+        <source>Find the faces in each picture and mark them Important, with the marks of -m and --keep; with --remove, faces stop a removal that would carve through them.</source>
+        <translation>Encontrar os rostos em cada imagem e marcá-los como Importante, junto com as marcações de -m e --keep; com --remove, os rostos impedem uma remoção que os recortaria.</translation>
+    </message>
 </context>
 <context>
     <name>ResizeDlg</name>
@@ -665,6 +692,10 @@ Uma execução interrompida não deixa saída parcial.</translation>
     <message>
         <source>Ask to save marks</source>
         <translation>Perguntar se as marcações devem ser salvas</translation>
+    </message>
+    <message>
+        <source>Mark faces when a photo opens</source>
+        <translation>Marcar rostos ao abrir uma foto</translation>
     </message>
 </context>
 <context>

@@ -370,6 +370,30 @@ Do you want to save your changes?</source>
         <translation>Не удаётся удалить отмеченную область.</translation>
     </message>
     <message>
+        <source>Mark Faces</source>
+        <translation>Отметить лица</translation>
+    </message>
+    <message>
+        <source>Find the faces in the photo and mark them Important</source>
+        <translation>Найти лица на фото и отметить их как Важное</translation>
+    </message>
+    <message>
+        <source>Finding faces...</source>
+        <translation>Поиск лиц...</translation>
+    </message>
+    <message>
+        <source>No faces found.</source>
+        <translation>Лица не найдены.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n faces.</source>
+        <translation>
+            <numerusform>Отмечено %n лицо.</numerusform>
+            <numerusform>Отмечено %n лица.</numerusform>
+            <numerusform>Отмечено %n лиц.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Cannot show the help page.</source>
         <translation>Не удаётся показать страницу справки.</translation>
     </message>
@@ -581,6 +605,10 @@ An interrupted run leaves no partial output.</source>
         <source>No target size: give one with -s, or remove the marked content with --remove.</source>
         <translation>Не задан целевой размер: укажите его с -s или удалите отмеченное содержимое с --remove.</translation>
     </message>
+    <message>
+        <source>Find the faces in each picture and mark them Important, with the marks of -m and --keep; with --remove, faces stop a removal that would carve through them.</source>
+        <translation>Найти лица на каждом изображении и отметить их как Важное вместе с пометками из -m и --keep; с --remove лица останавливают удаление, которое прорезало бы их.</translation>
+    </message>
 </context>
 <context>
     <name>ResizeDlg</name>
@@ -665,6 +693,10 @@ An interrupted run leaves no partial output.</source>
     <message>
         <source>Ask to save marks</source>
         <translation>Предлагать сохранить пометки</translation>
+    </message>
+    <message>
+        <source>Mark faces when a photo opens</source>
+        <translation>Отмечать лица при открытии фото</translation>
     </message>
 </context>
 <context>

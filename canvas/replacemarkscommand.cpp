@@ -1,4 +1,4 @@
-#include "loadmarkscommand.h"
+#include "replacemarkscommand.h"
 
 #include "marklayers.h"
 #include "scribblearea.h"
@@ -14,7 +14,7 @@ ScribbleArea *prepared(ScribbleArea *canvas)
 
 } // namespace
 
-LoadMarksCommand::LoadMarksCommand(ScribbleArea *canvas, const MarkLayers &marks)
+ReplaceMarksCommand::ReplaceMarksCommand(ScribbleArea *canvas, const MarkLayers &marks)
     : canvas(prepared(canvas))
     , before(*canvas->layer(ScribbleArea::Important), canvas->bounds(ScribbleArea::Important),
              *canvas->layer(ScribbleArea::Unimportant), canvas->bounds(ScribbleArea::Unimportant))
@@ -22,13 +22,13 @@ LoadMarksCommand::LoadMarksCommand(ScribbleArea *canvas, const MarkLayers &marks
 {
 }
 
-void LoadMarksCommand::redo()
+void ReplaceMarksCommand::redo()
 {
     canvas->prepareMaskChange();
     after.restore(canvas);
 }
 
-void LoadMarksCommand::undo()
+void ReplaceMarksCommand::undo()
 {
     canvas->prepareMaskChange();
     before.restore(canvas);

@@ -1,0 +1,61 @@
+#ifndef FACESFIXTURES_H
+#define FACESFIXTURES_H
+
+// Labelled photos from dlib's face examples (tests/data/faces), with the
+// face boxes of its testing.xml, and what the tests ask of head regions.
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPolygon>
+#include <QRect>
+#include <QVector>
+
+#include <algorithm>
+
+struct LabelledPhoto
+{
+    QString name;
+    QVector<QRect> faces;
+};
+
+inline QString facesDataPath(const QString &name)
+{
+    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath("data/faces/" + name);
+}
+
+// Six faces of 37 to 53 pixels in a 500x332 group photo.
+inline LabelledPhoto groupPhoto()
+{
+    return {"2008_002470.jpg",
+            {QRect(274, 181, 52, 53), QRect(55, 156, 44, 44), QRect(146, 166, 37, 37),
+             QRect(329, 55, 44, 44), QRect(233, 74, 44, 44), QRect(178, 86, 37, 37)}};
+}
+
+// Two faces of 75 and 63 pixels in a 400x500 portrait; the heads together
+// span little more than half its width.
+inline LabelledPhoto couplePhoto()
+{
+    return {"2009_004587.jpg", {QRect(154, 46, 75, 76), QRect(266, 280, 63, 63)}};
+}
+
+// Whether one of the heads covers the labelled face whole, with some of the
+// forehead above it and the chin below it (labels and detector frame a face
+// a little differently: the corners are taken a tenth inside the box).
+inline bool headCovers(const QVector<QPolygon> &heads, const QRect &face, const QRect &picture)
+{
+    const int dx = face.width() / 10;
+    const int dy = face.height() / 10;
+    const QRect inner = face.adjusted(dx, dy, -dx, -dy);
+    const QPoint forehead(face.center().x(), std::max(picture.top(), face.top() - 4 * dy));
+    const QPoint chin(face.center().x(), std::min(picture.bottom(), face.bottom() + dy));
+    return std::any_of(heads.begin(), heads.end(), [&](const QPolygon &head) {
+        for (const QPoint &point : {inner.topLeft(), inner.topRight(), inner.bottomLeft(),
+                                    inner.bottomRight(), forehead, chin})
+            if (!head.containsPoint(point, Qt::OddEvenFill))
+                return false;
+        return true;
+    });
+}
+
+#endif
