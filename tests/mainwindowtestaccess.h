@@ -16,6 +16,7 @@ class QProgressDialog;
 class QToolBar;
 class PreviewWorker;
 class QualityDlg;
+class RecoveryWriter;
 class RemovalWorker;
 class RemoveDlg;
 class ResizeThread;
@@ -104,6 +105,7 @@ public:
     PreviewWorker *previewWorker() const { return window->previewWorker; }
     RemovalWorker *removalWorker() const { return window->removalWorker; }
     RemoveDlg *removeDlg() const { return window->removeDlg; }
+    RecoveryWriter *recoveryWriter() const { return window->recoveryWriter; }
 
     void updateActions() const { window->updateActions(); }
     void installImage(QImage *image) const { window->installImage(image); }

@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "application.h"
+#include "historyfolder.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -19,6 +20,8 @@ int runMorphaneTest(int argc, char *argv[], QObject *testObject)
     Application app(argc, argv);
     QCoreApplication::setApplicationName("Morphane");
     QCoreApplication::setOrganizationName("Ombrel");
+    // The undo history's folder, as the program makes it.
+    HistoryFolder history;
     return QTest::qExec(testObject, argc, argv);
 }
 

@@ -362,6 +362,22 @@ Do you want to save your changes?</source>
         <source>Cannot remove the marked region.</source>
         <translation>Не удаётся удалить отмеченную область.</translation>
     </message>
+    <message>
+        <source>the pasted image</source>
+        <translation>вставленным изображением</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly. Restore your work on %1?</source>
+        <translation>Morphane был закрыт некорректно. Восстановить работу над %1?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
+        <translation>Недостаточно места для хранения истории отмены этого изменения. Ничего не изменено.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
