@@ -2,6 +2,7 @@
 #include "historyfolder.h"
 #include "mainwindow.h"
 #include "startup.h"
+#include "storedsettings.h"
 
 #include <QSettings>
 #include <QTranslator>

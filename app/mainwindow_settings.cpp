@@ -2,6 +2,7 @@
 
 #include "qualitydlg.h"
 #include "startup.h"
+#include "storedsettings.h"
 #include "welcomedlg.h"
 
 #include <QSettings>

@@ -2,32 +2,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QLocale>
-#include <QSettings>
 #include <QStandardPaths>
-#include <QTranslator>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
 #include <shellapi.h>
 #endif
-
-bool loadTranslation(QTranslator &translator, const QString &localeName)
-{
-    return translator.load(QStringLiteral("morphane_") + localeName, QStringLiteral(":/translations"));
-}
-
-QString storedLocaleName()
-{
-    QSettings settings;
-    return settings.value("Settings/Locale", QLocale::system().name()).toString();
-}
-
-int storedDefaultQuality()
-{
-    QSettings settings;
-    return settings.value("Settings/DefaultQuality", 85).toInt();
-}
 
 QString picturesFolder()
 {

@@ -3,19 +3,6 @@
 
 #include <QString>
 
-class QTranslator;
-
-// Loads the catalogue for a language code from the embedded translations,
-// shortening the code at its last "_" or "." until a catalogue is found
-// (de_AT finds morphane_de.qm). Returns false when none matches, as for "en".
-bool loadTranslation(QTranslator &translator, const QString &localeName);
-
-// The language the user stored, or the system's when none is stored.
-QString storedLocaleName();
-
-// The JPEG quality the user last chose, 85 when none is stored.
-int storedDefaultQuality();
-
 // The user's pictures folder: where the open dialog starts when no folder
 // is remembered, or the remembered one has gone.
 QString picturesFolder();

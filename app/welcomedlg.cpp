@@ -1,7 +1,7 @@
 #include "welcomedlg.h"
 
 #include "dialoglayout.h"
-#include "startup.h"
+#include "storedsettings.h"
 #include "website.h"
 
 #include <QCheckBox>

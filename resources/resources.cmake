@@ -3,12 +3,8 @@
 # "morphane" (C++ registers it with Q_INIT_RESOURCE(morphane)), plus the
 # platform files (desktop entry, Windows icon and manifest).
 #
-# Included by the top-level CMakeLists.txt right after morphane_core is
-# created, with Qt5 (Core, Gui, Widgets, Svg, LinguistTools) already found:
-#
-#     add_library(morphane_core STATIC ...)
-#     include(resources/resources.cmake)
-#     add_executable(morphane app/main.cpp ${MORPHANE_WIN_RC})
+# Included by the top-level CMakeLists.txt before the libraries of the
+# layers, with Qt5 (Core, Gui, Widgets, Svg, LinguistTools) already found.
 #
 # Sets:
 #   MORPHANE_RESOURCE_QRC   the generated collection description (.qrc)
@@ -17,6 +13,8 @@
 #                           the sources of the executable
 #
 # Targets:
+#   morphane_resources             the collection, a library needing only
+#                                  Qt Core, linked by both programs
 #   morphane_update_translations   (manual) runs lupdate over the C++ sources
 #                                  to merge new texts into the .ts files;
 #                                  tests/tst_translations names every text
@@ -31,7 +29,8 @@ set(_morphane_res_static_img
     open.svg save.svg undo.svg redo.svg preferences.png clear.svg run.svg remove.svg
     zoom-in.svg normal-view.svg zoom-out.svg zoom-to-fit.svg information.svg
     help.svg eraser.svg green.svg red.svg marker.svg lasso.svg polygon.svg
-    arrow-up.svg arrow-down.svg checkbox-indicator.svg
+    arrow-up.svg arrow-down.svg checkbox-indicator.svg radio-indicator.svg
+    radio-indicator-checked.svg toolbar-extension.svg
     texture.jpg menubar-item.png morphane-icon.png)
 
 # Icons that also get a grey "-disabled" twin, derived at build time so that
@@ -114,7 +113,8 @@ add_custom_command(OUTPUT "${_morphane_res_cpp}"
 set_source_files_properties("${_morphane_res_cpp}" PROPERTIES
     GENERATED ON
     SKIP_AUTOGEN ON)
-target_sources(morphane_core PRIVATE "${_morphane_res_cpp}")
+add_library(morphane_resources STATIC "${_morphane_res_cpp}")
+target_link_libraries(morphane_resources PUBLIC Qt5::Core)
 
 # Manual helper: merge the translatable texts of the C++ sources into the
 # catalogues. Run it when code has the texts, or entries still missing in
@@ -126,7 +126,7 @@ target_sources(morphane_core PRIVATE "${_morphane_res_cpp}")
 # marked unfinished; a vanished entry whose text returns to the code comes
 # back finished.
 set(_morphane_res_code_dirs)
-foreach(_dir app canvas resize files)
+foreach(_dir app canvas cli resize files settings)
     if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${_dir}")
         list(APPEND _morphane_res_code_dirs "${CMAKE_CURRENT_SOURCE_DIR}/${_dir}")
     endif()

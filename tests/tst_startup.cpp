@@ -4,7 +4,7 @@
 #include "mainwindowtestaccess.h"
 #include "qualitydlg.h"
 #include "sliderspinbox.h"
-#include "startup.h"
+#include "storedsettings.h"
 #include "welcomedlg.h"
 
 #include <QCheckBox>

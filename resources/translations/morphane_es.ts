@@ -8,16 +8,16 @@
         <translation>Interrumpido.</translation>
     </message>
     <message>
-        <source>Done: %1, failed: %2, time: %3 s</source>
-        <translation>Terminadas: %1, fallidas: %2, tiempo: %3 s</translation>
-    </message>
-    <message>
         <source>failed</source>
         <translation>falló</translation>
     </message>
     <message>
         <source>stopped</source>
         <translation>detenido</translation>
+    </message>
+    <message>
+        <source>Done: %1, failed: %2, stopped: %3, time: %4 s</source>
+        <translation>Terminadas: %1, fallidas: %2, detenidas: %3, tiempo: %4 s</translation>
     </message>
 </context>
 <context>
@@ -616,6 +616,18 @@ Una ejecución interrumpida no deja salidas incompletas.</translation>
     <message>
         <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
         <translation>El tamaño %1x%2 está fuera del intervalo para esta imagen: de %3x%4 a %5x%6.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>No existe el archivo.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file.</source>
+        <translation>No se puede leer el archivo.</translation>
+    </message>
+    <message>
+        <source>No such file: %1.</source>
+        <translation>No existe el archivo: %1.</translation>
     </message>
 </context>
 <context>

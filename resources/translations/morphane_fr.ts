@@ -8,16 +8,16 @@
         <translation>Interrompu.</translation>
     </message>
     <message>
-        <source>Done: %1, failed: %2, time: %3 s</source>
-        <translation>Terminées : %1, échouées : %2, durée : %3 s</translation>
-    </message>
-    <message>
         <source>failed</source>
         <translation>échec</translation>
     </message>
     <message>
         <source>stopped</source>
         <translation>arrêté</translation>
+    </message>
+    <message>
+        <source>Done: %1, failed: %2, stopped: %3, time: %4 s</source>
+        <translation>Terminées : %1, échouées : %2, arrêtées : %3, durée : %4 s</translation>
     </message>
 </context>
 <context>
@@ -616,6 +616,18 @@ Une exécution interrompue ne laisse aucune sortie partielle.</translation>
     <message>
         <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
         <translation>La taille %1x%2 est hors limites pour cette image : de %3x%4 à %5x%6.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>Fichier introuvable.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file.</source>
+        <translation>Impossible de lire le fichier.</translation>
+    </message>
+    <message>
+        <source>No such file: %1.</source>
+        <translation>Fichier introuvable : %1.</translation>
     </message>
 </context>
 <context>

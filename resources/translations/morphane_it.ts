@@ -8,16 +8,16 @@
         <translation>Interrotto.</translation>
     </message>
     <message>
-        <source>Done: %1, failed: %2, time: %3 s</source>
-        <translation>Completate: %1, non riuscite: %2, tempo: %3 s</translation>
-    </message>
-    <message>
         <source>failed</source>
         <translation>errore</translation>
     </message>
     <message>
         <source>stopped</source>
         <translation>fermato</translation>
+    </message>
+    <message>
+        <source>Done: %1, failed: %2, stopped: %3, time: %4 s</source>
+        <translation>Completate: %1, non riuscite: %2, fermate: %3, tempo: %4 s</translation>
     </message>
 </context>
 <context>
@@ -616,6 +616,18 @@ Un&apos;esecuzione interrotta non lascia output parziali.</translation>
     <message>
         <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
         <translation>La dimensione %1x%2 è fuori intervallo per questa immagine: da %3x%4 a %5x%6.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>File non trovato.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file.</source>
+        <translation>Impossibile leggere il file.</translation>
+    </message>
+    <message>
+        <source>No such file: %1.</source>
+        <translation>File non trovato: %1.</translation>
     </message>
 </context>
 <context>

@@ -8,16 +8,16 @@
         <translation>中断しました。</translation>
     </message>
     <message>
-        <source>Done: %1, failed: %2, time: %3 s</source>
-        <translation>完了: %1、失敗: %2、時間: %3 秒</translation>
-    </message>
-    <message>
         <source>failed</source>
         <translation>失敗</translation>
     </message>
     <message>
         <source>stopped</source>
         <translation>停止</translation>
+    </message>
+    <message>
+        <source>Done: %1, failed: %2, stopped: %3, time: %4 s</source>
+        <translation>完了: %1、失敗: %2、停止: %3、時間: %4 秒</translation>
     </message>
 </context>
 <context>
@@ -616,6 +616,18 @@ An interrupted run leaves no partial output.</source>
     <message>
         <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
         <translation>サイズ %1x%2 はこの画像の範囲外です (%3x%4 ～ %5x%6)。</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>ファイルがありません。</translation>
+    </message>
+    <message>
+        <source>Cannot read the file.</source>
+        <translation>ファイルを読み込めません。</translation>
+    </message>
+    <message>
+        <source>No such file: %1.</source>
+        <translation>ファイルがありません: %1。</translation>
     </message>
 </context>
 <context>

@@ -8,16 +8,16 @@
         <translation>Avbrutt.</translation>
     </message>
     <message>
-        <source>Done: %1, failed: %2, time: %3 s</source>
-        <translation>Ferdig: %1, mislyktes: %2, tid: %3 s</translation>
-    </message>
-    <message>
         <source>failed</source>
         <translation>feilet</translation>
     </message>
     <message>
         <source>stopped</source>
         <translation>stoppet</translation>
+    </message>
+    <message>
+        <source>Done: %1, failed: %2, stopped: %3, time: %4 s</source>
+        <translation>Ferdig: %1, mislyktes: %2, stoppet: %3, tid: %4 s</translation>
     </message>
 </context>
 <context>
@@ -616,6 +616,18 @@ En avbrutt kjøring etterlater ingen ufullstendige utdata.</translation>
     <message>
         <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
         <translation>Størrelsen %1x%2 er utenfor området for dette bildet: fra %3x%4 til %5x%6.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>Filen finnes ikke.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file.</source>
+        <translation>Kan ikke lese filen.</translation>
+    </message>
+    <message>
+        <source>No such file: %1.</source>
+        <translation>Filen finnes ikke: %1.</translation>
     </message>
 </context>
 <context>

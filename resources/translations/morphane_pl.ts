@@ -8,16 +8,16 @@
         <translation>Przerwano.</translation>
     </message>
     <message>
-        <source>Done: %1, failed: %2, time: %3 s</source>
-        <translation>Gotowe: %1, nieudane: %2, czas: %3 s</translation>
-    </message>
-    <message>
         <source>failed</source>
         <translation>błąd</translation>
     </message>
     <message>
         <source>stopped</source>
         <translation>zatrzymano</translation>
+    </message>
+    <message>
+        <source>Done: %1, failed: %2, stopped: %3, time: %4 s</source>
+        <translation>Gotowe: %1, nieudane: %2, zatrzymane: %3, czas: %4 s</translation>
     </message>
 </context>
 <context>
@@ -616,6 +616,18 @@ Przerwane działanie nie pozostawia niepełnych plików wyjściowych.</translati
     <message>
         <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
         <translation>Rozmiar %1x%2 jest poza zakresem dla tego obrazu: od %3x%4 do %5x%6.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>Nie ma takiego pliku.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file.</source>
+        <translation>Nie można odczytać pliku.</translation>
+    </message>
+    <message>
+        <source>No such file: %1.</source>
+        <translation>Nie ma takiego pliku: %1.</translation>
     </message>
 </context>
 <context>

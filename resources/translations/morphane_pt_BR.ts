@@ -8,16 +8,16 @@
         <translation>Interrompido.</translation>
     </message>
     <message>
-        <source>Done: %1, failed: %2, time: %3 s</source>
-        <translation>Concluídas: %1, com falha: %2, tempo: %3 s</translation>
-    </message>
-    <message>
         <source>failed</source>
         <translation>falhou</translation>
     </message>
     <message>
         <source>stopped</source>
         <translation>parado</translation>
+    </message>
+    <message>
+        <source>Done: %1, failed: %2, stopped: %3, time: %4 s</source>
+        <translation>Concluídas: %1, com falha: %2, interrompidas: %3, tempo: %4 s</translation>
     </message>
 </context>
 <context>
@@ -616,6 +616,18 @@ Uma execução interrompida não deixa saída parcial.</translation>
     <message>
         <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
         <translation>O tamanho %1x%2 está fora do intervalo para esta imagem: de %3x%4 a %5x%6.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>Arquivo não encontrado.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file.</source>
+        <translation>Não foi possível ler o arquivo.</translation>
+    </message>
+    <message>
+        <source>No such file: %1.</source>
+        <translation>Arquivo não encontrado: %1.</translation>
     </message>
 </context>
 <context>

@@ -8,16 +8,16 @@
         <translation>Прервано.</translation>
     </message>
     <message>
-        <source>Done: %1, failed: %2, time: %3 s</source>
-        <translation>Готово: %1, с ошибкой: %2, время: %3 с</translation>
-    </message>
-    <message>
         <source>failed</source>
         <translation>ошибка</translation>
     </message>
     <message>
         <source>stopped</source>
         <translation>остановлено</translation>
+    </message>
+    <message>
+        <source>Done: %1, failed: %2, stopped: %3, time: %4 s</source>
+        <translation>Готово: %1, с ошибкой: %2, остановлено: %3, время: %4 с</translation>
     </message>
 </context>
 <context>
@@ -616,6 +616,18 @@ An interrupted run leaves no partial output.</source>
     <message>
         <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
         <translation>Размер %1x%2 вне допустимого диапазона для этого изображения: от %3x%4 до %5x%6.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>Файл не найден.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file.</source>
+        <translation>Не удаётся прочитать файл.</translation>
+    </message>
+    <message>
+        <source>No such file: %1.</source>
+        <translation>Файл не найден: %1.</translation>
     </message>
 </context>
 <context>

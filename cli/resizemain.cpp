@@ -1,7 +1,7 @@
 #include "batchdisplay.h"
 #include "resizebatch.h"
 #include "resizecommandline.h"
-#include "startup.h"
+#include "storedsettings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,0 +1,22 @@
+#ifndef STOREDSETTINGS_H
+#define STOREDSETTINGS_H
+
+#include <QString>
+
+class QTranslator;
+
+// What both programs, the window and the command-line resizer, read from the
+// user's settings store. Needs nothing but Qt Core.
+
+// Loads the catalogue for a language code from the embedded translations,
+// shortening the code at its last "_" or "." until a catalogue is found
+// (de_AT finds morphane_de.qm). Returns false when none matches, as for "en".
+bool loadTranslation(QTranslator &translator, const QString &localeName);
+
+// The language the user stored, or the system's when none is stored.
+QString storedLocaleName();
+
+// The JPEG quality the user last chose, 85 when none is stored.
+int storedDefaultQuality();
+
+#endif
