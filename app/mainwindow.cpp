@@ -1,7 +1,9 @@
 #include "mainwindow.h"
 
 #include "aboutdlg.h"
+#include "desktopopener.h"
 #include "draggablescrollarea.h"
+#include "helpwindow.h"
 #include "historyfolder.h"
 #include "imagechangecommand.h"
 #include "lassotool.h"
@@ -86,6 +88,9 @@ MainWindow::MainWindow()
     connect(resizeDlg, SIGNAL(livePreviewToggled(bool)), this, SLOT(livePreviewToggled(bool)));
     removeDlg = new RemoveDlg(this);
     welcomeDlg = new WelcomeDlg(this);
+    helpWindow = new HelpWindow(this);
+    desktopOpener = new DesktopOpener(this);
+    connect(desktopOpener, SIGNAL(failed(QUrl)), this, SLOT(showHelpWindow(QUrl)));
 
     canvas->setTool(markerTool);
 

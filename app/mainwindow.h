@@ -10,7 +10,9 @@
 #include <memory>
 
 class AboutDlg;
+class DesktopOpener;
 class DraggableScrollArea;
+class HelpWindow;
 class ImageChangeCommand;
 class LassoTool;
 class MarkerTool;
@@ -27,6 +29,7 @@ class QLabel;
 class QMenu;
 class QProgressDialog;
 class QToolBar;
+class QUrl;
 class ResizeDlg;
 class ResizeThread;
 class ScribbleArea;
@@ -78,6 +81,8 @@ public slots:
     void resize();
     void about();
     void help();
+    // The user's guide in the program's own window, when no browser opened it.
+    void showHelpWindow(const QUrl &page);
     void settings();
     void welcome();
     void zoomFactorChanged(float zoomFactor);
@@ -184,6 +189,8 @@ private:
     ResizeDlg *resizeDlg;
     RemoveDlg *removeDlg;
     WelcomeDlg *welcomeDlg;
+    HelpWindow *helpWindow;
+    DesktopOpener *desktopOpener;
 
     // Resize: the worker's inputs and output. Only the worker touches the
     // engine handle; a cancel from the GUI thread raises cancelRequested,

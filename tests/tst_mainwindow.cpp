@@ -25,6 +25,7 @@
 
 #include "standardkeys.h"
 #include "startup.h"
+#include "storedsettings.h"
 
 #include <QTranslator>
 

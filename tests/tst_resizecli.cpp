@@ -11,7 +11,7 @@
 #include "resizedlg.h"
 #include "resizethread.h"
 #include "scribblearea.h"
-#include "startup.h"
+#include "storedsettings.h"
 
 #include <QAction>
 #include <QColorSpace>
@@ -163,6 +163,7 @@ private slots:
     void parallelJobsGiveSameOutputs();
     void defaultQualityFromSettings();
     void missingInputTranslated();
+    void helpInUsersLanguage();
     void terminalShowsProgress();
     void interruptLeavesNoOutput_data();
     void interruptLeavesNoOutput();
@@ -711,6 +712,27 @@ void ResizeCliTest::missingInputTranslated()
     QCOMPARE(runResizer({"-s", "50%x", "-o", "small.png", "none.png"}, nullptr, &err), 1);
     QSettings().remove("Settings/Locale");
     QCOMPARE(QString::fromUtf8(err), QStringLiteral("morphane-resize: none.png: %1\n").arg(expected));
+}
+
+// Qt's own parts of the help and of the errors (from the system's Qt
+// catalogues) come in the stored language, with Morphane's texts.
+void ResizeCliTest::helpInUsersLanguage()
+{
+    QSettings().setValue("Settings/Locale", "de");
+    QByteArray out;
+    QByteArray err;
+    const int helpStatus = runResizer({"--help"}, &out, nullptr);
+    const int errorStatus = runResizer({"--no-such-option"}, nullptr, &err);
+    QSettings().remove("Settings/Locale");
+
+    QCOMPARE(helpStatus, 0);
+    const QString help = QString::fromLocal8Bit(out);
+    QVERIFY2(help.startsWith("Aufruf: "), qPrintable(help));
+    QVERIFY2(help.contains("\nOptionen:\n"), qPrintable(help));
+    QVERIFY2(!help.contains("Usage:") && !help.contains("Options:"), qPrintable(help));
+    QCOMPARE(errorStatus, 2);
+    QVERIFY2(QString::fromLocal8Bit(err).contains("Unbekannte Option 'no-such-option'"),
+             err.constData());
 }
 
 void ResizeCliTest::terminalShowsProgress()

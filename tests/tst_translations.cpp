@@ -7,6 +7,7 @@
 #include "testsupport.h"
 
 #include "mainwindow.h"
+#include "startup.h"
 #include "storedsettings.h"
 
 #include <QAbstractButton>

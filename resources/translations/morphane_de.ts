@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Morphane Help</source>
+        <translation>Morphane-Hilfe</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Open...</source>
@@ -377,6 +384,29 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
         <translation>Es ist nicht genug Platz, um den Rückgängig-Verlauf für diese Änderung aufzubewahren. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Cannot show the help page.</source>
+        <translation>Die Hilfeseite kann nicht angezeigt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>MorphaneCommandLine</name>
+    <message>
+        <source>Show this help.</source>
+        <translation>Diese Hilfe anzeigen.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Die Version anzeigen.</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving: paint what must survive and what may go, then choose the new size.</source>
+        <translation>Ändert die Größe von Bildern durch Seam Carving: markieren Sie, was erhalten bleiben muss und was weichen darf, und wählen Sie dann die neue Größe.</translation>
+    </message>
+    <message>
+        <source>A picture to open.</source>
+        <translation>Ein zu öffnendes Bild.</translation>
     </message>
 </context>
 <context>

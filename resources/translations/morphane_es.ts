@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Morphane Help</source>
+        <translation>Ayuda de Morphane</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Open...</source>
@@ -377,6 +384,29 @@ Do you want to save your changes?</source>
     <message>
         <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
         <translation>No hay espacio suficiente para guardar el historial de deshacer de este cambio. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Cannot show the help page.</source>
+        <translation>No se puede mostrar la página de ayuda.</translation>
+    </message>
+</context>
+<context>
+    <name>MorphaneCommandLine</name>
+    <message>
+        <source>Show this help.</source>
+        <translation>Mostrar esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Mostrar la versión.</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving: paint what must survive and what may go, then choose the new size.</source>
+        <translation>Redimensiona imágenes mediante seam carving: marque lo que debe conservarse y lo que puede desaparecer, y elija después el nuevo tamaño.</translation>
+    </message>
+    <message>
+        <source>A picture to open.</source>
+        <translation>Una imagen que abrir.</translation>
     </message>
 </context>
 <context>

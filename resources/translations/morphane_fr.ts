@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Morphane Help</source>
+        <translation>Aide de Morphane</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Open...</source>
@@ -377,6 +384,29 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
         <translation>Il n&apos;y a pas assez d&apos;espace pour conserver l&apos;historique d&apos;annulation de cette modification. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Cannot show the help page.</source>
+        <translation>Impossible d&apos;afficher la page d&apos;aide.</translation>
+    </message>
+</context>
+<context>
+    <name>MorphaneCommandLine</name>
+    <message>
+        <source>Show this help.</source>
+        <translation>Afficher cette aide.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Afficher la version.</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving: paint what must survive and what may go, then choose the new size.</source>
+        <translation>Redimensionne des images par seam carving : marquez ce qui doit être conservé et ce qui peut disparaître, puis choisissez la nouvelle taille.</translation>
+    </message>
+    <message>
+        <source>A picture to open.</source>
+        <translation>Une image à ouvrir.</translation>
     </message>
 </context>
 <context>

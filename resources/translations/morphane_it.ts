@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Morphane Help</source>
+        <translation>Guida di Morphane</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Open...</source>
@@ -377,6 +384,29 @@ Salvare le modifiche?</translation>
     <message>
         <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
         <translation>Non c&apos;è spazio sufficiente per conservare la cronologia di annullamento di questa modifica. Non è stato cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>Cannot show the help page.</source>
+        <translation>Impossibile mostrare la pagina della guida.</translation>
+    </message>
+</context>
+<context>
+    <name>MorphaneCommandLine</name>
+    <message>
+        <source>Show this help.</source>
+        <translation>Mostra questo aiuto.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Mostra la versione.</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving: paint what must survive and what may go, then choose the new size.</source>
+        <translation>Ridimensiona le immagini con il seam carving: segna ciò che deve restare e ciò che può sparire, poi scegli la nuova dimensione.</translation>
+    </message>
+    <message>
+        <source>A picture to open.</source>
+        <translation>Un&apos;immagine da aprire.</translation>
     </message>
 </context>
 <context>

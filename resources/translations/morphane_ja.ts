@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Morphane Help</source>
+        <translation>Morphane ヘルプ</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Open...</source>
@@ -377,6 +384,29 @@ Do you want to save your changes?</source>
     <message>
         <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
         <translation>この変更の元に戻す履歴を保存する空き容量が足りません。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>Cannot show the help page.</source>
+        <translation>ヘルプページを表示できません。</translation>
+    </message>
+</context>
+<context>
+    <name>MorphaneCommandLine</name>
+    <message>
+        <source>Show this help.</source>
+        <translation>このヘルプを表示します。</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>バージョンを表示します。</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving: paint what must survive and what may go, then choose the new size.</source>
+        <translation>シームカービングで画像のサイズを変更します。残す部分と消してよい部分を塗り、新しいサイズを選んでください。</translation>
+    </message>
+    <message>
+        <source>A picture to open.</source>
+        <translation>開く画像。</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Morphane Help</source>
+        <translation>Morphane-hjelp</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Open...</source>
@@ -377,6 +384,29 @@ Vil du lagre endringene?</translation>
     <message>
         <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
         <translation>Det er ikke nok plass til å ta vare på angreloggen for denne endringen. Ingenting ble endret.</translation>
+    </message>
+    <message>
+        <source>Cannot show the help page.</source>
+        <translation>Kan ikke vise hjelpesiden.</translation>
+    </message>
+</context>
+<context>
+    <name>MorphaneCommandLine</name>
+    <message>
+        <source>Show this help.</source>
+        <translation>Vis denne hjelpen.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Vis versjonen.</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving: paint what must survive and what may go, then choose the new size.</source>
+        <translation>Endrer størrelsen på bilder med seam carving: mal det som må bevares og det som kan forsvinne, og velg deretter den nye størrelsen.</translation>
+    </message>
+    <message>
+        <source>A picture to open.</source>
+        <translation>Et bilde som skal åpnes.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Morphane Help</source>
+        <translation>Morphane-help</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Open...</source>
@@ -377,6 +384,29 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
         <translation>Er is niet genoeg ruimte om de geschiedenis voor ongedaan maken van deze wijziging te bewaren. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Cannot show the help page.</source>
+        <translation>Kan de helppagina niet weergeven.</translation>
+    </message>
+</context>
+<context>
+    <name>MorphaneCommandLine</name>
+    <message>
+        <source>Show this help.</source>
+        <translation>Deze hulp tonen.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>De versie tonen.</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving: paint what must survive and what may go, then choose the new size.</source>
+        <translation>Schaalt afbeeldingen met seam carving: markeer wat moet blijven en wat mag verdwijnen, en kies dan het nieuwe formaat.</translation>
+    </message>
+    <message>
+        <source>A picture to open.</source>
+        <translation>Een afbeelding om te openen.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Morphane Help</source>
+        <translation>Pomoc programu Morphane</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Open...</source>
@@ -377,6 +384,29 @@ Czy chcesz zapisać zmiany?</translation>
     <message>
         <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
         <translation>Brak miejsca na zachowanie historii cofania dla tej zmiany. Nic nie zostało zmienione.</translation>
+    </message>
+    <message>
+        <source>Cannot show the help page.</source>
+        <translation>Nie można wyświetlić strony pomocy.</translation>
+    </message>
+</context>
+<context>
+    <name>MorphaneCommandLine</name>
+    <message>
+        <source>Show this help.</source>
+        <translation>Pokaż tę pomoc.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Pokaż wersję.</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving: paint what must survive and what may go, then choose the new size.</source>
+        <translation>Zmienia rozmiar obrazów metodą seam carving: zaznacz, co musi zostać, a co może zniknąć, a potem wybierz nowy rozmiar.</translation>
+    </message>
+    <message>
+        <source>A picture to open.</source>
+        <translation>Obraz do otwarcia.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Morphane Help</source>
+        <translation>Ajuda do Morphane</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Open...</source>
@@ -377,6 +384,29 @@ Deseja salvar as alterações?</translation>
     <message>
         <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
         <translation>Não há espaço suficiente para guardar o histórico de desfazer desta alteração. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Cannot show the help page.</source>
+        <translation>Não é possível mostrar a página de ajuda.</translation>
+    </message>
+</context>
+<context>
+    <name>MorphaneCommandLine</name>
+    <message>
+        <source>Show this help.</source>
+        <translation>Mostrar esta ajuda.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Mostrar a versão.</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving: paint what must survive and what may go, then choose the new size.</source>
+        <translation>Redimensiona imagens por seam carving: marque o que deve ser preservado e o que pode sair e, em seguida, escolha o novo tamanho.</translation>
+    </message>
+    <message>
+        <source>A picture to open.</source>
+        <translation>Uma imagem a abrir.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Morphane Help</source>
+        <translation>Справка Morphane</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Open...</source>
@@ -377,6 +384,29 @@ Do you want to save your changes?</source>
     <message>
         <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
         <translation>Недостаточно места для хранения истории отмены этого изменения. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>Cannot show the help page.</source>
+        <translation>Не удаётся показать страницу справки.</translation>
+    </message>
+</context>
+<context>
+    <name>MorphaneCommandLine</name>
+    <message>
+        <source>Show this help.</source>
+        <translation>Показать эту справку.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Показать версию.</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving: paint what must survive and what may go, then choose the new size.</source>
+        <translation>Изменяет размер изображений методом seam carving: отметьте, что должно остаться и что может исчезнуть, затем выберите новый размер.</translation>
+    </message>
+    <message>
+        <source>A picture to open.</source>
+        <translation>Изображение для открытия.</translation>
     </message>
 </context>
 <context>
