@@ -1,4 +1,5 @@
 #include "application.h"
+#include "historyfolder.h"
 #include "mainwindow.h"
 #include "morphanecommandline.h"
 #include "storedsettings.h"
@@ -48,14 +49,21 @@ int main(int argc, char *argv[])
     QTranslator qtTranslator;
     installTranslations(translator, qtTranslator);
 
+    // The undo history and the recovery files of this run; removed at a
+    // clean exit, after the window and its history.
+    HistoryFolder history;
+
     auto *window = new MainWindow;
     app.mainWindow = window;
     app.setStyleSheet(embeddedStyleSheet());
     window->showMaximized();
+    window->offerRecovery();
 
     const QString path = firstArgument();
     if (!path.isEmpty())
         window->loadFile(path);
 
-    return app.exec();
+    const int status = app.exec();
+    delete app.mainWindow.data();
+    return status;
 }

@@ -5,12 +5,14 @@
 #include "draggablescrollarea.h"
 #include "faceworker.h"
 #include "helpwindow.h"
+#include "historyfolder.h"
 #include "imagechangecommand.h"
 #include "lassotool.h"
 #include "markertool.h"
 #include "polygonallassotool.h"
 #include "previewworker.h"
 #include "qualitydlg.h"
+#include "recoverywriter.h"
 #include "removalresult.h"
 #include "removalworker.h"
 #include "removedlg.h"
@@ -132,11 +134,16 @@ MainWindow::MainWindow()
     connect(canvas, SIGNAL(ensureVisible(QPoint,QPoint)), this, SLOT(ensureVisible(QPoint,QPoint)));
     connect(canvas, SIGNAL(zoomToFit()), this, SLOT(zoomToFit()));
 
+    recoveryWriter = new RecoveryWriter(HistoryFolder::current().recoveryPath(), this);
+    connect(canvas->undoStack(), SIGNAL(indexChanged(int)), this, SLOT(keepRecoverable()));
+
     setCurrentFile(QString());
 }
 
 MainWindow::~MainWindow()
 {
+    // The canvas, deleted after this body, clears its history.
+    canvas->undoStack()->disconnect(this);
     // The thread has no parent; it must not be destroyed while it runs.
     resizeCanceled();
     resizeThread->wait();

@@ -20,6 +20,7 @@ class MarkerTool;
 class PolygonalLassoTool;
 class PreviewWorker;
 class QualityDlg;
+class RecoveryWriter;
 class RemovalWorker;
 class RemoveDlg;
 class QAction;
@@ -38,6 +39,7 @@ class SettingsDlg;
 class SliderSpinBox;
 class WelcomeDlg;
 struct PreviewFrame;
+struct RecoveryState;
 struct RemovalResult;
 
 namespace Exiv2 {
@@ -59,6 +61,8 @@ public:
     ~MainWindow() override;
 
     void loadFile(const QString &path);
+    // Offers the work of instances that died for restoring, once each.
+    void offerRecovery();
     // The worker routine; runs on resizeThread.
     void resizeImage();
 
@@ -111,6 +115,7 @@ public slots:
     void setLasso();
     void setPolygon();
     void setEraser();
+    void keepRecoverable();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -160,6 +165,8 @@ private:
     void placeResizeDlg();
     // Freezes the document behind the progress dialog while a worker reads it.
     void showBusy(const QString &label);
+    ImageChangeCommand *beginImageChange();
+    QString noHistoryRoomMessage() const;
 
     // Removal of the marked content.
     bool removalRunning() const;
@@ -172,6 +179,8 @@ private:
     void startFaceSearch(bool onOpen);
     // For a close during a search: waits for it and drops its result.
     void stopFaceSearch();
+    // Recovery after a crash.
+    bool restore(const RecoveryState &state);
 
     // Live preview, while the resize dialog is open.
     void startPreview();
@@ -225,6 +234,12 @@ private:
     PreviewWorker *previewWorker;
     bool previewing = false;
     quint64 previewSerial = 0;
+
+    // Keeps the document recoverable in this process's history folder. The
+    // image needs no copy while it is the one read from the current file,
+    // which this key tells (0: none).
+    RecoveryWriter *recoveryWriter;
+    qint64 sourceImageKey = 0;
 
     // Mirrors of the settings.
     int defaultQuality = 85;

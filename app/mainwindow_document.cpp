@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "messagedlg.h"
+#include "recoverywriter.h"
 #include "recentfiles.h"
 #include "resizedlg.h"
 #include "resizethread.h"
@@ -76,6 +77,7 @@ bool MainWindow::closeImage()
     if (documentBusy() || !maybeSaveMarks() || !maybeSave())
         return false;
     canvas->setImage(nullptr);
+    recoveryWriter->discard();
     storedExif->clear();
     setCurrentFile(QString());
     updateActions();
@@ -98,9 +100,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
     stopFaceSearch();
 
     writeSettings();
-    if (maybeSaveMarks() && maybeSave())
+    if (maybeSaveMarks() && maybeSave()) {
+        recoveryWriter->discard();
         event->accept();
-    else
+    } else
         event->ignore();
 }
 

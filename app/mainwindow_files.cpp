@@ -50,6 +50,8 @@ void MainWindow::loadFile(const QString &path)
     setCurrentFile(path);
     *storedExif = exif;
     installImage(new QImage(image));
+    sourceImageKey = canvas->image()->cacheKey();
+    keepRecoverable();
 }
 
 void MainWindow::installImage(QImage *image)
@@ -58,6 +60,7 @@ void MainWindow::installImage(QImage *image)
         return;
 
     canvas->setImage(image);
+    sourceImageKey = 0;
     canvas->setZoomFactor(1.0f);
     updateActions();
     if (autoAdjustMarkerSize)
@@ -80,6 +83,7 @@ void MainWindow::openFromClipboard()
     if (!closeImage())
         return;
     installImage(new QImage(pasted));
+    keepRecoverable();
 }
 
 bool MainWindow::save()
@@ -116,6 +120,9 @@ bool MainWindow::saveFile(const QString &path, int quality)
         return false;
     }
     setCurrentFile(path);
+    // The file now holds the image as its format could keep it, not as edited.
+    sourceImageKey = 0;
+    keepRecoverable();
     statusBar()->showMessage(tr("File saved"), 2000);
     return true;
 }

@@ -46,7 +46,9 @@ void MainWindow::removeMarked()
     job.unimportantLayer = *canvas->layer(ScribbleArea::Unimportant);
     job.direction = removeDlg->direction();
     job.restoreSize = removeDlg->restoreSize();
-    pendingRemoval = new ImageChangeCommand(canvas);
+    pendingRemoval = beginImageChange();
+    if (!pendingRemoval)
+        return;
     showBusy(tr("Removing the marked content..."));
     removalWorker->start(job);
 }
@@ -63,7 +65,10 @@ void MainWindow::removalFinished(const RemovalResult &result)
         return;
 
     progressDialog->reset();
-    if (result.outcome == RemovalResult::Removed) {
+    // A result whose undo data cannot be kept is not installed.
+    const bool refused = result.outcome == RemovalResult::Removed
+                         && !pendingRemoval->keepNewImage(result.image);
+    if (result.outcome == RemovalResult::Removed && !refused) {
         setWindowModified(true);
         canvas->undoStack()->beginMacro(QString());
         canvas->clearMask();
@@ -78,7 +83,7 @@ void MainWindow::removalFinished(const RemovalResult &result)
     canvas->setEnabled(true);
     updateActions();
 
-    const QString message = removalMessage(result.outcome);
+    const QString message = refused ? noHistoryRoomMessage() : removalMessage(result.outcome);
     if (!message.isEmpty())
         showMessage(message);
 }

@@ -44,7 +44,9 @@ void MainWindow::resize()
         return;
     }
 
-    pendingCommand = new ImageChangeCommand(canvas);
+    pendingCommand = beginImageChange();
+    if (!pendingCommand)
+        return;
     cancelRequested = false;
     showBusy(tr("Resizing..."));
     resizeThread->start();
@@ -74,6 +76,23 @@ void MainWindow::placeResizeDlg()
     resizeDlg->move(placeBeside(image, frameGeometry(), resizeDlg->frameGeometry().size()));
 }
 
+// The image before a resize or removal, kept for its undo; null, after a
+// message, when it cannot be kept anywhere and the change must not be made.
+ImageChangeCommand *MainWindow::beginImageChange()
+{
+    auto *command = new ImageChangeCommand(canvas);
+    if (command->isRecorded())
+        return command;
+    delete command;
+    showMessage(noHistoryRoomMessage());
+    return nullptr;
+}
+
+QString MainWindow::noHistoryRoomMessage() const
+{
+    return tr("There is not enough space to keep the undo history for this change. Nothing was changed.");
+}
+
 bool MainWindow::resizeRunning() const
 {
     return pendingCommand != nullptr;
@@ -100,9 +119,14 @@ void MainWindow::resizeFinished()
         return;
 
     progressDialog->reset();
+    // A result whose undo data cannot be kept is not installed.
+    const bool refused = resizeOutcome == ResizeOutcome::Resized
+                         && !pendingCommand->keepNewImage(*resultImage);
+    if (refused)
+        delete resultImage;
     // Only a result changes the document; a cancel or a failure leaves it,
     // its marks and its modified state as they were.
-    if (resizeOutcome == ResizeOutcome::Resized) {
+    if (resizeOutcome == ResizeOutcome::Resized && !refused) {
         setWindowModified(true);
         canvas->undoStack()->beginMacro(QString());
         canvas->clearMask();
@@ -117,7 +141,9 @@ void MainWindow::resizeFinished()
     canvas->setEnabled(true);
     updateActions();
     zoomToFit();
-    if (resizeOutcome == ResizeOutcome::Failed)
+    if (refused)
+        showMessage(noHistoryRoomMessage());
+    else if (resizeOutcome == ResizeOutcome::Failed)
         showMessage(tr("Cannot resize the image."));
 }
 

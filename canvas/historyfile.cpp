@@ -1,35 +1,53 @@
 #include "historyfile.h"
 
-#include <QFile>
-#include <QTemporaryFile>
+#include "historyfolder.h"
 
-HistoryFile::HistoryFile(const std::function<bool(QIODevice *)> &write)
+#include <QBuffer>
+#include <QFile>
+
+HistoryFile::HistoryFile(const std::function<bool(QIODevice *)> &write, Kind kind)
+    : kind(kind)
 {
-    QTemporaryFile file;
-    if (!file.open())
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !write(&buffer))
         return;
-    // QTemporaryFile keeps its descriptor until it is destroyed, even after
-    // close(): it is given a name, written and let go, and the name is kept
-    // instead. A failed write leaves automatic removal on.
-    const QString name = file.fileName();
-    if (name.isEmpty() || !write(&file) || !file.flush())
-        return;
-    file.setAutoRemove(false);
-    filePath = name;
+    buffer.close();
+    HistoryFolder &folder = HistoryFolder::current();
+    filePath = folder.store(bytes);
+    if (!filePath.isEmpty())
+        fileSize = bytes.size();
+    else if (kind == Marks || folder.reserveMemory(bytes.size()))
+        inMemory = bytes;
 }
 
 HistoryFile::~HistoryFile()
 {
-    if (!filePath.isEmpty())
+    HistoryFolder &folder = HistoryFolder::current();
+    if (!filePath.isEmpty()) {
         QFile::remove(filePath);
+        folder.release(fileSize);
+    } else if (kind == Image) {
+        folder.releaseMemory(inMemory.size());
+    }
+}
+
+bool HistoryFile::isKept() const
+{
+    return !filePath.isEmpty() || !inMemory.isEmpty();
 }
 
 bool HistoryFile::read(const std::function<bool(QIODevice *)> &read) const
 {
+    if (!inMemory.isEmpty()) {
+        QBuffer buffer;
+        buffer.setData(inMemory);
+        return buffer.open(QIODevice::ReadOnly) && read(&buffer);
+    }
     if (filePath.isEmpty())
         return false;
     QFile file(filePath);
-    return file.open(QIODevice::ReadOnly) && read(&file);
+    return file.open(QIODevice::ReadOnly) && file.size() == fileSize && read(&file);
 }
 
 QString HistoryFile::path() const

@@ -1,34 +1,45 @@
 #ifndef HISTORYFILE_H
 #define HISTORYFILE_H
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
 
 class QIODevice;
 
-// A file of the undo history in the system's temporary folder. It is written
-// once and closed at once, so that a history of any length holds no open
-// descriptors; it is opened again only while it is read, and removed with
-// its owner. A file that could not be created or written holds nothing:
-// every read of it fails.
+// The undo data of one command, in a file of the history folder. It is
+// written once and closed at once, so that a history of any length holds no
+// open descriptors; it is opened again only while it is read, and removed
+// with its owner. When the disk refuses it (full, or the history's disk
+// limit reached), the data stays in memory instead: always for marks, which
+// are small, and for an image only within the history's memory allowance.
+// Data kept nowhere makes every read fail; isKept tells beforehand.
 class HistoryFile
 {
 public:
-    // Creates the file and lets write fill it; write returns false when it failed.
-    explicit HistoryFile(const std::function<bool(QIODevice *)> &write);
+    enum Kind { Marks, Image };
+
+    // Lets write fill the data; write returns false when it failed.
+    HistoryFile(const std::function<bool(QIODevice *)> &write, Kind kind);
     ~HistoryFile();
     HistoryFile(const HistoryFile &) = delete;
     HistoryFile &operator=(const HistoryFile &) = delete;
 
-    // Opens the file for reading and lets read take what it needs; false
-    // when the file holds nothing, cannot be opened or read returns false.
+    // False when the data could be kept neither on disk nor in memory.
+    bool isKept() const;
+    // Lets read take what it needs; false when nothing is kept, the file
+    // cannot be opened, is not the size it was written with, or read
+    // returns false.
     bool read(const std::function<bool(QIODevice *)> &read) const;
-    // Empty when the file holds nothing.
+    // Empty unless the data is on disk.
     QString path() const;
 
 private:
+    Kind kind;
     QString filePath;
+    qint64 fileSize = 0;
+    QByteArray inMemory;
 };
 
 #endif

@@ -1,21 +1,45 @@
 #include "imagechangecommand.h"
 
+#include "historyfolder.h"
 #include "rawimage.h"
 #include "scribblearea.h"
+
+#include <QUndoStack>
 
 ImageChangeCommand::ImageChangeCommand(ScribbleArea *canvas)
     : canvas(canvas)
     , skipFirstRedo(false)
-    , oldImageFile(saveRawImage(*canvas->image()))
 {
+    oldImageFile = save(*canvas->image());
 }
 
 ImageChangeCommand::~ImageChangeCommand() = default;
 
+std::unique_ptr<HistoryFile> ImageChangeCommand::save(const QImage &image)
+{
+    // The oldest steps make room: all of them, as the stack can only be
+    // cleared whole, but never this change, which is not on it yet.
+    if (!HistoryFolder::current().hasDiskRoomFor(image.sizeInBytes()))
+        canvas->undoStack()->clear();
+    return saveRawImage(image);
+}
+
+bool ImageChangeCommand::keepNewImage(const QImage &image)
+{
+    newImageFile = save(image);
+    return newImageFile->isKept();
+}
+
+bool ImageChangeCommand::isRecorded() const
+{
+    return oldImageFile->isKept() && (!newImageFile || newImageFile->isKept());
+}
+
 void ImageChangeCommand::setNewImage(QImage *image)
 {
     skipFirstRedo = true;
-    newImageFile = saveRawImage(*image);
+    if (!newImageFile)
+        newImageFile = save(*image);
     canvas->replaceImage(image);
 }
 

@@ -13,10 +13,14 @@ class HistoryFile;
 class ScribbleArea;
 
 // Replaces the document image by a resize or removal result. Both images are
-// kept in temporary files in the raw image format; each installation gives
+// kept in history files in the raw image format; each installation gives
 // the canvas fresh empty layers, but for the important marks a removal
 // brings along, so a resize or removal pairs this with a ClearCommand in one
 // macro.
+//
+// An image change whose images cannot be kept (isRecorded) must not be
+// made: its undo would do nothing. When the history's disk limit leaves no
+// room for an image, the older steps of the canvas's history are dropped.
 class ImageChangeCommand : public QUndoCommand
 {
 public:
@@ -24,7 +28,13 @@ public:
     explicit ImageChangeCommand(ScribbleArea *canvas);
     ~ImageChangeCommand() override;
 
-    // Saves and installs image; the canvas takes ownership of it.
+    // Saves the new image ahead of setNewImage; false when it cannot be kept.
+    bool keepNewImage(const QImage &image);
+    // Both images kept: the change can be made and undone.
+    bool isRecorded() const;
+
+    // Saves (unless keepNewImage did) and installs image; the canvas takes
+    // ownership of it.
     void setNewImage(QImage *image);
     // The same, with important marks for the new image: an ARGB32 layer of
     // its size and the bounds of its marks.
@@ -34,6 +44,7 @@ public:
     void undo() override;
 
 private:
+    std::unique_ptr<HistoryFile> save(const QImage &image);
     bool install(const HistoryFile *file);
 
     ScribbleArea *canvas;

@@ -147,7 +147,8 @@ QImage *readRawImage(QIODevice *device)
 
 std::unique_ptr<HistoryFile> saveRawImage(const QImage &image)
 {
-    return std::make_unique<HistoryFile>([&image](QIODevice *file) { return writeRawImage(image, file); });
+    return std::make_unique<HistoryFile>([&image](QIODevice *file) { return writeRawImage(image, file); },
+                                         HistoryFile::Image);
 }
 
 QImage *loadRawImage(const HistoryFile &file)
@@ -162,7 +163,8 @@ QImage *loadRawImage(const HistoryFile &file)
 
 std::unique_ptr<HistoryFile> savePngPiece(const QImage &layer, const QRect &rect)
 {
-    return std::make_unique<HistoryFile>([&](QIODevice *file) { return layer.copy(rect).save(file, "PNG"); });
+    return std::make_unique<HistoryFile>([&](QIODevice *file) { return layer.copy(rect).save(file, "PNG"); },
+                                         HistoryFile::Marks);
 }
 
 bool restorePngPiece(const HistoryFile &file, QImage *layer, const QPoint &topLeft)

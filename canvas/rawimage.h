@@ -21,14 +21,14 @@ bool writeRawImage(const QImage &image, QIODevice *device);
 QImage *readRawImage(QIODevice *device);
 
 // Writes image into a new history file. The file is returned even when it
-// could not be created or written; loading it then fails.
+// could be kept nowhere (HistoryFile::isKept); loading it then fails.
 std::unique_ptr<HistoryFile> saveRawImage(const QImage &image);
 // Reads an image saved by saveRawImage; null when the file cannot be read.
 QImage *loadRawImage(const HistoryFile &file);
 
 // Saves the part of a mask layer inside rect as PNG into a new history file.
-// The file is returned even when it could not be written, so that the
-// caller knows there were pixels to keep.
+// Marks the disk refuses are kept in memory. The file is returned in any
+// case, so that the caller knows there were pixels to keep.
 std::unique_ptr<HistoryFile> savePngPiece(const QImage &layer, const QRect &rect);
 // Copies a piece saved by savePngPiece back into the layer with its top-left
 // corner at topLeft. Returns false when the piece cannot be read; the layer

@@ -18,6 +18,7 @@ class QProgressDialog;
 class QToolBar;
 class PreviewWorker;
 class QualityDlg;
+class RecoveryWriter;
 class RemovalWorker;
 class RemoveDlg;
 class ResizeThread;
@@ -110,6 +111,7 @@ public:
     RemovalWorker *removalWorker() const { return window->removalWorker; }
     RemoveDlg *removeDlg() const { return window->removeDlg; }
     FaceWorker *faceWorker() const { return window->faceWorker; }
+    RecoveryWriter *recoveryWriter() const { return window->recoveryWriter; }
 
     void updateActions() const { window->updateActions(); }
     void installImage(QImage *image) const { window->installImage(image); }

@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "application.h"
+#include "historyfolder.h"
 
 int runMorphaneTest(int argc, char *argv[], QObject *testObject)
 {
@@ -9,5 +10,7 @@ int runMorphaneTest(int argc, char *argv[], QObject *testObject)
     TestEnvironment environment;
     Application app(argc, argv);
     TestEnvironment::nameApplication();
+    // The undo history's folder, as the program makes it.
+    HistoryFolder history;
     return QTest::qExec(testObject, argc, argv);
 }

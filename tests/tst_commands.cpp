@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "clearcommand.h"
+#include "historyfolder.h"
 #include "imagechangecommand.h"
 #include "lassocommand.h"
 #include "markercommand.h"
@@ -136,7 +137,7 @@ private:
     QStringList temporaryFiles() const;
 
     QTemporaryDir *tempDir = nullptr;
-    QByteArray savedTmpDir;
+    HistoryFolder *history = nullptr;
     ScribbleArea *canvas = nullptr;
 };
 
@@ -144,8 +145,7 @@ private:
 void CommandsTest::init()
 {
     tempDir = new QTemporaryDir;
-    savedTmpDir = qgetenv("TMPDIR");
-    qputenv("TMPDIR", tempDir->path().toLocal8Bit());
+    history = new HistoryFolder(tempDir->path());
     canvas = new ScribbleArea;
     canvas->setImage(drawnImage(100, 80, QImage::Format_RGB32));
 }
@@ -153,7 +153,7 @@ void CommandsTest::init()
 void CommandsTest::cleanup()
 {
     delete canvas;
-    qputenv("TMPDIR", savedTmpDir);
+    delete history;
     delete tempDir;
 }
 
@@ -161,7 +161,7 @@ void CommandsTest::cleanup()
 QStringList CommandsTest::temporaryFiles() const
 {
     QStringList files;
-    const QDir folder(tempDir->path());
+    const QDir folder(history->path());
     for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
         files.append(folder.filePath(name));
     return files;

@@ -4,6 +4,7 @@
 #include "marksanswers.h"
 #include "marksfile.h"
 #include "recentfiles.h"
+#include "recoverywriter.h"
 #include "settingsdlg.h"
 #include "signalrecorder.h"
 #include "tooldriver.h"
@@ -424,11 +425,14 @@ void MarksTest::loadsKeepNoFileOpen()
     QVERIFY(writeMarksFile(path, marks));
 
     loadMarksThroughWindow(window, path);
+    // The recovery files are written on a thread of their own, each closed at once.
+    inside(window).recoveryWriter()->waitUntilWritten();
     const int descriptors = openDescriptorCount();
     for (int i = 0; i < 30; ++i)
         loadMarksThroughWindow(window, path);
     for (int i = 0; i < 15; ++i)
         inside(window).undoAct()->trigger();
+    inside(window).recoveryWriter()->waitUntilWritten();
     QCOMPARE(openDescriptorCount(), descriptors);
 }
 

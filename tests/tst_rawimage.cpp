@@ -1,5 +1,6 @@
 #include "testenvironment.h"
 
+#include "historyfolder.h"
 #include "rawimage.h"
 
 #include <QBuffer>
@@ -102,7 +103,9 @@ private slots:
     void colourSpaceKept();
     void refusesDamagedProfile_data();
     void refusesDamagedProfile();
-    void fileThatCannotBeCreatedHoldsNothing();
+    void refusedDiskKeepsDataInMemory_data();
+    void refusedDiskKeepsDataInMemory();
+    void truncatedFileIsNotRead();
 };
 
 void RawImageTest::roundTrip_data()
@@ -343,30 +346,63 @@ void RawImageTest::refusesDamagedProfile()
     QVERIFY(!image);
 }
 
-// No temporary folder to write to: the files are still returned, so that
-// a mask command knows there were marks, and every read of them fails.
-void RawImageTest::fileThatCannotBeCreatedHoldsNothing()
+// A disk that takes nothing, or only the first bytes of a file: marks stay
+// in memory, an image too while the memory allowance lasts, and nothing
+// written half-way is left or read back.
+void RawImageTest::refusedDiskKeepsDataInMemory_data()
 {
-    // A plain file where the folder should be: nothing can be made inside
-    // it, whatever the user's rights.
-    QTemporaryDir dir;
-    QFile notAFolder(dir.filePath("file"));
-    QVERIFY(notAFolder.open(QIODevice::WriteOnly));
-    notAFolder.close();
-    const QByteArray savedTmpDir = qgetenv("TMPDIR");
-    qputenv("TMPDIR", notAFolder.fileName().toLocal8Bit());
-    const QImage image = drawnImage(8, 8, QImage::Format_ARGB32);
+    QTest::addColumn<qint64>("budget");
+    QTest::newRow("full") << qint64(0);
+    QTest::newRow("fails half-way") << qint64(100);
+}
+
+void RawImageTest::refusedDiskKeepsDataInMemory()
+{
+    QFETCH(qint64, budget);
+    HistoryFolder &folder = HistoryFolder::current();
+    const QStringList before = QDir(folder.path()).entryList(QDir::Files);
+    const qint64 onDisk = folder.bytesOnDisk();
+    const QImage image = drawnImage(64, 64, QImage::Format_ARGB32);
+
+    HistoryFolder::setWriteBudget(budget);
     std::unique_ptr<HistoryFile> raw = saveRawImage(image);
     std::unique_ptr<HistoryFile> piece = savePngPiece(image, image.rect());
-    qputenv("TMPDIR", savedTmpDir);
+    // With the memory allowance taken, an image is kept nowhere; marks still are.
+    qint64 taken = 0;
+    for (qint64 step = HistoryFolder::memoryAllowance; step > 0; step /= 2) {
+        while (HistoryFolder::current().reserveMemory(step))
+            taken += step;
+    }
+    std::unique_ptr<HistoryFile> lostRaw = saveRawImage(image);
+    std::unique_ptr<HistoryFile> keptPiece = savePngPiece(image, image.rect());
+    folder.releaseMemory(taken);
+    HistoryFolder::setWriteBudget(-1);
 
-    QVERIFY(raw && piece);
-    QVERIFY(raw->path().isEmpty());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), before);
+    QCOMPARE(folder.bytesOnDisk(), onDisk);
+    QVERIFY(raw->isKept() && raw->path().isEmpty());
+    QScopedPointer<QImage> back(loadRawImage(*raw));
+    QVERIFY(back && identical(*back, image));
+    QVERIFY(!lostRaw->isKept());
+    QVERIFY(!loadRawImage(*lostRaw));
+    for (HistoryFile *file : {piece.get(), keptPiece.get()}) {
+        QVERIFY(file->isKept());
+        QImage layer(64, 64, QImage::Format_ARGB32);
+        layer.fill(0);
+        QVERIFY(restorePngPiece(*file, &layer, QPoint(0, 0)));
+        QCOMPARE(layer, image);
+    }
+}
+
+// A history file cut short after it was written is never read as data.
+void RawImageTest::truncatedFileIsNotRead()
+{
+    const QImage image = drawnImage(16, 16, QImage::Format_ARGB32);
+    std::unique_ptr<HistoryFile> raw = saveRawImage(image);
+    QVERIFY(!raw->path().isEmpty());
+    QFile file(raw->path());
+    QVERIFY(file.resize(file.size() - 1));
     QVERIFY(!loadRawImage(*raw));
-    QImage layer(8, 8, QImage::Format_ARGB32);
-    layer.fill(0);
-    QVERIFY(!restorePngPiece(*piece, &layer, QPoint(0, 0)));
-    QCOMPARE(layer.pixel(4, 4), 0u);
 }
 
 MORPHANE_WINDOW_FREE_TEST_MAIN(RawImageTest)

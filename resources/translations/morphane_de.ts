@@ -393,6 +393,22 @@ Möchten Sie die Änderungen speichern?</translation>
         </translation>
     </message>
     <message>
+        <source>the pasted image</source>
+        <translation>dem eingefügten Bild</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly. Restore your work on %1?</source>
+        <translation>Morphane wurde nicht ordnungsgemäß beendet. Ihre Arbeit an %1 wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
+        <translation>Es ist nicht genug Platz, um den Rückgängig-Verlauf für diese Änderung aufzubewahren. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
         <source>Cannot show the help page.</source>
         <translation>Die Hilfeseite kann nicht angezeigt werden.</translation>
     </message>

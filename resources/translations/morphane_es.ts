@@ -393,6 +393,22 @@ Do you want to save your changes?</source>
         </translation>
     </message>
     <message>
+        <source>the pasted image</source>
+        <translation>la imagen pegada</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly. Restore your work on %1?</source>
+        <translation>Morphane no se cerró correctamente. ¿Restaurar su trabajo en %1?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
+        <translation>No hay espacio suficiente para guardar el historial de deshacer de este cambio. No se ha cambiado nada.</translation>
+    </message>
+    <message>
         <source>Cannot show the help page.</source>
         <translation>No se puede mostrar la página de ayuda.</translation>
     </message>

@@ -393,6 +393,22 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         </translation>
     </message>
     <message>
+        <source>the pasted image</source>
+        <translation>l&apos;image collée</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly. Restore your work on %1?</source>
+        <translation>Morphane n&apos;a pas été fermé correctement. Restaurer votre travail sur %1 ?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
+        <translation>Il n&apos;y a pas assez d&apos;espace pour conserver l&apos;historique d&apos;annulation de cette modification. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
         <source>Cannot show the help page.</source>
         <translation>Impossible d&apos;afficher la page d&apos;aide.</translation>
     </message>

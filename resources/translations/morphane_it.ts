@@ -393,6 +393,22 @@ Salvare le modifiche?</translation>
         </translation>
     </message>
     <message>
+        <source>the pasted image</source>
+        <translation>un&apos;immagine incollata</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly. Restore your work on %1?</source>
+        <translation>Morphane non è stato chiuso correttamente. Ripristinare il lavoro su %1?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
+        <translation>Non c&apos;è spazio sufficiente per conservare la cronologia di annullamento di questa modifica. Non è stato cambiato nulla.</translation>
+    </message>
+    <message>
         <source>Cannot show the help page.</source>
         <translation>Impossibile mostrare la pagina della guida.</translation>
     </message>

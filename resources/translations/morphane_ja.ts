@@ -392,6 +392,22 @@ Do you want to save your changes?</source>
         </translation>
     </message>
     <message>
+        <source>the pasted image</source>
+        <translation>貼り付けた画像</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly. Restore your work on %1?</source>
+        <translation>Morphane は正しく終了しませんでした。%1 の作業を復元しますか?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
+        <translation>この変更の元に戻す履歴を保存する空き容量が足りません。何も変更されていません。</translation>
+    </message>
+    <message>
         <source>Cannot show the help page.</source>
         <translation>ヘルプページを表示できません。</translation>
     </message>

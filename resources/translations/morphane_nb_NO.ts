@@ -393,6 +393,22 @@ Vil du lagre endringene?</translation>
         </translation>
     </message>
     <message>
+        <source>the pasted image</source>
+        <translation>det innlimte bildet</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly. Restore your work on %1?</source>
+        <translation>Morphane ble ikke avsluttet på riktig måte. Vil du gjenopprette arbeidet med %1?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Gjenopprett</translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
+        <translation>Det er ikke nok plass til å ta vare på angreloggen for denne endringen. Ingenting ble endret.</translation>
+    </message>
+    <message>
         <source>Cannot show the help page.</source>
         <translation>Kan ikke vise hjelpesiden.</translation>
     </message>

@@ -393,6 +393,22 @@ Wilt u de wijzigingen opslaan?</translation>
         </translation>
     </message>
     <message>
+        <source>the pasted image</source>
+        <translation>de geplakte afbeelding</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly. Restore your work on %1?</source>
+        <translation>Morphane is niet goed afgesloten. Uw werk aan %1 herstellen?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
+        <translation>Er is niet genoeg ruimte om de geschiedenis voor ongedaan maken van deze wijziging te bewaren. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
         <source>Cannot show the help page.</source>
         <translation>Kan de helppagina niet weergeven.</translation>
     </message>

@@ -394,6 +394,22 @@ Czy chcesz zapisać zmiany?</translation>
         </translation>
     </message>
     <message>
+        <source>the pasted image</source>
+        <translation>wklejonym obrazem</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly. Restore your work on %1?</source>
+        <translation>Morphane nie został poprawnie zamknięty. Przywrócić pracę nad %1?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
+        <translation>Brak miejsca na zachowanie historii cofania dla tej zmiany. Nic nie zostało zmienione.</translation>
+    </message>
+    <message>
         <source>Cannot show the help page.</source>
         <translation>Nie można wyświetlić strony pomocy.</translation>
     </message>

@@ -393,6 +393,22 @@ Deseja salvar as alterações?</translation>
         </translation>
     </message>
     <message>
+        <source>the pasted image</source>
+        <translation>uma imagem colada</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly. Restore your work on %1?</source>
+        <translation>O Morphane não foi fechado corretamente. Restaurar o trabalho em %1?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
+        <translation>Não há espaço suficiente para guardar o histórico de desfazer desta alteração. Nada foi alterado.</translation>
+    </message>
+    <message>
         <source>Cannot show the help page.</source>
         <translation>Não é possível mostrar a página de ajuda.</translation>
     </message>

@@ -394,6 +394,22 @@ Do you want to save your changes?</source>
         </translation>
     </message>
     <message>
+        <source>the pasted image</source>
+        <translation>вставленным изображением</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly. Restore your work on %1?</source>
+        <translation>Morphane был закрыт некорректно. Восстановить работу над %1?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
+        <translation>Недостаточно места для хранения истории отмены этого изменения. Ничего не изменено.</translation>
+    </message>
+    <message>
         <source>Cannot show the help page.</source>
         <translation>Не удаётся показать страницу справки.</translation>
     </message>

@@ -1,0 +1,45 @@
+#ifndef RECOVERYWRITER_H
+#define RECOVERYWRITER_H
+
+#include "recoveryfolder.h"
+
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <optional>
+
+// Keeps a document recoverable without holding up the window: each state
+// handed over is written into the recovery folder on a thread of its own.
+// A state handed over while another is written replaces any that waits, so
+// only the latest finished edit is written next.
+class RecoveryWriter : public QThread
+{
+    Q_OBJECT
+
+public:
+    explicit RecoveryWriter(const QString &folder, QObject *parent = nullptr);
+    ~RecoveryWriter() override;
+
+    // The state after a finished edit; taken by value.
+    void keep(const RecoveryState &state);
+    // Drops any waiting state and removes what was written: the document
+    // is closed or saved away for good.
+    void discard();
+    // Waits until every state handed over has been written or dropped.
+    void waitUntilWritten();
+
+protected:
+    void run() override;
+
+private:
+    RecoveryFolder folder;
+    QMutex mutex;
+    QWaitCondition changed;
+    std::optional<RecoveryState> waiting;
+    bool clearWaiting = false;
+    bool busy = false;
+    bool stopping = false;
+};
+
+#endif

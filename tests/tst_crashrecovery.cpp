@@ -1,0 +1,371 @@
+// A document survives the death of its process. The test runs itself a
+// second time as the child: a main window that opens a photo, paints,
+// resizes and paints again, writes down the state of its last finished edit,
+// and is then killed with SIGKILL at one moment of its work. The next start
+// (this process's window) offers the work back.
+
+#include "testsupport.h"
+
+#include "application.h"
+#include "historyfolder.h"
+#include "mainwindow.h"
+#include "mainwindowtestaccess.h"
+#include "marksanswers.h"
+#include "recoveryfolder.h"
+#include "recoverywriter.h"
+#include "resizedlg.h"
+#include "scribblearea.h"
+#include "sliderspinbox.h"
+#include "welcomedlg.h"
+
+#include <QAction>
+#include <QProcess>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+const char childArgument[] = "--child";
+
+// What the child reports once it sits at its kill point.
+const char readyLine[] = "ready";
+
+QImage photo()
+{
+    QImage image(1200, 800, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 7) % 256, (y * 5) % 256, (x * y) % 256));
+    }
+    return image;
+}
+
+// The state of the last finished edit, as the child leaves it for the test.
+void writeExpected(const QString &folder, ScribbleArea *canvas, bool modified)
+{
+    const QDir dir(folder);
+    canvas->image()->save(dir.filePath("image.png"));
+    canvas->layer(ScribbleArea::Important)->save(dir.filePath("important.png"));
+    canvas->layer(ScribbleArea::Unimportant)->save(dir.filePath("unimportant.png"));
+    QFile flags(dir.filePath("modified"));
+    flags.open(QIODevice::WriteOnly);
+    flags.write(modified ? "1" : "0");
+}
+
+// The child's side: the window, driven as a user drives it.
+class Child
+{
+public:
+    Child(const QString &killPoint, const QString &photoPath, const QString &expected)
+        : killPoint(killPoint), photoPath(photoPath), expected(expected)
+    {
+    }
+
+    int run();
+
+private:
+    void mouse(QTest::MouseAction action, const QPoint &pixel);
+    void stroke(const QPoint &from, const QPoint &to);
+    void resize(const QSize &size);
+    void ready();
+
+    QString killPoint;
+    QString photoPath;
+    QString expected;
+    MainWindow *window = nullptr;
+    ScribbleArea *canvas = nullptr;
+};
+
+void Child::mouse(QTest::MouseAction action, const QPoint &pixel)
+{
+    QCoreApplication::processEvents();
+    QTest::mouseEvent(action, window->windowHandle(), action == QTest::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier, canvas->mapTo(window, canvas->mapFromImage(pixel)));
+}
+
+void Child::stroke(const QPoint &from, const QPoint &to)
+{
+    mouse(QTest::MousePress, from);
+    mouse(QTest::MouseMove, to);
+    mouse(QTest::MouseRelease, to);
+}
+
+// Answers the resize dialog as soon as it is up, then waits for the result.
+void Child::resize(const QSize &size)
+{
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&answer, size]() {
+        if (auto *dialog = qobject_cast<ResizeDlg *>(QApplication::activeModalWidget())) {
+            answer.stop();
+            dialog->widthSpin->setValue(size.width());
+            dialog->heightSpin->setValue(size.height());
+            dialog->accept();
+        }
+    });
+    answer.start(10);
+    inside(window).resizeAct()->trigger();
+    while (!canvas->isEnabled())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+void Child::ready()
+{
+    std::printf("%s\n", readyLine);
+    std::fflush(stdout);
+}
+
+int Child::run()
+{
+    window = new MainWindow;
+    inside(window).welcomeDlg()->setShowOnStartup(false);
+    window->show();
+    QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowExposed(window))
+        return 1;
+    canvas = inside(window).canvas();
+    window->loadFile(photoPath);
+    inside(window).markerSizeBox()->setValue(40);
+
+    stroke(QPoint(100, 150), QPoint(800, 250));
+    inside(window).unimportantAct()->trigger();
+    stroke(QPoint(150, 600), QPoint(1000, 680));
+    if (killPoint != "after a stroke") {
+        resize(QSize(1100, 800));
+        inside(window).importantAct()->trigger();
+        stroke(QPoint(80, 400), QPoint(700, 450));
+    }
+    inside(window).recoveryWriter()->waitUntilWritten();
+    writeExpected(expected, canvas, window->isWindowModified());
+
+    if (killPoint == "during a stroke") {
+        mouse(QTest::MousePress, QPoint(400, 80));
+        mouse(QTest::MouseMove, QPoint(600, 700));
+    } else if (killPoint == "during a resize") {
+        QTimer::singleShot(0, [this] {
+            resize(QSize(300, 200));
+        });
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [this, &poll] {
+            if (!canvas->isEnabled()) {
+                poll.stop();
+                ready();
+            }
+        });
+        poll.start(1);
+        return QCoreApplication::exec();
+    } else if (killPoint == "during the recovery write") {
+        RecoveryFolder::setBeforeStateHook([this] {
+            ready();
+            for (;;)
+                pause();
+        });
+        inside(window).clearSelectionAct()->trigger();
+        return QCoreApplication::exec();
+    }
+    ready();
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+static int runChild(int argc, char *argv[])
+{
+    Q_INIT_RESOURCE(morphane);
+    Application app(argc, argv);
+    QCoreApplication::setApplicationName("Morphane");
+    QCoreApplication::setOrganizationName("Ombrel");
+    HistoryFolder history;
+    Child child(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                QString::fromLocal8Bit(argv[4]));
+    return child.run();
+}
+
+class CrashRecoveryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void restoresLastFinishedEdit_data();
+    void restoresLastFinishedEdit();
+    void discardLeavesNothing();
+    void instancesKeepApart();
+    void cleanExitLeavesNothing();
+
+private:
+    // Starts the child and waits until it sits at killPoint.
+    bool startChild(QProcess &child, const QString &killPoint);
+    void kill(QProcess &child);
+    QStringList historyFolders() const;
+
+    QTemporaryDir folder;
+    QString photoPath;
+    QString expected;
+    MainWindow *window = nullptr;
+};
+
+void CrashRecoveryTest::init()
+{
+    photoPath = folder.filePath("photo.png");
+    QVERIFY(photo().save(photoPath));
+    expected = folder.filePath("expected");
+    QDir(expected).removeRecursively();
+    QVERIFY(QDir().mkpath(expected));
+}
+
+void CrashRecoveryTest::cleanup()
+{
+    delete window;
+    window = nullptr;
+    for (HistoryFolder::Claim &claim : HistoryFolder::claimStale())
+        claim.remove();
+}
+
+QStringList CrashRecoveryTest::historyFolders() const
+{
+    QDir history(QDir(HistoryFolder::defaultRoot()).filePath("history"));
+    QStringList folders = history.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    folders.removeAll(QFileInfo(HistoryFolder::current().path()).fileName());
+    return folders;
+}
+
+bool CrashRecoveryTest::startChild(QProcess &child, const QString &killPoint)
+{
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {childArgument, killPoint, photoPath, expected});
+    if (!child.waitForStarted())
+        return false;
+    QByteArray output;
+    while (!output.contains(readyLine)) {
+        if (!child.waitForReadyRead(60000))
+            return false;
+        output += child.readAllStandardOutput();
+    }
+    return true;
+}
+
+void CrashRecoveryTest::kill(QProcess &child)
+{
+    ::kill(pid_t(child.processId()), SIGKILL);
+    QVERIFY(child.waitForFinished(20000));
+}
+
+void CrashRecoveryTest::restoresLastFinishedEdit_data()
+{
+    QTest::addColumn<QString>("killPoint");
+    QTest::newRow("after a stroke") << "after a stroke";
+    QTest::newRow("between edits") << "between edits";
+    QTest::newRow("during a stroke") << "during a stroke";
+    QTest::newRow("during a resize") << "during a resize";
+    QTest::newRow("during the recovery write") << "during the recovery write";
+}
+
+void CrashRecoveryTest::restoresLastFinishedEdit()
+{
+    QFETCH(QString, killPoint);
+    QProcess child;
+    QVERIFY(startChild(child, killPoint));
+    kill(child);
+    QCOMPARE(historyFolders().size(), 1);
+
+    window = new MainWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    QStringList asked;
+    answerMessage("Restore", &asked);
+    window->offerRecovery();
+    QCOMPARE(asked, QStringList{"Morphane was not closed properly. Restore your work on photo.png?"});
+    QVERIFY(historyFolders().isEmpty());
+
+    const QDir dir(expected);
+    ScribbleArea *canvas = inside(window).canvas();
+    QVERIFY(canvas->image());
+    QCOMPARE(canvas->image()->convertToFormat(QImage::Format_RGB32),
+             QImage(dir.filePath("image.png")).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(*canvas->layer(ScribbleArea::Important), QImage(dir.filePath("important.png")));
+    QCOMPARE(*canvas->layer(ScribbleArea::Unimportant), QImage(dir.filePath("unimportant.png")));
+    QFile modified(dir.filePath("modified"));
+    QVERIFY(modified.open(QIODevice::ReadOnly));
+    QCOMPARE(window->isWindowModified(), modified.readAll() == "1");
+    QCOMPARE(window->windowFilePath(), QFileInfo(photoPath).canonicalFilePath());
+    // The restored marks are one step that Undo takes back.
+    QVERIFY(canvas->hasMarks());
+    QCOMPARE(canvas->undoStack()->count(), 1);
+}
+
+void CrashRecoveryTest::discardLeavesNothing()
+{
+    QProcess child;
+    QVERIFY(startChild(child, "between edits"));
+    kill(child);
+
+    window = new MainWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    QStringList asked;
+    answerMessage("Discard", &asked);
+    window->offerRecovery();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(!inside(window).canvas()->image());
+    QVERIFY(historyFolders().isEmpty());
+    const QDir history(QDir(HistoryFolder::defaultRoot()).filePath("history"));
+    QCOMPARE(history.entryList({"*.lock"}, QDir::Files).size(), 1); // this process's own
+    // Offered once only.
+    QVERIFY(HistoryFolder::claimStale().empty());
+}
+
+// A running instance's folder is never taken for a dead one's.
+void CrashRecoveryTest::instancesKeepApart()
+{
+    QProcess child;
+    QVERIFY(startChild(child, "between edits"));
+    QCOMPARE(historyFolders().size(), 1);
+    QVERIFY(HistoryFolder::claimStale().empty());
+    QCOMPARE(historyFolders().size(), 1);
+    kill(child);
+    QCOMPARE(HistoryFolder::claimStale().size(), size_t(1));
+}
+
+void CrashRecoveryTest::cleanExitLeavesNothing()
+{
+    const QTemporaryDir root;
+    const QDir history(root.filePath("history"));
+    {
+        HistoryFolder first(root.path());
+        HistoryFolder second(root.path());
+        QVERIFY(first.isValid() && second.isValid());
+        QVERIFY(first.path() != second.path());
+        QCOMPARE(&HistoryFolder::current(), &second);
+        QVERIFY(HistoryFolder::claimStale(root.path()).empty());
+        window = new MainWindow;
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        inside(window).installImage(new QImage(photo()));
+        inside(window).clearSelectionAct()->trigger();
+        inside(window).recoveryWriter()->waitUntilWritten();
+        QVERIFY(QFileInfo::exists(QDir(second.recoveryPath()).filePath("state")));
+        // Closing the document removes its recovery files.
+        QVERIFY(window->closeImage());
+        inside(window).recoveryWriter()->waitUntilWritten();
+        QVERIFY(!QFileInfo::exists(second.recoveryPath()));
+        delete window;
+        window = nullptr;
+        QCOMPARE(history.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 4);
+    }
+    QVERIFY(history.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc == 5 && qstrcmp(argv[1], childArgument) == 0)
+        return runChild(argc, argv);
+    CrashRecoveryTest test;
+    return runMorphaneTest(argc, argv, &test);
+}
+
+#include "tst_crashrecovery.moc"
