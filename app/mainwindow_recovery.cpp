@@ -2,7 +2,7 @@
 
 #include "filemessages.h"
 #include "historyfolder.h"
-#include "loadmarkscommand.h"
+#include "replacemarkscommand.h"
 #include "messagedlg.h"
 #include "orientation.h"
 #include "recoveryfolder.h"
@@ -84,7 +84,7 @@ bool MainWindow::restore(const RecoveryState &state)
     setWindowModified(state.modified);
     // One step Undo takes back, and marks not yet saved anywhere.
     if (!state.marks.isEmpty() && state.marks.size() == image.size())
-        canvas->pushEdit(new LoadMarksCommand(canvas, state.marks));
+        canvas->pushEdit(new ReplaceMarksCommand(canvas, state.marks));
     keepRecoverable();
     return true;
 }

@@ -32,7 +32,7 @@ _morphane_resize()
 
     if [[ "$current" == -* ]]; then
         mapfile -t COMPREPLY < <(compgen -W "-s --size --remove --no-restore --direction
-            -m --marks --keep --discard -o --output -q --quality -j --jobs --overwrite
+            -m --marks --keep --discard -o --output -q --quality -j --jobs --overwrite --protect-faces
             -h --help --version" -- "$current")
         return
     fi

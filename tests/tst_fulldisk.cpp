@@ -6,7 +6,7 @@
 #include "testsupport.h"
 
 #include "historyfolder.h"
-#include "loadmarkscommand.h"
+#include "replacemarkscommand.h"
 #include "mainwindow.h"
 #include "mainwindowtestaccess.h"
 #include "markercommand.h"
@@ -76,7 +76,7 @@ void FullDiskTest::init()
             marks.important.setPixel(x, y, MarkLayers::importantColor);
     }
     marks.settle();
-    canvas->pushEdit(new LoadMarksCommand(canvas, marks));
+    canvas->pushEdit(new ReplaceMarksCommand(canvas, marks));
 }
 
 void FullDiskTest::cleanup()
@@ -118,7 +118,7 @@ void FullDiskTest::edit(const QString &kind, QStringList *messages)
         MarkLayers marks = MarkLayers::empty(canvas->image()->size());
         marks.important.setPixel(3, 4, MarkLayers::importantColor);
         marks.settle();
-        canvas->pushEdit(new LoadMarksCommand(canvas, marks));
+        canvas->pushEdit(new ReplaceMarksCommand(canvas, marks));
     } else if (kind == "resize") {
         QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
         answerModal<ResizeDlg>([](ResizeDlg *dialog) {

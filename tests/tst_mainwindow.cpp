@@ -236,7 +236,7 @@ void MainWindowFrameTest::menus()
                           "Recent Files", "-", "Close", "Exit"}));
     QCOMPARE(texts(inside(window).editMenu()),
              QStringList({"Undo", "Redo", "-", "Copy to Clipboard", "Paste from Clipboard", "-",
-                          "Clear Selection", "Resize", "Remove Marked", "Preferences"}));
+                          "Clear Selection", "Resize", "Remove Marked", "Mark Faces", "Preferences"}));
     QCOMPARE(texts(inside(window).viewMenu()),
              QStringList({"Zoom In", "Zoom Out", "Normal View", "Zoom to Fit"}));
     QCOMPARE(texts(inside(window).helpMenu()), QStringList({"About", "Welcome", "Help"}));

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include <climits>
 #include <cstring>
 
@@ -88,6 +90,9 @@ class RawImageTest : public QObject
     Q_OBJECT
 
 private slots:
+    // History files live in the process's history folder, as in the program.
+    void initTestCase() { history = std::make_unique<HistoryFolder>(); }
+    void cleanupTestCase() { history.reset(); }
     void roundTrip_data();
     void roundTrip();
     void paletteFromPngFileKeepsColours();
@@ -106,6 +111,9 @@ private slots:
     void refusedDiskKeepsDataInMemory_data();
     void refusedDiskKeepsDataInMemory();
     void truncatedFileIsNotRead();
+
+private:
+    std::unique_ptr<HistoryFolder> history;
 };
 
 void RawImageTest::roundTrip_data()
