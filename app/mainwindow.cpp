@@ -49,7 +49,6 @@ MainWindow::MainWindow()
     polygonalLassoTool = new PolygonalLassoTool(canvas);
 
     mainWindowInstance = this;
-    carver = nullptr;
     storedExif = std::make_unique<Exiv2::ExifData>();
 
     resizeThread = new ResizeThread(this);
@@ -79,7 +78,7 @@ MainWindow::MainWindow()
     settingsDlg = new SettingsDlg(this);
     qualityDlg = new QualityDlg(this);
     resizeDlg = new ResizeDlg(this);
-    connect(resizeDlg, SIGNAL(targetSizeChanged(QSize)), this, SLOT(previewSize(QSize)));
+    connect(resizeDlg, SIGNAL(targetSizeChanged(QSize)), this, SLOT(requestPreview(QSize)));
     connect(resizeDlg, SIGNAL(livePreviewToggled(bool)), this, SLOT(livePreviewToggled(bool)));
     removeDlg = new RemoveDlg(this);
     welcomeDlg = new WelcomeDlg(this);

@@ -1,12 +1,13 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "carvingcancel.h"
 #include "recentfiles.h"
 
 #include <QMainWindow>
 #include <QPoint>
 
-#include <atomic>
+#include <functional>
 #include <memory>
 
 class AboutDlg;
@@ -38,8 +39,6 @@ struct RemovalResult;
 namespace Exiv2 {
 class ExifData;
 }
-// The engine's handle, declared as liblqr declares it.
-typedef struct _LqrCarver LqrCarver;
 
 // The one top-level window and the hub of the document: it owns the canvas,
 // the tools, the dialogs and the resize thread. Its members are implemented
@@ -80,7 +79,7 @@ public slots:
     void resizeFinished();
     void resizeProgress(int value);
     void resizeCanceled();
-    void previewSize(const QSize &size);
+    void requestPreview(const QSize &size);
     void showPreview(const PreviewFrame &frame);
     void livePreviewToggled(bool on);
     void removeMarked();
@@ -150,11 +149,17 @@ private:
     void placeResizeDlg();
     // Freezes the document behind the progress dialog while a worker reads it.
     void showBusy(const QString &label);
+    // The end of a resize or removal: when it succeeded, installResult
+    // installs the result through pending, which becomes one undo step with
+    // the clearing of the marks; otherwise pending is dropped.
+    void finishCarving(ImageChangeCommand *&pending, const std::function<void()> &installResult,
+                       bool succeeded);
+    // For a close during a resize or removal: cancels it, waits for it and
+    // ends it as cancelled.
+    void stopCarving();
 
     // Removal of the marked content.
     bool removalRunning() const;
-    // For a close during a run: cancels it, waits for it and drops it.
-    void stopRemoval();
 
     // Live preview, while the resize dialog is open.
     void startPreview();
@@ -176,13 +181,12 @@ private:
     WelcomeDlg *welcomeDlg;
 
     // Resize: the worker's inputs and output. Only the worker touches the
-    // engine handle; a cancel from the GUI thread raises cancelRequested,
-    // which the worker passes on to the engine between two seams.
+    // engine; a cancel from the GUI thread raises resizeCancel, which the
+    // worker passes on to the engine between two seams.
     ResizeThread *resizeThread;
     QProgressDialog *progressDialog;
     ImageChangeCommand *pendingCommand = nullptr;
-    LqrCarver *carver = nullptr;
-    std::atomic<bool> cancelRequested{false};
+    CarvingCancel resizeCancel;
     int targetWidth = 0;
     int targetHeight = 0;
     QImage *resultImage = nullptr;

@@ -12,7 +12,7 @@
 void MainWindow::startPreview()
 {
     previewing = true;
-    previewSize(resizeDlg->targetSize());
+    requestPreview(resizeDlg->targetSize());
 }
 
 void MainWindow::stopPreview()
@@ -31,7 +31,7 @@ void MainWindow::hidePreview()
     statusBar()->clearMessage();
 }
 
-void MainWindow::previewSize(const QSize &size)
+void MainWindow::requestPreview(const QSize &size)
 {
     if (!previewing || !resizeDlg->livePreview())
         return;
@@ -70,7 +70,7 @@ void MainWindow::livePreviewToggled(bool on)
     if (!previewing)
         return;
     if (on)
-        previewSize(resizeDlg->targetSize());
+        requestPreview(resizeDlg->targetSize());
     else
         hidePreview();
 }

@@ -62,34 +62,15 @@ void MainWindow::removalFinished(const RemovalResult &result)
     if (!removalRunning())
         return;
 
-    progressDialog->reset();
-    if (result.outcome == RemovalResult::Removed) {
-        setWindowModified(true);
-        canvas->undoStack()->beginMacro(QString());
-        canvas->clearMask();
-        pendingRemoval->setNewImage(new QImage(result.image), result.importantLayer,
-                                    result.importantBounds);
-        canvas->undoStack()->push(pendingRemoval);
-        canvas->undoStack()->endMacro();
-    } else {
-        delete pendingRemoval;
-    }
-    pendingRemoval = nullptr;
-    canvas->setEnabled(true);
-    updateActions();
+    finishCarving(
+        pendingRemoval,
+        [&] {
+            pendingRemoval->setNewImage(new QImage(result.image), result.importantLayer,
+                                        result.importantBounds);
+        },
+        result.outcome == RemovalResult::Removed);
 
     const QString message = removalMessage(result.outcome);
     if (!message.isEmpty())
         showMessage(message);
-}
-
-void MainWindow::stopRemoval()
-{
-    if (!removalRunning())
-        return;
-    removalWorker->cancel();
-    removalWorker->wait();
-    RemovalResult canceled;
-    canceled.outcome = RemovalResult::Canceled;
-    removalFinished(canceled);
 }

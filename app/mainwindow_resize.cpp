@@ -1,10 +1,11 @@
 #include "mainwindow.h"
 
-#include "carverlink.h"
 #include "dialoglayout.h"
 #include "draggablescrollarea.h"
 #include "imagechangecommand.h"
 #include "liquidresizer.h"
+#include "removalresult.h"
+#include "removalworker.h"
 #include "resizedlg.h"
 #include "resizethread.h"
 #include "scribblearea.h"
@@ -51,7 +52,7 @@ void MainWindow::resize()
     }
 
     pendingCommand = new ImageChangeCommand(canvas);
-    cancelRequested = false;
+    resizeCancel.reset();
     showBusy(tr("Resizing..."));
     resizeThread->start();
 }
@@ -94,7 +95,7 @@ void MainWindow::resizeProgress(int value)
 
 void MainWindow::resizeCanceled()
 {
-    CarverLink(carver, cancelRequested).requestCancel();
+    resizeCancel.request();
 }
 
 void MainWindow::resizeFinished()
@@ -104,26 +105,50 @@ void MainWindow::resizeFinished()
     if (!resizeRunning())
         return;
 
-    progressDialog->reset();
-    // Only a result changes the document; a cancel or a failure leaves it,
-    // its marks and its modified state as they were.
-    if (resizeOutcome == ResizeOutcome::Resized) {
-        setWindowModified(true);
-        canvas->undoStack()->beginMacro(QString());
-        canvas->clearMask();
-        pendingCommand->setNewImage(resultImage);
-        canvas->undoStack()->push(pendingCommand);
-        canvas->undoStack()->endMacro();
-    } else {
-        delete pendingCommand;
-    }
-    pendingCommand = nullptr;
+    QImage *result = resultImage;
     resultImage = nullptr;
-    canvas->setEnabled(true);
-    updateActions();
+    finishCarving(pendingCommand, [&] { pendingCommand->setNewImage(result); },
+                  resizeOutcome == ResizeOutcome::Resized);
     zoomToFit();
     if (resizeOutcome == ResizeOutcome::Failed)
         showMessage(tr("Cannot resize the image."));
+}
+
+// Only a result changes the document; a cancel or a failure leaves it, its
+// marks and its modified state as they were.
+void MainWindow::finishCarving(ImageChangeCommand *&pending,
+                               const std::function<void()> &installResult, bool succeeded)
+{
+    progressDialog->reset();
+    if (succeeded) {
+        setWindowModified(true);
+        canvas->undoStack()->beginMacro(QString());
+        canvas->clearMask();
+        installResult();
+        canvas->undoStack()->push(pending);
+        canvas->undoStack()->endMacro();
+    } else {
+        delete pending;
+    }
+    pending = nullptr;
+    canvas->setEnabled(true);
+    updateActions();
+}
+
+void MainWindow::stopCarving()
+{
+    if (resizeRunning()) {
+        resizeCanceled();
+        resizeThread->wait();
+        resizeFinished();
+    }
+    if (removalRunning()) {
+        removalWorker->cancel();
+        removalWorker->waitUntilIdle();
+        RemovalResult canceled;
+        canceled.outcome = RemovalResult::Canceled;
+        removalFinished(canceled);
+    }
 }
 
 void MainWindow::resizeImage()
@@ -135,10 +160,9 @@ void MainWindow::resizeImage()
     const LiquidResizer resizer(*image, *canvas->layer(ScribbleArea::Important),
                                 *canvas->layer(ScribbleArea::Unimportant),
                                 canvas->bounds(ScribbleArea::Important));
-    CarverLink link(carver, cancelRequested);
-    resultImage = resizer.resize(QSize(targetWidth, targetHeight), progressCallback, link);
+    resultImage = resizer.resize(QSize(targetWidth, targetHeight), progressCallback, resizeCancel);
     if (resultImage)
         resizeOutcome = ResizeOutcome::Resized;
-    else if (link.cancelRequested())
+    else if (resizeCancel.isRequested())
         resizeOutcome = ResizeOutcome::Canceled;
 }

@@ -1,6 +1,5 @@
 #include "resizejobrunner.h"
 
-#include "carverlink.h"
 #include "filemessages.h"
 #include "liquidresizer.h"
 #include "marksfile.h"
@@ -66,7 +65,7 @@ QSize extent(const QRect &bounds)
 
 } // namespace
 
-ResizeJobRunner::ResizeJobRunner(const ResizeJobSettings &settings, std::atomic<bool> &cancel)
+ResizeJobRunner::ResizeJobRunner(const ResizeJobSettings &settings, const CarvingCancel &cancel)
     : settings(settings), cancel(cancel)
 {
 }
@@ -74,7 +73,7 @@ ResizeJobRunner::ResizeJobRunner(const ResizeJobSettings &settings, std::atomic<
 JobProgress::Outcome ResizeJobRunner::run(const ResizeJob &job, JobProgress &progress,
                                           QString &error) const
 {
-    if (cancel)
+    if (cancel.isRequested())
         return JobProgress::Interrupted;
     if (!settings.overwrite && QFileInfo::exists(job.output)) {
         error = tr("%1 exists already; --overwrite replaces it.").arg(job.output);
@@ -99,9 +98,9 @@ JobProgress::Outcome ResizeJobRunner::run(const ResizeJob &job, JobProgress &pro
         return carved;
 
     // Nothing is written once the run is interrupted, not even a whole file.
-    const auto keep = [this] { return !cancel; };
+    const auto keep = [this] { return !cancel.isRequested(); };
     if (!writePicture(result, job.output, settings.quality, exif, keep)) {
-        if (cancel)
+        if (cancel.isRequested())
             return JobProgress::Interrupted;
         error = fileMessage(FileMessages::cannotWrite, job.output);
         return JobProgress::Failed;
@@ -127,12 +126,10 @@ JobProgress::Outcome ResizeJobRunner::resize(const QImage &image, const MarkLaye
     }
 
     progress.start(int(target.width() != image.width()) + int(target.height() != image.height()));
-    LqrCarver *carver = nullptr;
-    CarverLink link(carver, cancel);
     const LiquidResizer resizer(image, marks.important, marks.unimportant, marks.importantBounds);
-    const std::unique_ptr<QImage> resized(resizer.resize(target, reportingTo(progress), link));
+    const std::unique_ptr<QImage> resized(resizer.resize(target, reportingTo(progress), cancel));
     if (!resized) {
-        if (link.cancelRequested())
+        if (cancel.isRequested())
             return JobProgress::Interrupted;
         error = QCoreApplication::translate("MainWindow", FileMessages::cannotResize);
         return JobProgress::Failed;
@@ -147,11 +144,9 @@ JobProgress::Outcome ResizeJobRunner::removeMarked(const QImage &image, const Ma
 {
     // The remover reports its carvings as one whole.
     progress.start(1);
-    LqrCarver *carver = nullptr;
-    CarverLink link(carver, cancel);
     const RemovalResult removal = ObjectRemover(image, marks.important, marks.unimportant)
                                       .remove(settings.direction, settings.restoreSize,
-                                              reportingTo(progress), link);
+                                              reportingTo(progress), cancel);
     switch (removal.outcome) {
     case RemovalResult::Removed:
         result = removal.image;

@@ -1,12 +1,11 @@
 #ifndef RESIZEJOBRUNNER_H
 #define RESIZEJOBRUNNER_H
 
+#include "carvingcancel.h"
 #include "jobprogress.h"
 #include "resizejob.h"
 
 #include <QCoreApplication>
-
-#include <atomic>
 
 struct MarkLayers;
 
@@ -20,7 +19,7 @@ class ResizeJobRunner
 public:
     // cancel stops the carving and abandons the write; it may be raised
     // from any thread or from a signal handler.
-    ResizeJobRunner(const ResizeJobSettings &settings, std::atomic<bool> &cancel);
+    ResizeJobRunner(const ResizeJobSettings &settings, const CarvingCancel &cancel);
 
     // Runs the job, reporting to progress; on failure sets error to the
     // reason, in the words the application uses.
@@ -37,7 +36,7 @@ private:
                    QString &error) const;
 
     const ResizeJobSettings settings;
-    std::atomic<bool> &cancel;
+    const CarvingCancel &cancel;
 };
 
 #endif

@@ -26,11 +26,11 @@ float LiquidResizer::enlargementStep(const QSize &imageSize, const QRect &import
 }
 
 QImage *LiquidResizer::resize(const QSize &target, const CarvingProgress &progress,
-                              CarverLink &link) const
+                              const CarvingCancel &cancel) const
 {
     SeamCarving carving(image, importantLayer, unimportantLayer,
                         enlargementStep(image.size(), importantBounds), SeamCarving::DropMarks);
-    if (!carving.resize(target, progress, link))
+    if (!carving.resize(target, progress, cancel))
         return nullptr;
     QImage carved = carving.image();
     return carved.isNull() ? nullptr : new QImage(std::move(carved));

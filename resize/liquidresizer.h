@@ -7,7 +7,7 @@
 #include <QRect>
 #include <QSize>
 
-class CarverLink;
+class CarvingCancel;
 
 // Content-aware resizing of an image by seam carving: important marks (green
 // in the important layer) keep their pixels, unimportant marks (red in the
@@ -22,10 +22,11 @@ public:
     // Carves to the target size, width first, reporting the completed
     // fraction of each dimension to progress. Returns a new image in a format
     // that shows the source's colours, or null when it fails or is cancelled;
-    // link tells which. It fails when the engine refuses the target (a
+    // cancel tells which. It fails when the engine refuses the target (a
     // dimension below 1), when memory is short or when the layers are not
     // ARGB32 images of the image's size.
-    QImage *resize(const QSize &target, const CarvingProgress &progress, CarverLink &link) const;
+    QImage *resize(const QSize &target, const CarvingProgress &progress,
+                   const CarvingCancel &cancel) const;
 
     // The largest enlargement made in one step: the seams inserted in one
     // step are distinct and avoid the important area, so a step can add at

@@ -95,8 +95,7 @@ public:
     // The resize worker's inputs and outcome.
     using ResizeOutcome = MainWindow::ResizeOutcome;
     ResizeThread *resizeThread() const { return window->resizeThread; }
-    LqrCarver *carver() const { return window->carver; }
-    std::atomic<bool> &cancelRequested() const { return window->cancelRequested; }
+    CarvingCancel &resizeCancel() const { return window->resizeCancel; }
     int &targetWidth() const { return window->targetWidth; }
     int &targetHeight() const { return window->targetHeight; }
     QImage *&resultImage() const { return window->resultImage; }

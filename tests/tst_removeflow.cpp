@@ -349,7 +349,7 @@ void RemoveFlowTest::closingDuringRunWaits()
     QCloseEvent event;
     QApplication::sendEvent(window, &event);
     QVERIFY(event.isAccepted());
-    QVERIFY(!inside(window).removalWorker()->isRunning());
+    QVERIFY(inside(window).removalWorker()->isIdle());
     QVERIFY(!inside(window).progressDialog()->isVisible());
     delete window;
     window = nullptr;
