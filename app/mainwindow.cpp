@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "aboutdlg.h"
+#include "backgroundresizer.h"
 #include "draggablescrollarea.h"
 #include "imagechangecommand.h"
 #include "lassotool.h"
@@ -29,6 +30,7 @@
 #include <QProgressDialog>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUndoStack>
@@ -71,6 +73,19 @@ MainWindow::MainWindow()
             SLOT(removalFinished(RemovalResult)));
 
     previewWorker = new PreviewWorker;
+    backgroundResizer = new BackgroundResizer;
+    backgroundBudget = BackgroundResizer::defaultBudget();
+    connect(backgroundResizer, SIGNAL(progress(int)), this, SLOT(resizeProgress(int)));
+    connect(backgroundResizer, SIGNAL(resized(QSize,QImage)), this,
+            SLOT(showFullDetail(QSize,QImage)));
+    backgroundDelay = new QTimer(this);
+    backgroundDelay->setSingleShot(true);
+    backgroundDelay->setInterval(300);
+    connect(backgroundDelay, SIGNAL(timeout()), this, SLOT(startBackgroundResize()));
+    busyDelay = new QTimer(this);
+    busyDelay->setSingleShot(true);
+    busyDelay->setInterval(500);
+    connect(busyDelay, &QTimer::timeout, progressDialog, &QWidget::show);
     connect(previewWorker, SIGNAL(previewReady(PreviewFrame)), this,
             SLOT(showPreview(PreviewFrame)));
 
@@ -126,6 +141,7 @@ MainWindow::~MainWindow()
     resizeCanceled();
     resizeThread->wait();
     delete previewWorker;
+    delete backgroundResizer;
     delete removalWorker;
     delete pendingCommand;
     delete pendingRemoval;

@@ -11,6 +11,7 @@
 #include <memory>
 
 class AboutDlg;
+class BackgroundResizer;
 class DraggableScrollArea;
 class ImageChangeCommand;
 class LassoTool;
@@ -26,6 +27,7 @@ class QImage;
 class QLabel;
 class QMenu;
 class QProgressDialog;
+class QTimer;
 class QToolBar;
 class ResizeDlg;
 class ResizeThread;
@@ -80,6 +82,8 @@ public slots:
     void resizeProgress(int value);
     void resizeCanceled();
     void requestPreview(const QSize &size);
+    void startBackgroundResize();
+    void showFullDetail(const QSize &target, const QImage &image);
     void showPreview(const PreviewFrame &frame);
     void livePreviewToggled(bool on);
     void removeMarked();
@@ -148,7 +152,8 @@ private:
     bool resizeRunning() const;
     void placeResizeDlg();
     // Freezes the document behind the progress dialog while a worker reads it.
-    void showBusy(const QString &label);
+    // The dialog shows after delay ms, if the worker still runs then.
+    void showBusy(const QString &label, int percentDone = 0, int delay = 0);
     // The end of a resize or removal: when it succeeded, installResult
     // installs the result through pending, which becomes one undo step with
     // the clearing of the marks; otherwise pending is dropped.
@@ -163,7 +168,9 @@ private:
 
     // Live preview, while the resize dialog is open.
     void startPreview();
-    void stopPreview();
+    // Ends the preview; keepPicture leaves its picture on the canvas for the
+    // resize that follows.
+    void stopPreview(bool keepPicture);
     void hidePreview();
 
     ScribbleArea *canvas;
@@ -205,6 +212,18 @@ private:
     PreviewWorker *previewWorker;
     bool previewing = false;
     quint64 previewSerial = 0;
+
+    // Resize in the background: the size in the dialog carved at full size
+    // once it has stayed the same for a moment, unless that would take more
+    // memory than the budget; at OK the resize takes its result over.
+    BackgroundResizer *backgroundResizer;
+    QTimer *backgroundDelay;
+    qint64 backgroundBudget = 0;
+    bool handingOver = false;
+    // The size whose full-size result the canvas shows, if any.
+    QSize fullDetailShown;
+    // Shows the progress dialog of a hand-over that takes a while.
+    QTimer *busyDelay;
 
     // Mirrors of the settings.
     int defaultQuality = 85;

@@ -2,6 +2,7 @@
 
 #include "dialoglayout.h"
 #include "draggablescrollarea.h"
+#include "backgroundresizer.h"
 #include "imagechangecommand.h"
 #include "liquidresizer.h"
 #include "removalresult.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QProgressDialog>
+#include <QTimer>
 #include <QUndoStack>
 
 static QSize extent(const QRect &bounds)
@@ -38,12 +40,17 @@ void MainWindow::resize()
     placeResizeDlg();
     startPreview();
     const int answer = resizeDlg->exec();
-    stopPreview();
+    const QSize target = resizeDlg->targetSize();
+    const bool resizing = answer == QDialog::Accepted && target != imageSize;
+    // The resize shows the last preview until its result replaces it.
+    stopPreview(resizing);
+    handingOver = resizing && backgroundResizer->serves(*canvas->image(), target);
+    if (!handingOver)
+        backgroundResizer->stop();
     livePreview = resizeDlg->livePreview();
     if (answer != QDialog::Accepted)
         return;
 
-    const QSize target = resizeDlg->targetSize();
     targetWidth = target.width();
     targetHeight = target.height();
     if (QSize(targetWidth, targetHeight) == imageSize) {
@@ -53,20 +60,31 @@ void MainWindow::resize()
 
     pendingCommand = new ImageChangeCommand(canvas);
     resizeCancel.reset();
-    showBusy(tr("Resizing..."));
+    // A result carved in the background, or nearly, needs no progress dialog.
+    if (handingOver)
+        showBusy(tr("Resizing..."), backgroundResizer->percentDone(), busyDelay->interval());
+    else
+        showBusy(tr("Resizing..."));
     resizeThread->start();
 }
 
 // The progress dialog blocks input only until a cancel hides it; the canvas
 // and the document's actions stay off until the worker's end is handled.
-void MainWindow::showBusy(const QString &label)
+void MainWindow::showBusy(const QString &label, int percentDone, int delay)
 {
     canvas->setEnabled(false);
     updateActions();
     progressDialog->setLabelText(label);
     progressDialog->setValue(0);
+    // Past the start, and hidden for delay: the dialog's own timer must not
+    // take the time since its last use for this run's.
+    if (percentDone > 0)
+        progressDialog->setValue(percentDone);
     progressDialog->setModal(true);
-    progressDialog->show();
+    if (delay > 0)
+        busyDelay->start(delay);
+    else
+        progressDialog->show();
 }
 
 // Beside the image rather than over its centre, so that the preview shows.
@@ -96,6 +114,8 @@ void MainWindow::resizeProgress(int value)
 void MainWindow::resizeCanceled()
 {
     resizeCancel.request();
+    if (handingOver)
+        backgroundResizer->stop();
 }
 
 void MainWindow::resizeFinished()
@@ -109,6 +129,10 @@ void MainWindow::resizeFinished()
     resultImage = nullptr;
     finishCarving(pendingCommand, [&] { pendingCommand->setNewImage(result); },
                   resizeOutcome == ResizeOutcome::Resized);
+    // The new image has replaced the last preview; without one the original
+    // comes back.
+    canvas->clearPreview();
+    handingOver = false;
     zoomToFit();
     if (resizeOutcome == ResizeOutcome::Failed)
         showMessage(tr("Cannot resize the image."));
@@ -119,6 +143,7 @@ void MainWindow::resizeFinished()
 void MainWindow::finishCarving(ImageChangeCommand *&pending,
                                const std::function<void()> &installResult, bool succeeded)
 {
+    busyDelay->stop();
     progressDialog->reset();
     if (succeeded) {
         setWindowModified(true);
@@ -157,10 +182,16 @@ void MainWindow::resizeImage()
     const QImage *image = canvas->image();
     if (!image)
         return;
-    const LiquidResizer resizer(*image, *canvas->layer(ScribbleArea::Important),
-                                *canvas->layer(ScribbleArea::Unimportant),
-                                canvas->bounds(ScribbleArea::Important));
-    resultImage = resizer.resize(QSize(targetWidth, targetHeight), progressCallback, resizeCancel);
+    if (handingOver) {
+        // The background carved, or carves, this very resize.
+        resultImage = backgroundResizer->takeResult(resizeCancel);
+    } else {
+        const LiquidResizer resizer(*image, *canvas->layer(ScribbleArea::Important),
+                                    *canvas->layer(ScribbleArea::Unimportant),
+                                    canvas->bounds(ScribbleArea::Important));
+        resultImage =
+            resizer.resize(QSize(targetWidth, targetHeight), progressCallback, resizeCancel);
+    }
     if (resultImage)
         resizeOutcome = ResizeOutcome::Resized;
     else if (resizeCancel.isRequested())

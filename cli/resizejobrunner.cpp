@@ -81,7 +81,7 @@ JobProgress::Outcome ResizeJobRunner::run(const ResizeJob &job, JobProgress &pro
     }
 
     Exiv2::ExifData exif;
-    const QImage image = readUprightImage(job.input, exif);
+    QImage image = readUprightImage(job.input, exif);
     if (image.isNull()) {
         error = fileMessage(FileMessages::cannotRead, job.input);
         return JobProgress::Failed;
@@ -93,7 +93,7 @@ JobProgress::Outcome ResizeJobRunner::run(const ResizeJob &job, JobProgress &pro
     QImage result;
     const JobProgress::Outcome carved =
         settings.remove ? removeMarked(image, marks, progress, result, error)
-                        : resize(image, marks, progress, result, error);
+                        : resize(std::move(image), std::move(marks), progress, result, error);
     if (carved != JobProgress::Done)
         return carved;
 
@@ -108,7 +108,7 @@ JobProgress::Outcome ResizeJobRunner::run(const ResizeJob &job, JobProgress &pro
     return JobProgress::Done;
 }
 
-JobProgress::Outcome ResizeJobRunner::resize(const QImage &image, const MarkLayers &marks,
+JobProgress::Outcome ResizeJobRunner::resize(QImage image, MarkLayers marks,
                                              JobProgress &progress, QImage &result,
                                              QString &error) const
 {
@@ -126,8 +126,11 @@ JobProgress::Outcome ResizeJobRunner::resize(const QImage &image, const MarkLaye
     }
 
     progress.start(int(target.width() != image.width()) + int(target.height() != image.height()));
-    const LiquidResizer resizer(image, marks.important, marks.unimportant, marks.importantBounds);
-    const std::unique_ptr<QImage> resized(resizer.resize(target, reportingTo(progress), cancel));
+    LiquidResizer resizer(image, marks.important, marks.unimportant, marks.importantBounds);
+    image = QImage();
+    marks = MarkLayers();
+    const std::unique_ptr<QImage> resized(
+        std::move(resizer).resizeOnce(target, reportingTo(progress), cancel));
     if (!resized) {
         if (cancel.isRequested())
             return JobProgress::Interrupted;

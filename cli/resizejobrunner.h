@@ -27,7 +27,8 @@ public:
 
 private:
     // The carving of run: sets result, or error on failure.
-    JobProgress::Outcome resize(const QImage &image, const MarkLayers &marks,
+    // Takes the picture and its marks over, to let go of them while it carves.
+    JobProgress::Outcome resize(QImage image, MarkLayers marks,
                                 JobProgress &progress, QImage &result, QString &error) const;
     JobProgress::Outcome removeMarked(const QImage &image, const MarkLayers &marks,
                                       JobProgress &progress, QImage &result,

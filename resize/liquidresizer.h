@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <memory>
+
 class CarvingCancel;
 
 // Content-aware resizing of an image by seam carving: important marks (green
@@ -27,6 +29,11 @@ public:
     // ARGB32 images of the image's size.
     QImage *resize(const QSize &target, const CarvingProgress &progress,
                    const CarvingCancel &cancel) const;
+    // The same, letting go of the image and the layers once the carver has
+    // copied them in: when the caller keeps no copy of its own, the carving
+    // takes no more memory than the carver's.
+    QImage *resizeOnce(const QSize &target, const CarvingProgress &progress,
+                       const CarvingCancel &cancel) &&;
 
     // The largest enlargement made in one step: the seams inserted in one
     // step are distinct and avoid the important area, so a step can add at
@@ -34,12 +41,16 @@ public:
     static float enlargementStep(const QSize &imageSize, const QRect &importantBounds);
 
 private:
+    std::unique_ptr<SeamCarving> carving() const;
+    static QImage *carve(SeamCarving &carving, const QSize &target,
+                         const CarvingProgress &progress, const CarvingCancel &cancel);
+
     // Shallow copies: should the owner change an image while the carving
     // runs, it detaches and the carving keeps what it was given.
-    const QImage image;
-    const QImage importantLayer;
-    const QImage unimportantLayer;
-    const QRect importantBounds;
+    QImage image;
+    QImage importantLayer;
+    QImage unimportantLayer;
+    QRect importantBounds;
 };
 
 #endif

@@ -8,11 +8,13 @@
 #include "mainwindow.h"
 
 class AboutDlg;
+class BackgroundResizer;
 class DraggableScrollArea;
 class QAction;
 class QLabel;
 class QMenu;
 class QProgressDialog;
+class QTimer;
 class QToolBar;
 class PreviewWorker;
 class QualityDlg;
@@ -102,6 +104,9 @@ public:
     ResizeOutcome &resizeOutcome() const { return window->resizeOutcome; }
     PreviewWorker *previewWorker() const { return window->previewWorker; }
     RemovalWorker *removalWorker() const { return window->removalWorker; }
+    BackgroundResizer *backgroundResizer() const { return window->backgroundResizer; }
+    qint64 &backgroundBudget() const { return window->backgroundBudget; }
+    QTimer *backgroundDelay() const { return window->backgroundDelay; }
     RemoveDlg *removeDlg() const { return window->removeDlg; }
 
     void updateActions() const { window->updateActions(); }
