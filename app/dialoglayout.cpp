@@ -1,11 +1,27 @@
 #include "dialoglayout.h"
 
+#include <QBoxLayout>
 #include <QDialog>
-#include <QLayout>
+#include <QFontMetrics>
 #include <QRect>
+
+namespace {
+
+// What a window manager's title bar needs beside the title: the window's
+// icon and its buttons.
+const int TitleBarRoom = 120;
+
+} // namespace
 
 void setFixedDialogLayout(QDialog *dialog, QLayout *layout)
 {
+    // A window manager cuts a title wider than its bar (in bold, as most
+    // draw it), and a fixed-size dialog cannot be widened by the user.
+    if (auto *box = qobject_cast<QBoxLayout *>(layout)) {
+        QFont titleFont = dialog->font();
+        titleFont.setBold(true);
+        box->addStrut(QFontMetrics(titleFont).horizontalAdvance(dialog->windowTitle()) + TitleBarRoom);
+    }
     layout->setSizeConstraint(QLayout::SetFixedSize);
     dialog->setLayout(layout);
     dialog->setWindowFlags(dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);

@@ -8,7 +8,8 @@ class QRect;
 class QSize;
 
 // Gives a dialog its layout the way every dialog of the program is shown:
-// at the fixed size the layout asks for, without the title bar's
+// at the fixed size the layout asks for, at least as wide as a title bar
+// needs for the dialog's title (set it first), without the title bar's
 // context-help button, which would lead nowhere.
 void setFixedDialogLayout(QDialog *dialog, QLayout *layout);
 

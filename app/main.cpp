@@ -1,22 +1,26 @@
 #include "application.h"
 #include "mainwindow.h"
+#include "morphanecommandline.h"
 #include "startup.h"
 #include "storedsettings.h"
 
-#include <QSettings>
 #include <QTranslator>
 
 int main(int argc, char *argv[])
 {
     Q_INIT_RESOURCE(morphane);
+    if (answerInformationRequest(argc, argv, QStringLiteral(MORPHANE_VERSION)))
+        return 0;
 
     Application app(argc, argv);
     QCoreApplication::setApplicationName("Morphane");
     QCoreApplication::setOrganizationName("Ombrel");
+    // Wayland and the desktop's task list match the window to its entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.ombrel.Morphane"));
 
     QTranslator translator;
-    if (loadTranslation(translator, storedLocaleName()))
-        QCoreApplication::installTranslator(&translator);
+    QTranslator qtTranslator;
+    installTranslations(translator, qtTranslator);
 
     auto *window = new MainWindow;
     app.mainWindow = window;

@@ -2,7 +2,9 @@
 
 #include "aboutdlg.h"
 #include "backgroundresizer.h"
+#include "desktopopener.h"
 #include "draggablescrollarea.h"
+#include "helpwindow.h"
 #include "imagechangecommand.h"
 #include "lassotool.h"
 #include "markertool.h"
@@ -16,6 +18,7 @@
 #include "resizethread.h"
 #include "scribblearea.h"
 #include "settingsdlg.h"
+#include "standardkeys.h"
 #include "sliderspinbox.h"
 #include "welcomedlg.h"
 
@@ -97,6 +100,9 @@ MainWindow::MainWindow()
     connect(resizeDlg, SIGNAL(livePreviewToggled(bool)), this, SLOT(livePreviewToggled(bool)));
     removeDlg = new RemoveDlg(this);
     welcomeDlg = new WelcomeDlg(this);
+    helpWindow = new HelpWindow(this);
+    desktopOpener = new DesktopOpener(this);
+    connect(desktopOpener, SIGNAL(failed(QUrl)), this, SLOT(showHelpWindow(QUrl)));
 
     canvas->setTool(markerTool);
 
@@ -207,10 +213,7 @@ void MainWindow::createActions()
 
     saveAsAct = newDocumentAction(this, tr("Save As..."), tr("Save the image under a new name"),
                                   "save", SLOT(saveAs()));
-    saveAsAct->setShortcuts(QKeySequence::SaveAs);
-    // Some platforms (a plain X11 desktop) have no standard Save As key.
-    if (saveAsAct->shortcuts().isEmpty())
-        saveAsAct->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    saveAsAct->setShortcuts(standardKeys(QKeySequence::SaveAs));
 
     saveMarksAct = newAction(this, tr("Save Marks..."), tr("Save the marks in a file"));
     saveMarksAct->setEnabled(false);
@@ -255,7 +258,7 @@ void MainWindow::createActions()
     redoAct = canvas->undoStack()->createRedoAction(this, tr("Redo"));
     redoAct->setStatusTip(tr("Redo the previously undone action"));
     redoAct->setIcon(iconWithDisabled("redo"));
-    redoAct->setShortcuts(QKeySequence::Redo);
+    redoAct->setShortcuts(standardKeys(QKeySequence::Redo));
 
     preferencesAct = newAction(this, tr("Preferences"), tr("Changes the general program settings"));
     preferencesAct->setIcon(QIcon(":/img/preferences.png"));

@@ -12,7 +12,9 @@
 
 class AboutDlg;
 class BackgroundResizer;
+class DesktopOpener;
 class DraggableScrollArea;
+class HelpWindow;
 class ImageChangeCommand;
 class LassoTool;
 class MarkerTool;
@@ -29,6 +31,7 @@ class QMenu;
 class QProgressDialog;
 class QTimer;
 class QToolBar;
+class QUrl;
 class ResizeDlg;
 class ResizeThread;
 class ScribbleArea;
@@ -75,6 +78,8 @@ public slots:
     void resize();
     void about();
     void help();
+    // The user's guide in the program's own window, when no browser opened it.
+    void showHelpWindow(const QUrl &page);
     void settings();
     void welcome();
     void zoomFactorChanged(float zoomFactor);
@@ -186,6 +191,8 @@ private:
     ResizeDlg *resizeDlg;
     RemoveDlg *removeDlg;
     WelcomeDlg *welcomeDlg;
+    HelpWindow *helpWindow;
+    DesktopOpener *desktopOpener;
 
     // Resize: the worker's inputs and output. Only the worker touches the
     // engine; a cancel from the GUI thread raises resizeCancel, which the

@@ -1,11 +1,12 @@
 #include "mainwindow.h"
 
 #include "aboutdlg.h"
+#include "desktopopener.h"
+#include "helpguide.h"
+#include "helpwindow.h"
 #include "settingsdlg.h"
-#include "website.h"
 #include "welcomedlg.h"
 
-#include <QDesktopServices>
 #include <QShowEvent>
 #include <QUrl>
 
@@ -15,9 +16,22 @@ void MainWindow::about()
     aboutDlg->show();
 }
 
+// The user's guide ships with the program, so help works without a network:
+// in the desktop's browser, else in the program's own help window.
 void MainWindow::help()
 {
-    QDesktopServices::openUrl(QUrl(makerSite + QStringLiteral("/tutorials.html")));
+    const QString page = helpGuideFile();
+    if (page.isEmpty()) {
+        showMessage(tr("Cannot show the help page."));
+        return;
+    }
+    desktopOpener->open(QUrl::fromLocalFile(page));
+}
+
+void MainWindow::showHelpWindow(const QUrl &page)
+{
+    if (!helpWindow->showPage(page.toLocalFile()))
+        showMessage(tr("Cannot show the help page."));
 }
 
 void MainWindow::settings()

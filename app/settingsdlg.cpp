@@ -2,6 +2,7 @@
 
 #include "dialoglayout.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -26,6 +27,13 @@ SettingsDlg::SettingsDlg(QWidget *parent)
     formLayout->addRow(tr("Ask to save marks"), askSaveMarksCheck);
 
     addLanguages();
+    // The open list draws its entries with margins and room for a tick, so
+    // it needs more width than the closed box shows for the same texts.
+    QAbstractItemView *list = languageCombo->view();
+    int widest = 0;
+    for (int index = 0; index < languageCombo->count(); ++index)
+        widest = qMax(widest, list->fontMetrics().horizontalAdvance(languageCombo->itemText(index)));
+    list->setMinimumWidth(widest + 4 * list->fontMetrics().height());
 
     // Only the language part of the system locale can match an entry, so a
     // German system (de_DE) preselects the catalogue "de".

@@ -3,8 +3,8 @@
 
 #include <QString>
 
-// The maker's web site; the tutorials, the support page and the newsletter
-// request all live under it.
+// The maker's web site; the support page and the newsletter request live
+// under it.
 inline const QString makerSite = QStringLiteral("https://www.ombrel.com");
 
 #endif

@@ -15,8 +15,14 @@ void drawStroke(QPainter &painter, const QVector<QPoint> &points, QRgb color, in
 {
     painter.setPen(QPen(QBrush(QColor::fromRgba(color)), width, Qt::SolidLine, Qt::RoundCap,
                         Qt::RoundJoin));
-    if (points.size() > 1 && points.count(points.first()) == points.size())
+    if (points.size() == 1)
         painter.drawPoint(points.first());
-    else if (!points.isEmpty())
-        painter.drawPolyline(points.constData(), points.size());
+    // A polyline's joins cover other pixels than the round caps of its
+    // pieces drawn one by one.
+    for (int i = 1; i < points.size(); ++i) {
+        if (points.at(i) == points.at(i - 1))
+            painter.drawPoint(points.at(i));
+        else
+            painter.drawPolyline(points.constData() + i - 1, 2);
+    }
 }

@@ -69,10 +69,15 @@ void BatchDisplay::summarize(double seconds, bool interrupted)
 {
     if (interrupted)
         write(err, QStringLiteral("morphane-resize: %1\n").arg(tr("Interrupted.")));
+    // Stopped: every picture an interruption kept from its end, those it
+    // kept from starting too, so that the counts add up to the batch.
+    const int done = batch.count(JobProgress::Done);
+    const int failed = batch.count(JobProgress::Failed);
     if (terminal)
-        write(out, tr("Done: %1, failed: %2, time: %3 s")
-                           .arg(batch.count(JobProgress::Done))
-                           .arg(batch.count(JobProgress::Failed))
+        write(out, tr("Done: %1, failed: %2, stopped: %3, time: %4 s")
+                           .arg(done)
+                           .arg(failed)
+                           .arg(batch.size() - done - failed)
                            .arg(seconds, 0, 'f', 1)
                        + QLatin1Char('\n'));
 }

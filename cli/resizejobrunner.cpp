@@ -28,12 +28,15 @@ QString fileMessage(const char *text, const QString &path)
     return QCoreApplication::translate("MainWindow", text).arg(path);
 }
 
-// A mask's reason for refusal, in the application's words.
+// A mask's reason for refusal, in the application's words where it has
+// them. The line names the picture: the mask's name goes into the reason.
 QString marksMessage(MarksFileStatus status, const QString &path)
 {
-    return fileMessage(status == MarksFileStatus::WrongSize ? FileMessages::marksDoNotFit
-                                                            : FileMessages::cannotRead,
-                       path);
+    if (status == MarksFileStatus::WrongSize)
+        return fileMessage(FileMessages::marksDoNotFit, path);
+    if (!QFileInfo::exists(path))
+        return ResizeJobRunner::tr("No such file: %1.").arg(path);
+    return fileMessage(FileMessages::cannotRead, path);
 }
 
 // The grey mask at path painted into layer in colour, where it is white.
@@ -82,8 +85,9 @@ JobProgress::Outcome ResizeJobRunner::run(const ResizeJob &job, JobProgress &pro
 
     Exiv2::ExifData exif;
     QImage image = readUprightImage(job.input, exif);
+    // The line names the picture already.
     if (image.isNull()) {
-        error = fileMessage(FileMessages::cannotRead, job.input);
+        error = QFileInfo::exists(job.input) ? tr("Cannot read the file.") : tr("No such file.");
         return JobProgress::Failed;
     }
     MarkLayers marks;

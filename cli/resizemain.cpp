@@ -63,8 +63,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(MORPHANE_VERSION);
 
     QTranslator translator;
-    if (loadTranslation(translator, storedLocaleName()))
-        QCoreApplication::installTranslator(&translator);
+    QTranslator qtTranslator;
+    installTranslations(translator, qtTranslator);
 
     ResizeCommandLine commandLine;
     switch (commandLine.parse(QCoreApplication::arguments(), storedDefaultQuality(),

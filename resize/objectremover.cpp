@@ -1,7 +1,6 @@
 #include "objectremover.h"
 
 #include "carvingcancel.h"
-#include "liquidresizer.h"
 #include "markedregion.h"
 #include "seamcarving.h"
 
@@ -29,6 +28,20 @@ RemovalResult only(RemovalResult::Outcome outcome)
 RemovalResult stopped(const CarvingCancel &cancel)
 {
     return only(cancel.isRequested() ? RemovalResult::Canceled : RemovalResult::Failed);
+}
+
+// The engine inserts at most (step - 1) times the width in one round; in a
+// later round the new seams pile up where the earlier ones stretched the
+// picture (at a step near 1, as wide important marks give a resize, dozens
+// at one place). The restore takes one round where the engine allows it (a
+// step of at most 2).
+float restoreStep(const QSize &reduced, const QSize &size)
+{
+    const float ratio = qMax(float(size.width()) / float(reduced.width()),
+                             float(size.height()) / float(reduced.height()));
+    // A little more than the ratio: rounding must not leave a last round of
+    // a seam or two.
+    return qMin(ratio * 1.001f, 2.0f);
 }
 
 QImage emptyLayer(const QSize &size)
@@ -135,8 +148,7 @@ RemovalResult ObjectRemover::restore(const RemovalResult &reduced, const QSize &
     // seams keep away from the important marks only.
     const QSize reducedSize = reduced.image.size();
     SeamCarving widening(reduced.image, reduced.importantLayer, emptyLayer(reducedSize),
-                         LiquidResizer::enlargementStep(reducedSize, reduced.importantBounds),
-                         SeamCarving::CarryMarks);
+                         restoreStep(reducedSize, size), SeamCarving::CarryMarks);
     if (!widening.isValid())
         return only(RemovalResult::Failed);
     if (!widening.resize(size, progress, cancel))

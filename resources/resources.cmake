@@ -1,13 +1,15 @@
-# Embedded resources of Morphane: icons, pictures, the style sheet and the
-# translation catalogues, compiled into one Qt resource collection named
+# Embedded resources of Morphane: icons, pictures, the style sheet, the
+# user's guide and the translation catalogues, compiled into one Qt resource collection named
 # "morphane" (C++ registers it with Q_INIT_RESOURCE(morphane)), plus the
-# platform files (desktop entry, Windows icon and manifest).
+# Windows icon and manifest (the Linux desktop files are installed by
+# packaging/packaging.cmake).
 #
 # Included by the top-level CMakeLists.txt before the libraries of the
 # layers, with Qt5 (Core, Gui, Widgets, Svg, LinguistTools) already found.
 #
 # Sets:
 #   MORPHANE_RESOURCE_QRC   the generated collection description (.qrc)
+#   MORPHANE_GUIDE_PAGE     the user's guide (HTML) made from the README
 #   MORPHANE_WIN_RC         Windows only: the executable's .rc file (with MSVC
 #                           also the .manifest, which CMake merges); add it to
 #                           the sources of the executable
@@ -29,7 +31,8 @@ set(_morphane_res_static_img
     open.svg save.svg undo.svg redo.svg preferences.png clear.svg run.svg remove.svg
     zoom-in.svg normal-view.svg zoom-out.svg zoom-to-fit.svg information.svg
     help.svg eraser.svg green.svg red.svg marker.svg lasso.svg polygon.svg
-    arrow-up.svg arrow-down.svg checkbox-indicator.svg
+    arrow-up.svg arrow-down.svg checkbox-indicator.svg radio-indicator.svg
+    radio-indicator-checked.svg toolbar-extension.svg
     texture.jpg menubar-item.png morphane-icon.png)
 
 # Icons that also get a grey "-disabled" twin, derived at build time so that
@@ -61,6 +64,24 @@ foreach(_icon IN LISTS _morphane_res_disabled_icons)
     list(APPEND _morphane_res_aliases "img/${_icon}-disabled.svg")
     list(APPEND _morphane_res_files "${_out}")
 endforeach()
+
+# The user's guide, made from the README at build time by a small Qt tool;
+# it is embedded for a run from the build tree and installed beside the
+# program (share/morphane/help) by the install rules.
+add_executable(morphane_guidepage "${_morphane_res_src}/tools/guidepage.cpp")
+target_link_libraries(morphane_guidepage PRIVATE Qt5::Gui)
+set(MORPHANE_GUIDE_PAGE "${_morphane_res_out}/help/guide.html")
+add_custom_command(OUTPUT "${MORPHANE_GUIDE_PAGE}"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${_morphane_res_out}/help"
+    # A sanitizer build's tool must not fail on Qt's own leaks.
+    COMMAND "${CMAKE_COMMAND}" -E env ASAN_OPTIONS=detect_leaks=0
+            "$<TARGET_FILE:morphane_guidepage>" "${CMAKE_CURRENT_SOURCE_DIR}/README.md"
+            "${MORPHANE_GUIDE_PAGE}"
+    DEPENDS morphane_guidepage "${CMAKE_CURRENT_SOURCE_DIR}/README.md"
+    COMMENT "Writing the user's guide from the README"
+    VERBATIM)
+list(APPEND _morphane_res_aliases "help/guide.html")
+list(APPEND _morphane_res_files "${MORPHANE_GUIDE_PAGE}")
 
 list(APPEND _morphane_res_aliases "style.css")
 list(APPEND _morphane_res_files "${_morphane_res_src}/style.css")
@@ -139,15 +160,6 @@ add_custom_target(morphane_update_translations
             -ts ${_morphane_res_ts_files}
     COMMENT "Merging source texts into the translation catalogues"
     VERBATIM)
-
-if(UNIX AND NOT APPLE)
-    include(GNUInstallDirs)
-    install(FILES "${_morphane_res_src}/platform/morphane.desktop"
-        DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-    install(FILES "${_morphane_res_src}/img/morphane-icon.png"
-        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps"
-        RENAME morphane.png)
-endif()
 
 if(WIN32)
     set(_morphane_res_rc "${_morphane_res_src}/platform/morphane.rc")

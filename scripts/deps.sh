@@ -1,7 +1,10 @@
-# Sourced by run.sh and test.sh: installs the Debian packages Morphane needs,
-# and only when one of them is missing, so that a second run stays fast.
+# Sourced by run.sh, test.sh and package.sh: installs the Debian packages
+# Morphane needs, and only when one of them is missing, so that a second run
+# stays fast. qttranslations5-l10n translates Qt's own texts; help2man,
+# dpkg-dev, desktop-file-utils and appstream make and check the package.
 MORPHANE_PACKAGES="cmake make g++ pkg-config qtbase5-dev libqt5svg5-dev qttools5-dev \
-qttools5-dev-tools qt5-image-formats-plugins liblqr-1-0-dev libglib2.0-dev libexiv2-dev"
+qttools5-dev-tools qt5-image-formats-plugins liblqr-1-0-dev libglib2.0-dev libexiv2-dev \
+qttranslations5-l10n help2man dpkg-dev desktop-file-utils appstream"
 
 morphane_install_deps() {
     local missing=""

@@ -1,5 +1,7 @@
 #include "storedsettings.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
@@ -7,6 +9,21 @@
 bool loadTranslation(QTranslator &translator, const QString &localeName)
 {
     return translator.load(QStringLiteral("morphane_") + localeName, QStringLiteral(":/translations"));
+}
+
+bool loadQtTranslation(QTranslator &translator, const QString &localeName)
+{
+    return translator.load(QStringLiteral("qtbase_") + localeName,
+                           QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+}
+
+void installTranslations(QTranslator &morphane, QTranslator &qt)
+{
+    const QString localeName = storedLocaleName();
+    if (loadQtTranslation(qt, localeName))
+        QCoreApplication::installTranslator(&qt);
+    if (loadTranslation(morphane, localeName))
+        QCoreApplication::installTranslator(&morphane);
 }
 
 QString storedLocaleName()

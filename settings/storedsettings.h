@@ -13,6 +13,15 @@ class QTranslator;
 // (de_AT finds morphane_de.qm). Returns false when none matches, as for "en".
 bool loadTranslation(QTranslator &translator, const QString &localeName);
 
+// Loads Qt's own catalogue (standard buttons, "Usage:", Qt's error texts)
+// for a language code from the folder where the system keeps Qt's
+// translations, shortening the code the same way.
+bool loadQtTranslation(QTranslator &translator, const QString &localeName);
+
+// Installs both catalogues for the stored or system language; the
+// translators must live as long as the texts are used.
+void installTranslations(QTranslator &morphane, QTranslator &qt);
+
 // The language the user stored, or the system's when none is stored.
 QString storedLocaleName();
 

@@ -10,6 +10,7 @@
 class AboutDlg;
 class BackgroundResizer;
 class DraggableScrollArea;
+class HelpWindow;
 class QAction;
 class QLabel;
 class QMenu;
@@ -36,6 +37,7 @@ public:
     AboutDlg *aboutDlg() const { return window->aboutDlg; }
     QualityDlg *qualityDlg() const { return window->qualityDlg; }
     WelcomeDlg *welcomeDlg() const { return window->welcomeDlg; }
+    HelpWindow *helpWindow() const { return window->helpWindow; }
     QProgressDialog *progressDialog() const { return window->progressDialog; }
 
     QAction *openAct() const { return window->openAct; }

@@ -5,12 +5,15 @@
 #include "mainwindowtestaccess.h"
 #include "modalanswer.h"
 #include "qualitydlg.h"
+#include "removedlg.h"
+#include "settingsdlg.h"
 #include "startup.h"
 #include "welcomedlg.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -20,10 +23,13 @@
 #include <QMap>
 #include <QProgressBar>
 #include <QProgressDialog>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -286,6 +292,67 @@ QStringList unreadableTexts(QWidget *dialog, int *measured)
     return problems;
 }
 
+// The least ratio WCAG asks of the parts of a control that show its state.
+const double MinimumStateContrast = 3.0;
+
+// The indicator of a check box or radio button as the dialog shows it.
+QImage indicator(QWidget *dialog, QAbstractButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const bool radio = qobject_cast<QRadioButton *>(button);
+    const QRect area = button->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+    return grabArea(dialog, button, area);
+}
+
+// How much an indicator stands out from the background around it: the
+// summed contrast of its pixels, in pixels of full (21:1) contrast.
+double ink(const QImage &shown, QRgb background)
+{
+    double sum = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            sum += (contrast(shown.pixel(x, y), background) - 1.0) / 20.0;
+    }
+    return sum;
+}
+
+// What is wrong with the indicators of a button: the unchecked box or ring
+// must be seen against the dialog, the checked mark against the unchecked
+// box, it must not be a speck, and the checked state must carry more ink
+// than the unchecked one (else the choice reads inverted).
+QString indicatorProblem(const QImage &unchecked, const QImage &checked, QRgb background)
+{
+    double outline = 1.0;
+    for (int y = 0; y < unchecked.height(); ++y) {
+        for (int x = 0; x < unchecked.width(); ++x)
+            outline = qMax(outline, contrast(unchecked.pixel(x, y), background));
+    }
+    int marked = 0;
+    double markContrast = 0;
+    for (int y = 0; y < checked.height(); ++y) {
+        for (int x = 0; x < checked.width(); ++x) {
+            const double ratio = contrast(checked.pixel(x, y), unchecked.pixel(x, y));
+            if (ratio >= MinimumStateContrast)
+                ++marked;
+            markContrast = qMax(markContrast, ratio);
+        }
+    }
+    const double inkChecked = ink(checked, background);
+    const double inkUnchecked = ink(unchecked, background);
+    if (outline < MinimumStateContrast)
+        return QStringLiteral("unchecked outline %1:1").arg(outline, 0, 'f', 2);
+    // A dot or a tick, not a speck: at least as many pixels as a line across.
+    if (marked < checked.height())
+        return QStringLiteral("checked mark of %1 pixels at %2:1 (best %3:1)")
+            .arg(marked).arg(MinimumStateContrast).arg(markContrast, 0, 'f', 2);
+    if (inkChecked < 1.5 * inkUnchecked)
+        return QStringLiteral("checked ink %1 against unchecked %2").arg(inkChecked, 0, 'f', 1)
+            .arg(inkUnchecked, 0, 'f', 1);
+    return QString();
+}
+
 } // namespace
 
 // Every dialog the program shows, under the program's style sheet: each text
@@ -302,6 +369,8 @@ private slots:
 
     void readable_data();
     void readable();
+    void indicatorsShowTheirState_data();
+    void indicatorsShowTheirState();
 
 private:
     void measure(QWidget *dialog);
@@ -436,6 +505,50 @@ void DialogContrastTest::readable()
 
     QVERIFY2(shown, "the dialog was not shown");
     QVERIFY(measured > 0);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+}
+
+void DialogContrastTest::indicatorsShowTheirState_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("remove marked") << "remove marked";
+    QTest::newRow("preferences") << "preferences";
+}
+
+void DialogContrastTest::indicatorsShowTheirState()
+{
+    QFETCH(QString, dialog);
+    std::unique_ptr<QDialog> shownDialog;
+    if (dialog == "remove marked")
+        shownDialog.reset(new RemoveDlg(window));
+    else
+        shownDialog.reset(new SettingsDlg(window));
+    shownDialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shownDialog.get()));
+    const QRgb background = shownDialog->grab(QRect(1, 1, 1, 1)).toImage().pixel(0, 0);
+
+    QStringList problems;
+    const QList<QAbstractButton *> buttons = shownDialog->findChildren<QAbstractButton *>();
+    int judged = 0;
+    for (QAbstractButton *button : buttons) {
+        if (!qobject_cast<QCheckBox *>(button) && !qobject_cast<QRadioButton *>(button))
+            continue;
+        // Radio buttons of one group exclude each other: the mark is judged
+        // with the button alone.
+        const bool exclusive = button->autoExclusive();
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        const QImage unchecked = indicator(shownDialog.get(), button);
+        button->setChecked(true);
+        const QImage checked = indicator(shownDialog.get(), button);
+        button->setAutoExclusive(exclusive);
+        ++judged;
+        const QString problem = indicatorProblem(unchecked, checked, background);
+        if (!problem.isEmpty())
+            problems << describe(button) + ": " + problem;
+    }
+    shownDialog->hide();
+    QVERIFY(judged > 0);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
 }
 

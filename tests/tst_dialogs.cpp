@@ -88,7 +88,7 @@ static QPoint findLink(QLabel *label)
     return QPoint();
 }
 
-// The preferences, welcome, help and about dialogs as the window shows them.
+// The preferences, welcome and about dialogs as the window shows them.
 class DialogsTest : public QObject
 {
     Q_OBJECT
@@ -111,7 +111,6 @@ private slots:
     void subscribe_data();
     void subscribe();
 
-    void help();
     void about();
     void fixedSize_data();
     void fixedSize();
@@ -359,13 +358,6 @@ void DialogsTest::subscribe()
     QCOMPARE(serverQuery(url), QStringList({"product=morphane", "platform=" + platform(),
                                             "locale=" + locale, "email=" + email}));
     QVERIFY(dialog.isVisible());
-}
-
-void DialogsTest::help()
-{
-    MainWindow window;
-    inside(window).helpAct()->trigger();
-    QCOMPARE(browser->urls, QList<QUrl>({QUrl(makerSite + "/tutorials.html")}));
 }
 
 void DialogsTest::about()

@@ -23,7 +23,11 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "standardkeys.h"
 #include "startup.h"
+#include "storedsettings.h"
+
+#include <QTranslator>
 
 // The main window frame: actions, menus, toolbars, status bar, drops.
 class MainWindowFrameTest : public QObject
@@ -51,6 +55,12 @@ private slots:
     void markerSizeControl();
     void minimumSize();
     void saveAsKey();
+    void readmeKeysOnEveryDesktop_data();
+    void readmeKeysOnEveryDesktop();
+    void redoKeys_data();
+    void redoKeys();
+    void toolBarActionsReachable_data();
+    void toolBarActionsReachable();
 
 private:
     void giveImage(int width, int height);
@@ -470,6 +480,135 @@ void MainWindowFrameTest::saveAsKey()
     });
     QTest::keySequence(window, key);
     QCOMPARE(caption, QString("Save As"));
+}
+
+// The keys the README's table names hold whatever the desktop's keyboard
+// scheme: its own keys come first, the missing ones are added. The lists are
+// Qt's standard keys under each scheme.
+void MainWindowFrameTest::readmeKeysOnEveryDesktop_data()
+{
+    QTest::addColumn<int>("standard");
+    QTest::addColumn<QList<QKeySequence>>("platform");
+    QTest::addColumn<QList<QKeySequence>>("promised");
+    const QKeySequence ctrlY("Ctrl+Y");
+    const QKeySequence ctrlShiftZ("Ctrl+Shift+Z");
+    const QKeySequence ctrlShiftS("Ctrl+Shift+S");
+    const QList<QKeySequence> redo = {ctrlShiftZ, ctrlY};
+    QTest::newRow("redo, plain X11") << int(QKeySequence::Redo) << QList<QKeySequence>{ctrlShiftZ} << redo;
+    QTest::newRow("redo, GNOME") << int(QKeySequence::Redo) << QList<QKeySequence>{ctrlShiftZ} << redo;
+    QTest::newRow("redo, KDE") << int(QKeySequence::Redo) << QList<QKeySequence>{ctrlShiftZ} << redo;
+    QTest::newRow("redo, Windows")
+        << int(QKeySequence::Redo)
+        << QList<QKeySequence>{ctrlY, QKeySequence("Alt+Shift+Backspace"), ctrlShiftZ} << redo;
+    QTest::newRow("save as, plain X11") << int(QKeySequence::SaveAs) << QList<QKeySequence>()
+                                        << QList<QKeySequence>{ctrlShiftS};
+    QTest::newRow("save as, GNOME") << int(QKeySequence::SaveAs) << QList<QKeySequence>{ctrlShiftS}
+                                    << QList<QKeySequence>{ctrlShiftS};
+    QTest::newRow("undo, plain X11") << int(QKeySequence::Undo) << QList<QKeySequence>{QKeySequence("Ctrl+Z")}
+                                     << QList<QKeySequence>{QKeySequence("Ctrl+Z")};
+}
+
+void MainWindowFrameTest::readmeKeysOnEveryDesktop()
+{
+    QFETCH(int, standard);
+    QFETCH(QList<QKeySequence>, platform);
+    QFETCH(QList<QKeySequence>, promised);
+    const QList<QKeySequence> keys = standardKeys(QKeySequence::StandardKey(standard), platform);
+    QCOMPARE(keys.mid(0, platform.size()), platform);
+    for (const QKeySequence &key : promised)
+        QVERIFY2(keys.count(key) == 1, qPrintable(key.toString()));
+}
+
+void MainWindowFrameTest::redoKeys_data()
+{
+    QTest::addColumn<QKeySequence>("key");
+    QTest::newRow("Ctrl+Shift+Z") << QKeySequence("Ctrl+Shift+Z");
+    QTest::newRow("Ctrl+Y") << QKeySequence("Ctrl+Y");
+}
+
+void MainWindowFrameTest::redoKeys()
+{
+    QFETCH(QKeySequence, key);
+    inside(window).welcomeDlg()->setShowOnStartup(false);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QUndoStack *stack = inside(window).canvas()->undoStack();
+    stack->push(new QUndoCommand(QStringLiteral("edit")));
+    stack->undo();
+    QCOMPARE(stack->index(), 0);
+    QTest::keySequence(window, key);
+    QCOMPARE(stack->index(), 1);
+    QTest::keySequence(window, QKeySequence::keyBindings(QKeySequence::Undo).value(0));
+    QCOMPARE(stack->index(), 0);
+}
+
+void MainWindowFrameTest::toolBarActionsReachable_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<int>("width");
+    // German and Norwegian have the longest texts beside the icons.
+    for (const char *lang : {"en", "de", "nb_NO", "fr", "ru"}) {
+        for (int width : {900, 1000, 1200})
+            QTest::addRow("%s, %d px", lang, width) << QString(lang) << width;
+    }
+}
+
+// At every width down to the smallest the window allows, each action of the
+// top toolbars is on screen or behind its toolbar's extension arrow.
+void MainWindowFrameTest::toolBarActionsReachable()
+{
+    QFETCH(QString, lang);
+    QFETCH(int, width);
+    QTranslator translator;
+    if (lang != "en")
+        QVERIFY(loadTranslation(translator, lang));
+    QCoreApplication::installTranslator(&translator);
+    qApp->setStyleSheet(styleSheet());
+    delete window;
+    window = new MainWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    inside(window).welcomeDlg()->setShowOnStartup(false);
+    window->QWidget::resize(width, 700);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    giveImage(300, 200);
+    inside(window).markerAct()->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(window->width(), width);
+
+    const QRect shown = window->rect();
+    auto onScreen = [&](QWidget *widget) {
+        return widget && widget->isVisible()
+            && shown.contains(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()));
+    };
+    // An extension arrow drawn in the toolbar's own colour is as good as none.
+    auto arrowSeen = [&](QWidget *extension) {
+        if (!onScreen(extension))
+            return false;
+        const QImage drawn = window->grab(QRect(extension->mapTo(window, QPoint(0, 0)), extension->size())).toImage();
+        const QColor background = drawn.pixelColor(0, drawn.height() / 2);
+        int marked = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x)
+                marked += qAbs(drawn.pixelColor(x, y).lightness() - background.lightness()) > 80;
+        }
+        return marked >= 10;
+    };
+    QStringList unreachable;
+    for (QToolBar *toolBar : window->findChildren<QToolBar *>()) {
+        if (window->toolBarArea(toolBar) != Qt::TopToolBarArea || !toolBar->isVisible())
+            continue;
+        auto *extension = toolBar->findChild<QToolButton *>("qt_toolbar_ext_button");
+        for (QAction *action : toolBar->actions()) {
+            if (!action->isVisible() || action->isSeparator())
+                continue;
+            if (!onScreen(toolBar->widgetForAction(action)) && !arrowSeen(extension))
+                unreachable << toolBar->windowTitle() + ": " + action->text() + action->objectName();
+        }
+    }
+    QCoreApplication::removeTranslator(&translator);
+    qApp->setStyleSheet(QString());
+    QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable.join(", ")));
 }
 
 MORPHANE_TEST_MAIN(MainWindowFrameTest)

@@ -36,6 +36,35 @@ LqrRetVal watchProgress(gdouble fraction)
     return LQR_OK;
 }
 
+// The most pixels the restore inserted at one place of one row: the reduced
+// row's pixels come back unchanged, the inserted ones are those between. A
+// row the reduced one matches more than one way (a flat run) is skipped.
+int mostInsertedAtOnePlace(const QImage &reduced, const QImage &restored, int *rowsMeasured)
+{
+    int most = 0;
+    *rowsMeasured = 0;
+    for (int y = 0; y < restored.height(); ++y) {
+        int column = 0;
+        int run = 0;
+        int mostInRow = 0;
+        bool trailing = false;
+        for (int x = 0; x < restored.width(); ++x) {
+            if (column < reduced.width() && restored.pixel(x, y) == reduced.pixel(column, y)) {
+                ++column;
+                run = 0;
+                continue;
+            }
+            trailing = column == reduced.width();
+            mostInRow = qMax(mostInRow, ++run);
+        }
+        if (column < reduced.width() || trailing)
+            continue;
+        ++*rowsMeasured;
+        most = qMax(most, mostInRow);
+    }
+    return most;
+}
+
 } // namespace
 
 // Carving away what is marked unimportant, without a window.
@@ -57,6 +86,7 @@ private slots:
     void refusals_data();
     void refusals();
     void cancelled();
+    void restoreSpreadsItsSeams();
 };
 
 void ObjectRemoverTest::init()
@@ -299,6 +329,35 @@ void ObjectRemoverTest::cancelled()
     QCOMPARE(int(result.outcome), int(RemovalResult::Canceled));
     QVERIFY(result.image.isNull());
     QCOMPARE(progressCalls.load(), 0);
+}
+
+// Important marks near both edges, as wide as the picture nearly: the seams
+// that restore the size must not pile up at one place (a resize of the
+// reduced picture would insert them in rounds, each stretching further what
+// the last one stretched).
+void ObjectRemoverTest::restoreSpreadsItsSeams()
+{
+    const QSize size(480, 360);
+    Scene s = scene(size, QRect(170, 70, 150, 220), QRect(8, 120, 24, 70));
+    {
+        QPainter important(&s.important);
+        important.fillRect(QRect(444, 120, 24, 70), QColor::fromRgba(importantColor));
+    }
+    const CarvingCancel cancel;
+    const RemovalResult reduced = ObjectRemover(s.image, s.important, s.unimportant)
+                                      .remove(RemovalDirection::Horizontal, false, ignoreProgress, cancel);
+    const RemovalResult restored = ObjectRemover(s.image, s.important, s.unimportant)
+                                       .remove(RemovalDirection::Horizontal, true, ignoreProgress, cancel);
+    QCOMPARE(int(restored.outcome), int(RemovalResult::Removed));
+    QCOMPARE(restored.image.size(), size);
+    const int inserted = size.width() - reduced.image.width();
+    QVERIFY(inserted > 100);
+
+    int rows = 0;
+    const int most = mostInsertedAtOnePlace(reduced.image.convertToFormat(QImage::Format_RGB32),
+                                            restored.image.convertToFormat(QImage::Format_RGB32), &rows);
+    QVERIFY2(rows > size.height() / 2, qPrintable(QString::number(rows)));
+    QVERIFY2(most <= 8, qPrintable(QStringLiteral("%1 pixels inserted at one place").arg(most)));
 }
 
 MORPHANE_TEST_MAIN(ObjectRemoverTest)

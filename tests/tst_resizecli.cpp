@@ -11,6 +11,7 @@
 #include "resizedlg.h"
 #include "resizethread.h"
 #include "scribblearea.h"
+#include "storedsettings.h"
 
 #include <QAction>
 #include <QColorSpace>
@@ -18,8 +19,10 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <csignal>
 #include <fcntl.h>
@@ -159,6 +162,8 @@ private slots:
     void removalSameAsApplication();
     void parallelJobsGiveSameOutputs();
     void defaultQualityFromSettings();
+    void missingInputTranslated();
+    void helpInUsersLanguage();
     void terminalShowsProgress();
     void interruptLeavesNoOutput_data();
     void interruptLeavesNoOutput();
@@ -256,11 +261,11 @@ void ResizeCliTest::arguments_data()
                                            << QStringList() << QStringList{"gone"};
     QTest::newRow("unreadable input") << QStringList{"-s", "50%x", "-o", "out", "broken.jpg",
                                                      "photo.png"}
-                                      << 1 << "broken.jpg: Cannot read file broken.jpg."
+                                      << 1 << "broken.jpg: Cannot read the file."
                                       << QStringList{"out/photo.png=120x160"}
                                       << QStringList{"out/broken.jpg"};
     QTest::newRow("missing input") << QStringList{"-s", "50%x", "-o", "small.png", "none.png"}
-                                   << 1 << "none.png: Cannot read file none.png."
+                                   << 1 << "none.png: No such file."
                                    << QStringList() << QStringList{"small.png"};
     QTest::newRow("existing output") << QStringList{"-s", "50%x", "-o", "taken", "photo.png",
                                                     "second.jpg"}
@@ -287,7 +292,7 @@ void ResizeCliTest::arguments_data()
                                                << QStringList() << QStringList{"small.png"};
     QTest::newRow("missing marks file") << QStringList{"-s", "50%x", "-m", "none-marks.png", "-o",
                                                        "small.png", "photo.png"}
-                                        << 1 << "Cannot read file none-marks.png."
+                                        << 1 << "photo.png: No such file: none-marks.png."
                                         << QStringList() << QStringList{"small.png"};
     QTest::newRow("size out of range") << QStringList{"-s", "800x", "-o", "large.png",
                                                       "photo.png"}
@@ -388,6 +393,16 @@ void ResizeCliTest::arguments()
         QVERIFY2(err.isEmpty(), err.constData());
     else
         QVERIFY2(QString::fromLocal8Bit(err).contains(message), err.constData());
+    // Each line names its picture once.
+    for (const QString &line : QString::fromLocal8Bit(err).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList parts = line.split(QStringLiteral(": "));
+        if (parts.size() < 3)
+            continue;
+        for (QString word : parts.mid(2).join(": ").split(' ')) {
+            word.remove(QRegularExpression("[.,;:]$"));
+            QVERIFY2(word != parts[1], qPrintable(line));
+        }
+    }
     // Not a terminal: nothing but errors.
     QVERIFY2(out.isEmpty(), out.constData());
 
@@ -686,6 +701,40 @@ void ResizeCliTest::defaultQualityFromSettings()
     QVERIFY(readBytes(path("first.jpg")) != readBytes(path("given.jpg")));
 }
 
+void ResizeCliTest::missingInputTranslated()
+{
+    QTranslator german;
+    QVERIFY(loadTranslation(german, "de"));
+    const QString expected = german.translate("ResizeJobRunner", "No such file.");
+    QVERIFY(!expected.isEmpty() && expected != "No such file.");
+    QSettings().setValue("Settings/Locale", "de");
+    QByteArray err;
+    QCOMPARE(runResizer({"-s", "50%x", "-o", "small.png", "none.png"}, nullptr, &err), 1);
+    QSettings().remove("Settings/Locale");
+    QCOMPARE(QString::fromUtf8(err), QStringLiteral("morphane-resize: none.png: %1\n").arg(expected));
+}
+
+// Qt's own parts of the help and of the errors (from the system's Qt
+// catalogues) come in the stored language, with Morphane's texts.
+void ResizeCliTest::helpInUsersLanguage()
+{
+    QSettings().setValue("Settings/Locale", "de");
+    QByteArray out;
+    QByteArray err;
+    const int helpStatus = runResizer({"--help"}, &out, nullptr);
+    const int errorStatus = runResizer({"--no-such-option"}, nullptr, &err);
+    QSettings().remove("Settings/Locale");
+
+    QCOMPARE(helpStatus, 0);
+    const QString help = QString::fromLocal8Bit(out);
+    QVERIFY2(help.startsWith("Aufruf: "), qPrintable(help));
+    QVERIFY2(help.contains("\nOptionen:\n"), qPrintable(help));
+    QVERIFY2(!help.contains("Usage:") && !help.contains("Options:"), qPrintable(help));
+    QCOMPARE(errorStatus, 2);
+    QVERIFY2(QString::fromLocal8Bit(err).contains("Unbekannte Option 'no-such-option'"),
+             err.constData());
+}
+
 void ResizeCliTest::terminalShowsProgress()
 {
     QVERIFY(structuredPicture(QSize(240, 160)).save(path("photo.png")));
@@ -699,8 +748,8 @@ void ResizeCliTest::terminalShowsProgress()
     startResizer(process, {"-s", "50%x50%", "-j", "1", "-o", "out", "photo.png", "broken.jpg"});
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitCode(), 1);
-    QVERIFY(process.readAllStandardError().contains("broken.jpg: Cannot read file broken.jpg."));
-    QTRY_VERIFY(terminal.output().contains("Done: 1, failed: 1, time: "));
+    QVERIFY(process.readAllStandardError().contains("broken.jpg: Cannot read the file."));
+    QTRY_VERIFY(terminal.output().contains("Done: 1, failed: 1, stopped: 0, time: "));
     const QByteArray shown = terminal.output();
     QVERIFY2(shown.contains("[####################] 100%  photo.png"), shown.constData());
     QVERIFY2(shown.contains("[--------------------] failed  broken.jpg"), shown.constData());
@@ -759,7 +808,9 @@ void ResizeCliTest::interruptLeavesNoOutput()
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 130);
     QVERIFY(process.readAllStandardError().contains("Interrupted."));
-    QTRY_VERIFY(terminal.output().contains("Done: 0, failed: 0, time: "));
+    // Every picture is counted, those that never started too.
+    QTRY_VERIFY(terminal.output().contains(
+        QStringLiteral("Done: 0, failed: 0, stopped: %1, time: ").arg(pictures).toLatin1()));
     const QByteArray shown = terminal.output();
     QVERIFY2(shown.contains("stopped  in/large0.jpg"), shown.constData());
     if (!unstarted.isEmpty())

@@ -39,7 +39,8 @@ const QStringList iconsWithDisabled = {"save", "undo", "redo", "clear", "run", "
 
 // White single-colour glyphs without a disabled twin.
 const QStringList plainGlyphs = {"open", "information", "help", "eraser", "marker", "lasso",
-                                 "polygon", "checkbox-indicator", "arrow-up", "arrow-down"};
+                                 "polygon", "checkbox-indicator", "toolbar-extension", "arrow-up",
+                                 "arrow-down"};
 
 QStringList expectedImages()
 {
@@ -48,6 +49,8 @@ QStringList expectedImages()
         paths << ":/img/" + icon + ".svg" << ":/img/" + icon + "-disabled.svg";
     for (const QString &glyph : plainGlyphs)
         paths << ":/img/" + glyph + ".svg";
+    // The radio buttons' rings are grey or white on the field's dark fill.
+    paths << ":/img/radio-indicator.svg" << ":/img/radio-indicator-checked.svg";
     paths << ":/img/green.svg" << ":/img/red.svg" << ":/img/preferences.png"
           << ":/img/texture.jpg" << ":/img/menubar-item.png" << ":/img/morphane-icon.png";
     paths.sort();

@@ -8,6 +8,8 @@
 #include "welcomedlg.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QSettings>
 #include <QSlider>
@@ -29,6 +31,8 @@ private slots:
     void translationChoice_data();
     void translationChoice();
     void translatedWindow();
+    void qtTextsTranslated_data();
+    void qtTextsTranslated();
 };
 
 void StartupTest::init()
@@ -124,6 +128,35 @@ void StartupTest::translatedWindow()
         QCOMPARE(inside(window).markerToolBar()->windowTitle(), QString("Marker"));
     }
     QCoreApplication::removeTranslator(&translator);
+}
+
+// Qt's own texts come from the system's Qt catalogues, found by the same
+// language code as Morphane's, shortened the same way.
+void StartupTest::qtTextsTranslated_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("de") << "de" << "Abbrechen";
+    QTest::newRow("de_AT") << "de_AT" << "Abbrechen";
+    QTest::newRow("fr") << "fr" << "Annuler";
+    QTest::newRow("pt_BR") << "pt_BR" << "Cancelar";
+    QTest::newRow("unknown") << "xx_YY" << "Cancel";
+}
+
+void StartupTest::qtTextsTranslated()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, cancel);
+
+    QSettings().setValue("Settings/Locale", code);
+    QTranslator morphane;
+    QTranslator qt;
+    installTranslations(morphane, qt);
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    const QString text = buttons.button(QDialogButtonBox::Cancel)->text().remove('&');
+    QCoreApplication::removeTranslator(&qt);
+    QCoreApplication::removeTranslator(&morphane);
+    QCOMPARE(text, cancel);
 }
 
 MORPHANE_TEST_MAIN(StartupTest)

@@ -7,9 +7,12 @@
 #include "testsupport.h"
 
 #include "mainwindow.h"
+#include "startup.h"
 #include "storedsettings.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,6 +23,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTranslator>
@@ -257,6 +261,8 @@ private slots:
     void embeddedCatalogueTranslates();
     void windowShowsLanguage_data();
     void windowShowsLanguage();
+    void dialogsFitTheirTexts_data();
+    void dialogsFitTheirTexts();
 
 private:
     void languageRows();
@@ -452,6 +458,71 @@ void TranslationsTest::windowShowsLanguage()
     QVERIFY2(menuTitles != englishMenuTitles, qPrintable(menuTitles.join(", ")));
     const QString resizeTitle = resizeDialogTitle(window);
     QVERIFY2(!resizeTitle.isEmpty() && resizeTitle != englishResizeTitle, qPrintable(resizeTitle));
+}
+
+void TranslationsTest::dialogsFitTheirTexts_data()
+{
+    languageRows();
+    QTest::newRow("en") << QString("en");
+}
+
+// Under the program's style sheet, in every language: each dialog is at
+// least as wide as a window manager's title bar needs for its title (the
+// title in bold, and room for the bar's icon and buttons), and each entry of
+// a combo box fits the box.
+void TranslationsTest::dialogsFitTheirTexts()
+{
+    QFETCH(QString, lang);
+    QTranslator translator;
+    if (lang != "en")
+        QVERIFY(loadTranslation(translator, lang));
+    const TranslatorInstaller installed(&translator);
+    qApp->setStyleSheet(styleSheet());
+
+    MainWindow window;
+    QStringList problems;
+    for (QDialog *dialog : window.findChildren<QDialog *>()) {
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QFont titleFont = dialog->font();
+        titleFont.setBold(true);
+        const int titleBar = QFontMetrics(titleFont).horizontalAdvance(dialog->windowTitle()) + 120;
+        if (dialog->width() < titleBar)
+            problems << QStringLiteral("%1 \"%2\": %3 px wide, its title bar needs %4")
+                            .arg(dialog->metaObject()->className(), dialog->windowTitle())
+                            .arg(dialog->width()).arg(titleBar);
+        for (QComboBox *combo : dialog->findChildren<QComboBox *>()) {
+            if (!combo->isVisible())
+                continue;
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            option.frame = combo->hasFrame();
+            option.subControls = QStyle::SC_All;
+            const QRect field =
+                combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+            // Its list, open, draws each entry with a margin and room for a
+            // tick. The open list is as wide as the box, or as the list's
+            // least width where that is more.
+            QAbstractItemView *list = combo->view();
+            const int listWidth = qMax(combo->width(), list->minimumWidth()) - 2 * list->frameWidth();
+            for (int index = 0; index < combo->count(); ++index) {
+                const int needed = combo->fontMetrics().horizontalAdvance(combo->itemText(index));
+                if (field.width() < needed)
+                    problems << QStringLiteral("%1: \"%2\" needs %3 px, the box shows %4")
+                                    .arg(dialog->metaObject()->className(), combo->itemText(index))
+                                    .arg(needed).arg(field.width());
+                const int neededInList = list->sizeHintForIndex(combo->model()->index(index, 0)).width();
+                if (listWidth < neededInList)
+                    problems << QStringLiteral("%1: \"%2\" needs %3 px, the open list shows %4")
+                                    .arg(dialog->metaObject()->className(), combo->itemText(index))
+                                    .arg(neededInList).arg(listWidth);
+            }
+        }
+        dialog->hide();
+    }
+    qApp->setStyleSheet(QString());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
 }
 
 MORPHANE_TEST_MAIN(TranslationsTest)

@@ -68,7 +68,8 @@ ResizeDlg::ResizeDlg(QWidget *parent)
     busyBar->setSizePolicy(keepRoom);
     busyBar->hide();
     auto *previewLayout = new QHBoxLayout;
-    previewLayout->addWidget(livePreviewBox, 1);
+    // The room a wide title leaves stays empty: a click there toggles nothing.
+    previewLayout->addWidget(livePreviewBox, 1, Qt::AlignLeft);
     previewLayout->addWidget(busyBar);
 
     auto *buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Regenerates the raster artwork of the resource collection and the Windows
-# application icon with ImageMagick. The outputs are committed, so a normal
-# build never needs ImageMagick; run this only after changing the drawings.
+# Regenerates the raster artwork of the resource collection, the Windows
+# application icon and the theme icons with ImageMagick and rsvg-convert
+# (librsvg2-bin). The outputs are committed, so a normal build needs neither;
+# run this only after changing the drawings.
 #
 #   resources/tools/generate-artwork.sh        (from anywhere)
-#   CONVERT=/path/to/convert resources/tools/generate-artwork.sh
+#   CONVERT=/path/to/convert RSVG_CONVERT=/path/to/rsvg-convert resources/tools/generate-artwork.sh
 #
 # The drawings are made at 4x and scaled down, which gives clean anti-aliased
 # edges with the plain ImageMagick draw primitives. Noise uses fixed seeds and
@@ -60,35 +61,16 @@ im -size 128x128 xc:black -fill white \
 im "$work/gear-mask.png" -background white -alpha shape \
     -filter Box -resize 32x32 "${png_opts[@]}" PNG32:"$img/preferences.png"
 
-# --- morphane-icon.png: 128x128 application picture ---------------------------
-# A landscape photo with a seam running beside the house (the content that
-# must survive) and two arrows pressing its sides together: an image being
-# resized around its content.
-S=512
-# The photo: sky gradient, sun, two hills, inside a rounded card.
-im -size 400x320 gradient:'#2F7FCF'-'#A9DBF7' \
-    -fill '#FFD23F' -draw 'circle 345,72 345,34' \
-    -fill '#2E7D3A' -draw 'ellipse 300,340 230,130 0,360' \
-    -fill '#47B04F' -draw 'ellipse 90,330 210,120 0,360' \
-    -fill '#F2F2F2' -draw 'polygon 244,236 280,200 316,236' \
-    -fill '#F2F2F2' -draw 'rectangle 252,236 308,284' \
-    -fill '#C0392B' -draw 'polygon 238,240 280,196 322,240 316,246 280,210 244,246' \
-    -fill '#5B3A29' -draw 'rectangle 272,254 288,284' \
-    "$work/photo.png"
-im -size 400x320 xc:black -fill white -draw 'roundrectangle 0,0 399,319 34,34' \
-    "$work/photo-mask.png"
-im "$work/photo.png" "$work/photo-mask.png" -alpha off -compose CopyOpacity \
-    -composite "$work/photo-card.png"
-# Card with a dark frame, the seam, and the two arrows.
-arrow_left='polygon 10,222 74,222 74,178 146,256 74,334 74,290 10,290'
-arrow_right='polygon 502,222 438,222 438,178 366,256 438,334 438,290 502,290'
-im -size ${S}x${S} xc:none \
-    -fill '#1E1E1E' -draw 'roundrectangle 44,84 468,428 46,46' \
-    "$work/photo-card.png" -geometry +56+96 -compose Over -composite \
-    -fill none -stroke '#DC0000' -strokewidth 12 -draw "stroke-dasharray 26 14 path 'M 190,100 C 150,180 230,250 190,330 S 170,400 190,424'" \
-    -stroke '#1E1E1E' -strokewidth 14 -fill white -draw "$arrow_left" -draw "$arrow_right" \
-    -stroke none -fill white -draw "$arrow_left" -draw "$arrow_right" \
-    "$work/icon-512.png"
+# --- the application icon: one drawing, platform/morphane.svg -----------------
+# Rendered at 512 pixels and scaled down for the About box and the Windows
+# icon; rendered at each size for the hicolor theme of Linux desktops.
+rsvg() { "${RSVG_CONVERT:-rsvg-convert}" "$@"; }
+rsvg -w 512 -h 512 "$platform/morphane.svg" -o "$work/icon-512.png"
+for size in 16 22 24 32 48 64 128 256; do
+    mkdir -p "$platform/icons/${size}x${size}"
+    rsvg -w "$size" -h "$size" "$platform/morphane.svg" -o "$work/icon-$size.png"
+    im "$work/icon-$size.png" "${png_opts[@]}" PNG32:"$platform/icons/${size}x${size}/morphane.png"
+done
 im "$work/icon-512.png" -filter Lanczos -resize 128x128 \
     "${png_opts[@]}" PNG32:"$img/morphane-icon.png"
 

@@ -8,16 +8,23 @@
         <translation>Abgebrochen.</translation>
     </message>
     <message>
-        <source>Done: %1, failed: %2, time: %3 s</source>
-        <translation>Fertig: %1, fehlgeschlagen: %2, Zeit: %3 s</translation>
-    </message>
-    <message>
         <source>failed</source>
         <translation>Fehler</translation>
     </message>
     <message>
         <source>stopped</source>
         <translation>gestoppt</translation>
+    </message>
+    <message>
+        <source>Done: %1, failed: %2, stopped: %3, time: %4 s</source>
+        <translation>Fertig: %1, fehlgeschlagen: %2, gestoppt: %3, Zeit: %4 s</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Morphane Help</source>
+        <translation>Morphane-Hilfe</translation>
     </message>
 </context>
 <context>
@@ -366,6 +373,29 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Cannot remove the marked region.</source>
         <translation>Der markierte Bereich kann nicht entfernt werden.</translation>
     </message>
+    <message>
+        <source>Cannot show the help page.</source>
+        <translation>Die Hilfeseite kann nicht angezeigt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>MorphaneCommandLine</name>
+    <message>
+        <source>Show this help.</source>
+        <translation>Diese Hilfe anzeigen.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Die Version anzeigen.</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving: paint what must survive and what may go, then choose the new size.</source>
+        <translation>Ändert die Größe von Bildern durch Seam Carving: markieren Sie, was erhalten bleiben muss und was weichen darf, und wählen Sie dann die neue Größe.</translation>
+    </message>
+    <message>
+        <source>A picture to open.</source>
+        <translation>Ein zu öffnendes Bild.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -604,6 +634,18 @@ Ein abgebrochener Lauf hinterlässt keine unvollständige Ausgabe.</translation>
     <message>
         <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
         <translation>Die Größe %1x%2 liegt für dieses Bild außerhalb des Bereichs: von %3x%4 bis %5x%6.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>Datei nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>No such file: %1.</source>
+        <translation>Datei nicht gefunden: %1.</translation>
     </message>
 </context>
 <context>

@@ -8,16 +8,23 @@
         <translation>Interrumpido.</translation>
     </message>
     <message>
-        <source>Done: %1, failed: %2, time: %3 s</source>
-        <translation>Terminadas: %1, fallidas: %2, tiempo: %3 s</translation>
-    </message>
-    <message>
         <source>failed</source>
         <translation>falló</translation>
     </message>
     <message>
         <source>stopped</source>
         <translation>detenido</translation>
+    </message>
+    <message>
+        <source>Done: %1, failed: %2, stopped: %3, time: %4 s</source>
+        <translation>Terminadas: %1, fallidas: %2, detenidas: %3, tiempo: %4 s</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Morphane Help</source>
+        <translation>Ayuda de Morphane</translation>
     </message>
 </context>
 <context>
@@ -366,6 +373,29 @@ Do you want to save your changes?</source>
         <source>Cannot remove the marked region.</source>
         <translation>No se puede quitar la zona marcada.</translation>
     </message>
+    <message>
+        <source>Cannot show the help page.</source>
+        <translation>No se puede mostrar la página de ayuda.</translation>
+    </message>
+</context>
+<context>
+    <name>MorphaneCommandLine</name>
+    <message>
+        <source>Show this help.</source>
+        <translation>Mostrar esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Mostrar la versión.</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving: paint what must survive and what may go, then choose the new size.</source>
+        <translation>Redimensiona imágenes mediante seam carving: marque lo que debe conservarse y lo que puede desaparecer, y elija después el nuevo tamaño.</translation>
+    </message>
+    <message>
+        <source>A picture to open.</source>
+        <translation>Una imagen que abrir.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -604,6 +634,18 @@ Una ejecución interrumpida no deja salidas incompletas.</translation>
     <message>
         <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
         <translation>El tamaño %1x%2 está fuera del intervalo para esta imagen: de %3x%4 a %5x%6.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>No existe el archivo.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file.</source>
+        <translation>No se puede leer el archivo.</translation>
+    </message>
+    <message>
+        <source>No such file: %1.</source>
+        <translation>No existe el archivo: %1.</translation>
     </message>
 </context>
 <context>

@@ -8,16 +8,23 @@
         <translation>Interrompu.</translation>
     </message>
     <message>
-        <source>Done: %1, failed: %2, time: %3 s</source>
-        <translation>Terminées : %1, échouées : %2, durée : %3 s</translation>
-    </message>
-    <message>
         <source>failed</source>
         <translation>échec</translation>
     </message>
     <message>
         <source>stopped</source>
         <translation>arrêté</translation>
+    </message>
+    <message>
+        <source>Done: %1, failed: %2, stopped: %3, time: %4 s</source>
+        <translation>Terminées : %1, échouées : %2, arrêtées : %3, durée : %4 s</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Morphane Help</source>
+        <translation>Aide de Morphane</translation>
     </message>
 </context>
 <context>
@@ -366,6 +373,29 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <source>Cannot remove the marked region.</source>
         <translation>Impossible de supprimer la zone marquée.</translation>
     </message>
+    <message>
+        <source>Cannot show the help page.</source>
+        <translation>Impossible d&apos;afficher la page d&apos;aide.</translation>
+    </message>
+</context>
+<context>
+    <name>MorphaneCommandLine</name>
+    <message>
+        <source>Show this help.</source>
+        <translation>Afficher cette aide.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Afficher la version.</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving: paint what must survive and what may go, then choose the new size.</source>
+        <translation>Redimensionne des images par seam carving : marquez ce qui doit être conservé et ce qui peut disparaître, puis choisissez la nouvelle taille.</translation>
+    </message>
+    <message>
+        <source>A picture to open.</source>
+        <translation>Une image à ouvrir.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -604,6 +634,18 @@ Une exécution interrompue ne laisse aucune sortie partielle.</translation>
     <message>
         <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
         <translation>La taille %1x%2 est hors limites pour cette image : de %3x%4 à %5x%6.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>Fichier introuvable.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file.</source>
+        <translation>Impossible de lire le fichier.</translation>
+    </message>
+    <message>
+        <source>No such file: %1.</source>
+        <translation>Fichier introuvable : %1.</translation>
     </message>
 </context>
 <context>

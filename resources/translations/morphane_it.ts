@@ -8,16 +8,23 @@
         <translation>Interrotto.</translation>
     </message>
     <message>
-        <source>Done: %1, failed: %2, time: %3 s</source>
-        <translation>Completate: %1, non riuscite: %2, tempo: %3 s</translation>
-    </message>
-    <message>
         <source>failed</source>
         <translation>errore</translation>
     </message>
     <message>
         <source>stopped</source>
         <translation>fermato</translation>
+    </message>
+    <message>
+        <source>Done: %1, failed: %2, stopped: %3, time: %4 s</source>
+        <translation>Completate: %1, non riuscite: %2, fermate: %3, tempo: %4 s</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Morphane Help</source>
+        <translation>Guida di Morphane</translation>
     </message>
 </context>
 <context>
@@ -366,6 +373,29 @@ Salvare le modifiche?</translation>
         <source>Cannot remove the marked region.</source>
         <translation>Impossibile rimuovere l&apos;area contrassegnata.</translation>
     </message>
+    <message>
+        <source>Cannot show the help page.</source>
+        <translation>Impossibile mostrare la pagina della guida.</translation>
+    </message>
+</context>
+<context>
+    <name>MorphaneCommandLine</name>
+    <message>
+        <source>Show this help.</source>
+        <translation>Mostra questo aiuto.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Mostra la versione.</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving: paint what must survive and what may go, then choose the new size.</source>
+        <translation>Ridimensiona le immagini con il seam carving: segna ciò che deve restare e ciò che può sparire, poi scegli la nuova dimensione.</translation>
+    </message>
+    <message>
+        <source>A picture to open.</source>
+        <translation>Un&apos;immagine da aprire.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -604,6 +634,18 @@ Un&apos;esecuzione interrotta non lascia output parziali.</translation>
     <message>
         <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
         <translation>La dimensione %1x%2 è fuori intervallo per questa immagine: da %3x%4 a %5x%6.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>File non trovato.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file.</source>
+        <translation>Impossibile leggere il file.</translation>
+    </message>
+    <message>
+        <source>No such file: %1.</source>
+        <translation>File non trovato: %1.</translation>
     </message>
 </context>
 <context>

@@ -8,16 +8,23 @@
         <translation>中断しました。</translation>
     </message>
     <message>
-        <source>Done: %1, failed: %2, time: %3 s</source>
-        <translation>完了: %1、失敗: %2、時間: %3 秒</translation>
-    </message>
-    <message>
         <source>failed</source>
         <translation>失敗</translation>
     </message>
     <message>
         <source>stopped</source>
         <translation>停止</translation>
+    </message>
+    <message>
+        <source>Done: %1, failed: %2, stopped: %3, time: %4 s</source>
+        <translation>完了: %1、失敗: %2、停止: %3、時間: %4 秒</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Morphane Help</source>
+        <translation>Morphane ヘルプ</translation>
     </message>
 </context>
 <context>
@@ -366,6 +373,29 @@ Do you want to save your changes?</source>
         <source>Cannot remove the marked region.</source>
         <translation>マークした部分を除去できません。</translation>
     </message>
+    <message>
+        <source>Cannot show the help page.</source>
+        <translation>ヘルプページを表示できません。</translation>
+    </message>
+</context>
+<context>
+    <name>MorphaneCommandLine</name>
+    <message>
+        <source>Show this help.</source>
+        <translation>このヘルプを表示します。</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>バージョンを表示します。</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving: paint what must survive and what may go, then choose the new size.</source>
+        <translation>シームカービングで画像のサイズを変更します。残す部分と消してよい部分を塗り、新しいサイズを選んでください。</translation>
+    </message>
+    <message>
+        <source>A picture to open.</source>
+        <translation>開く画像。</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -604,6 +634,18 @@ An interrupted run leaves no partial output.</source>
     <message>
         <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
         <translation>サイズ %1x%2 はこの画像の範囲外です (%3x%4 ～ %5x%6)。</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>ファイルがありません。</translation>
+    </message>
+    <message>
+        <source>Cannot read the file.</source>
+        <translation>ファイルを読み込めません。</translation>
+    </message>
+    <message>
+        <source>No such file: %1.</source>
+        <translation>ファイルがありません: %1。</translation>
     </message>
 </context>
 <context>

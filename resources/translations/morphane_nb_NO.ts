@@ -8,16 +8,23 @@
         <translation>Avbrutt.</translation>
     </message>
     <message>
-        <source>Done: %1, failed: %2, time: %3 s</source>
-        <translation>Ferdig: %1, mislyktes: %2, tid: %3 s</translation>
-    </message>
-    <message>
         <source>failed</source>
         <translation>feilet</translation>
     </message>
     <message>
         <source>stopped</source>
         <translation>stoppet</translation>
+    </message>
+    <message>
+        <source>Done: %1, failed: %2, stopped: %3, time: %4 s</source>
+        <translation>Ferdig: %1, mislyktes: %2, stoppet: %3, tid: %4 s</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Morphane Help</source>
+        <translation>Morphane-hjelp</translation>
     </message>
 </context>
 <context>
@@ -366,6 +373,29 @@ Vil du lagre endringene?</translation>
         <source>Cannot remove the marked region.</source>
         <translation>Kan ikke fjerne det markerte området.</translation>
     </message>
+    <message>
+        <source>Cannot show the help page.</source>
+        <translation>Kan ikke vise hjelpesiden.</translation>
+    </message>
+</context>
+<context>
+    <name>MorphaneCommandLine</name>
+    <message>
+        <source>Show this help.</source>
+        <translation>Vis denne hjelpen.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Vis versjonen.</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving: paint what must survive and what may go, then choose the new size.</source>
+        <translation>Endrer størrelsen på bilder med seam carving: mal det som må bevares og det som kan forsvinne, og velg deretter den nye størrelsen.</translation>
+    </message>
+    <message>
+        <source>A picture to open.</source>
+        <translation>Et bilde som skal åpnes.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -604,6 +634,18 @@ En avbrutt kjøring etterlater ingen ufullstendige utdata.</translation>
     <message>
         <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
         <translation>Størrelsen %1x%2 er utenfor området for dette bildet: fra %3x%4 til %5x%6.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>Filen finnes ikke.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file.</source>
+        <translation>Kan ikke lese filen.</translation>
+    </message>
+    <message>
+        <source>No such file: %1.</source>
+        <translation>Filen finnes ikke: %1.</translation>
     </message>
 </context>
 <context>

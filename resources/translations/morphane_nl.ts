@@ -8,16 +8,23 @@
         <translation>Onderbroken.</translation>
     </message>
     <message>
-        <source>Done: %1, failed: %2, time: %3 s</source>
-        <translation>Klaar: %1, mislukt: %2, tijd: %3 s</translation>
-    </message>
-    <message>
         <source>failed</source>
         <translation>mislukt</translation>
     </message>
     <message>
         <source>stopped</source>
         <translation>gestopt</translation>
+    </message>
+    <message>
+        <source>Done: %1, failed: %2, stopped: %3, time: %4 s</source>
+        <translation>Klaar: %1, mislukt: %2, gestopt: %3, tijd: %4 s</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Morphane Help</source>
+        <translation>Morphane-help</translation>
     </message>
 </context>
 <context>
@@ -366,6 +373,29 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>Cannot remove the marked region.</source>
         <translation>Kan het gemarkeerde gebied niet verwijderen.</translation>
     </message>
+    <message>
+        <source>Cannot show the help page.</source>
+        <translation>Kan de helppagina niet weergeven.</translation>
+    </message>
+</context>
+<context>
+    <name>MorphaneCommandLine</name>
+    <message>
+        <source>Show this help.</source>
+        <translation>Deze hulp tonen.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>De versie tonen.</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving: paint what must survive and what may go, then choose the new size.</source>
+        <translation>Schaalt afbeeldingen met seam carving: markeer wat moet blijven en wat mag verdwijnen, en kies dan het nieuwe formaat.</translation>
+    </message>
+    <message>
+        <source>A picture to open.</source>
+        <translation>Een afbeelding om te openen.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -604,6 +634,18 @@ Een onderbroken uitvoering laat geen onvolledige uitvoer achter.</translation>
     <message>
         <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
         <translation>Het formaat %1x%2 valt buiten het bereik voor deze afbeelding: van %3x%4 tot %5x%6.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>Bestand bestaat niet.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file.</source>
+        <translation>Kan het bestand niet lezen.</translation>
+    </message>
+    <message>
+        <source>No such file: %1.</source>
+        <translation>Bestand bestaat niet: %1.</translation>
     </message>
 </context>
 <context>

@@ -8,16 +8,23 @@
         <translation>Przerwano.</translation>
     </message>
     <message>
-        <source>Done: %1, failed: %2, time: %3 s</source>
-        <translation>Gotowe: %1, nieudane: %2, czas: %3 s</translation>
-    </message>
-    <message>
         <source>failed</source>
         <translation>błąd</translation>
     </message>
     <message>
         <source>stopped</source>
         <translation>zatrzymano</translation>
+    </message>
+    <message>
+        <source>Done: %1, failed: %2, stopped: %3, time: %4 s</source>
+        <translation>Gotowe: %1, nieudane: %2, zatrzymane: %3, czas: %4 s</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Morphane Help</source>
+        <translation>Pomoc programu Morphane</translation>
     </message>
 </context>
 <context>
@@ -366,6 +373,29 @@ Czy chcesz zapisać zmiany?</translation>
         <source>Cannot remove the marked region.</source>
         <translation>Nie można usunąć zaznaczonego obszaru.</translation>
     </message>
+    <message>
+        <source>Cannot show the help page.</source>
+        <translation>Nie można wyświetlić strony pomocy.</translation>
+    </message>
+</context>
+<context>
+    <name>MorphaneCommandLine</name>
+    <message>
+        <source>Show this help.</source>
+        <translation>Pokaż tę pomoc.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Pokaż wersję.</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving: paint what must survive and what may go, then choose the new size.</source>
+        <translation>Zmienia rozmiar obrazów metodą seam carving: zaznacz, co musi zostać, a co może zniknąć, a potem wybierz nowy rozmiar.</translation>
+    </message>
+    <message>
+        <source>A picture to open.</source>
+        <translation>Obraz do otwarcia.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -604,6 +634,18 @@ Przerwane działanie nie pozostawia niepełnych plików wyjściowych.</translati
     <message>
         <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
         <translation>Rozmiar %1x%2 jest poza zakresem dla tego obrazu: od %3x%4 do %5x%6.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>Nie ma takiego pliku.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file.</source>
+        <translation>Nie można odczytać pliku.</translation>
+    </message>
+    <message>
+        <source>No such file: %1.</source>
+        <translation>Nie ma takiego pliku: %1.</translation>
     </message>
 </context>
 <context>

@@ -8,16 +8,23 @@
         <translation>Interrompido.</translation>
     </message>
     <message>
-        <source>Done: %1, failed: %2, time: %3 s</source>
-        <translation>Concluídas: %1, com falha: %2, tempo: %3 s</translation>
-    </message>
-    <message>
         <source>failed</source>
         <translation>falhou</translation>
     </message>
     <message>
         <source>stopped</source>
         <translation>parado</translation>
+    </message>
+    <message>
+        <source>Done: %1, failed: %2, stopped: %3, time: %4 s</source>
+        <translation>Concluídas: %1, com falha: %2, interrompidas: %3, tempo: %4 s</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Morphane Help</source>
+        <translation>Ajuda do Morphane</translation>
     </message>
 </context>
 <context>
@@ -366,6 +373,29 @@ Deseja salvar as alterações?</translation>
         <source>Cannot remove the marked region.</source>
         <translation>Não foi possível remover a região marcada.</translation>
     </message>
+    <message>
+        <source>Cannot show the help page.</source>
+        <translation>Não é possível mostrar a página de ajuda.</translation>
+    </message>
+</context>
+<context>
+    <name>MorphaneCommandLine</name>
+    <message>
+        <source>Show this help.</source>
+        <translation>Mostrar esta ajuda.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Mostrar a versão.</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving: paint what must survive and what may go, then choose the new size.</source>
+        <translation>Redimensiona imagens por seam carving: marque o que deve ser preservado e o que pode sair e, em seguida, escolha o novo tamanho.</translation>
+    </message>
+    <message>
+        <source>A picture to open.</source>
+        <translation>Uma imagem a abrir.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -604,6 +634,18 @@ Uma execução interrompida não deixa saída parcial.</translation>
     <message>
         <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
         <translation>O tamanho %1x%2 está fora do intervalo para esta imagem: de %3x%4 a %5x%6.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>Arquivo não encontrado.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file.</source>
+        <translation>Não foi possível ler o arquivo.</translation>
+    </message>
+    <message>
+        <source>No such file: %1.</source>
+        <translation>Arquivo não encontrado: %1.</translation>
     </message>
 </context>
 <context>

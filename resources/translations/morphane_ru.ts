@@ -8,16 +8,23 @@
         <translation>Прервано.</translation>
     </message>
     <message>
-        <source>Done: %1, failed: %2, time: %3 s</source>
-        <translation>Готово: %1, с ошибкой: %2, время: %3 с</translation>
-    </message>
-    <message>
         <source>failed</source>
         <translation>ошибка</translation>
     </message>
     <message>
         <source>stopped</source>
         <translation>остановлено</translation>
+    </message>
+    <message>
+        <source>Done: %1, failed: %2, stopped: %3, time: %4 s</source>
+        <translation>Готово: %1, с ошибкой: %2, остановлено: %3, время: %4 с</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Morphane Help</source>
+        <translation>Справка Morphane</translation>
     </message>
 </context>
 <context>
@@ -366,6 +373,29 @@ Do you want to save your changes?</source>
         <source>Cannot remove the marked region.</source>
         <translation>Не удаётся удалить отмеченную область.</translation>
     </message>
+    <message>
+        <source>Cannot show the help page.</source>
+        <translation>Не удаётся показать страницу справки.</translation>
+    </message>
+</context>
+<context>
+    <name>MorphaneCommandLine</name>
+    <message>
+        <source>Show this help.</source>
+        <translation>Показать эту справку.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Показать версию.</translation>
+    </message>
+    <message>
+        <source>Resizes pictures by seam carving: paint what must survive and what may go, then choose the new size.</source>
+        <translation>Изменяет размер изображений методом seam carving: отметьте, что должно остаться и что может исчезнуть, затем выберите новый размер.</translation>
+    </message>
+    <message>
+        <source>A picture to open.</source>
+        <translation>Изображение для открытия.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -604,6 +634,18 @@ An interrupted run leaves no partial output.</source>
     <message>
         <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
         <translation>Размер %1x%2 вне допустимого диапазона для этого изображения: от %3x%4 до %5x%6.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>Файл не найден.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file.</source>
+        <translation>Не удаётся прочитать файл.</translation>
+    </message>
+    <message>
+        <source>No such file: %1.</source>
+        <translation>Файл не найден: %1.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,43 @@
+# Bash completion of morphane-resize: its options, the values of
+# --direction, pictures and marks files for the inputs, -m, --keep and
+# --discard, folders for -o.
+
+_morphane_resize()
+{
+    local current previous
+    current="${COMP_WORDS[COMP_CWORD]}"
+    previous="${COMP_WORDS[COMP_CWORD-1]}"
+    COMPREPLY=()
+
+    case "$previous" in
+        --direction)
+            mapfile -t COMPREPLY < <(compgen -W "auto horizontal vertical" -- "$current")
+            return
+            ;;
+        -o|--output)
+            compopt -o filenames 2>/dev/null
+            mapfile -t COMPREPLY < <(compgen -d -- "$current")
+            return
+            ;;
+        -m|--marks|--keep|--discard)
+            compopt -o filenames 2>/dev/null
+            mapfile -t COMPREPLY < <(compgen -f -- "$current")
+            return
+            ;;
+        -s|--size|-q|--quality|-j|--jobs)
+            # A number or a size: nothing to offer.
+            return
+            ;;
+    esac
+
+    if [[ "$current" == -* ]]; then
+        mapfile -t COMPREPLY < <(compgen -W "-s --size --remove --no-restore --direction
+            -m --marks --keep --discard -o --output -q --quality -j --jobs --overwrite
+            -h --help --version" -- "$current")
+        return
+    fi
+    compopt -o filenames 2>/dev/null
+    mapfile -t COMPREPLY < <(compgen -f -- "$current")
+}
+
+complete -F _morphane_resize morphane-resize
