@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "aboutdlg.h"
+#include "backgroundresizer.h"
 #include "desktopopener.h"
 #include "draggablescrollarea.h"
 #include "faceworker.h"
@@ -35,6 +36,7 @@
 #include <QProgressDialog>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUndoStack>
@@ -55,7 +57,6 @@ MainWindow::MainWindow()
     polygonalLassoTool = new PolygonalLassoTool(canvas);
 
     mainWindowInstance = this;
-    carver = nullptr;
     storedExif = std::make_unique<Exiv2::ExifData>();
 
     resizeThread = new ResizeThread(this);
@@ -85,6 +86,19 @@ MainWindow::MainWindow()
     connect(progressDialog, SIGNAL(rejected()), this, SLOT(faceSearchCanceled()));
 
     previewWorker = new PreviewWorker;
+    backgroundResizer = new BackgroundResizer;
+    backgroundBudget = BackgroundResizer::defaultBudget();
+    connect(backgroundResizer, SIGNAL(progress(int)), this, SLOT(resizeProgress(int)));
+    connect(backgroundResizer, SIGNAL(resized(QSize,QImage)), this,
+            SLOT(showFullDetail(QSize,QImage)));
+    backgroundDelay = new QTimer(this);
+    backgroundDelay->setSingleShot(true);
+    backgroundDelay->setInterval(300);
+    connect(backgroundDelay, SIGNAL(timeout()), this, SLOT(startBackgroundResize()));
+    busyDelay = new QTimer(this);
+    busyDelay->setSingleShot(true);
+    busyDelay->setInterval(500);
+    connect(busyDelay, &QTimer::timeout, progressDialog, &QWidget::show);
     connect(previewWorker, SIGNAL(previewReady(PreviewFrame)), this,
             SLOT(showPreview(PreviewFrame)));
 
@@ -92,7 +106,7 @@ MainWindow::MainWindow()
     settingsDlg = new SettingsDlg(this);
     qualityDlg = new QualityDlg(this);
     resizeDlg = new ResizeDlg(this);
-    connect(resizeDlg, SIGNAL(targetSizeChanged(QSize)), this, SLOT(previewSize(QSize)));
+    connect(resizeDlg, SIGNAL(targetSizeChanged(QSize)), this, SLOT(requestPreview(QSize)));
     connect(resizeDlg, SIGNAL(livePreviewToggled(bool)), this, SLOT(livePreviewToggled(bool)));
     removeDlg = new RemoveDlg(this);
     welcomeDlg = new WelcomeDlg(this);
@@ -148,6 +162,7 @@ MainWindow::~MainWindow()
     resizeCanceled();
     resizeThread->wait();
     delete previewWorker;
+    delete backgroundResizer;
     delete removalWorker;
     delete faceWorker;
     delete pendingCommand;

@@ -1,15 +1,17 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "carvingcancel.h"
 #include "recentfiles.h"
 
 #include <QMainWindow>
 #include <QPoint>
 
-#include <atomic>
+#include <functional>
 #include <memory>
 
 class AboutDlg;
+class BackgroundResizer;
 class DesktopOpener;
 class DraggableScrollArea;
 class FaceWorker;
@@ -30,6 +32,7 @@ class QLabel;
 class QPolygon;
 class QMenu;
 class QProgressDialog;
+class QTimer;
 class QToolBar;
 class QUrl;
 class ResizeDlg;
@@ -45,8 +48,6 @@ struct RemovalResult;
 namespace Exiv2 {
 class ExifData;
 }
-// The engine's handle, declared as liblqr declares it.
-typedef struct _LqrCarver LqrCarver;
 
 // The one top-level window and the hub of the document: it owns the canvas,
 // the tools, the dialogs and the resize thread. Its members are implemented
@@ -91,7 +92,9 @@ public slots:
     void resizeFinished();
     void resizeProgress(int value);
     void resizeCanceled();
-    void previewSize(const QSize &size);
+    void requestPreview(const QSize &size);
+    void startBackgroundResize();
+    void showFullDetail(const QSize &target, const QImage &image);
     void showPreview(const PreviewFrame &frame);
     void livePreviewToggled(bool on);
     void markFaces();
@@ -164,14 +167,21 @@ private:
     bool resizeRunning() const;
     void placeResizeDlg();
     // Freezes the document behind the progress dialog while a worker reads it.
-    void showBusy(const QString &label);
+    // The dialog shows after delay ms, if the worker still runs then.
+    void showBusy(const QString &label, int percentDone = 0, int delay = 0);
+    // The end of a resize or removal: when it succeeded, installResult
+    // installs the result through pending, which becomes one undo step with
+    // the clearing of the marks; otherwise pending is dropped.
+    void finishCarving(ImageChangeCommand *&pending, const std::function<void()> &installResult,
+                       bool succeeded);
+    // For a close during a resize or removal: cancels it, waits for it and
+    // ends it as cancelled.
+    void stopCarving();
     ImageChangeCommand *beginImageChange();
     QString noHistoryRoomMessage() const;
 
     // Removal of the marked content.
     bool removalRunning() const;
-    // For a close during a run: cancels it, waits for it and drops it.
-    void stopRemoval();
 
     // Face search: the worker looks at a copy of the image; the marks are
     // painted when its result arrives, unless the search was cancelled.
@@ -184,7 +194,9 @@ private:
 
     // Live preview, while the resize dialog is open.
     void startPreview();
-    void stopPreview();
+    // Ends the preview; keepPicture leaves its picture on the canvas for the
+    // resize that follows.
+    void stopPreview(bool keepPicture);
     void hidePreview();
 
     ScribbleArea *canvas;
@@ -204,13 +216,12 @@ private:
     DesktopOpener *desktopOpener;
 
     // Resize: the worker's inputs and output. Only the worker touches the
-    // engine handle; a cancel from the GUI thread raises cancelRequested,
-    // which the worker passes on to the engine between two seams.
+    // engine; a cancel from the GUI thread raises resizeCancel, which the
+    // worker passes on to the engine between two seams.
     ResizeThread *resizeThread;
     QProgressDialog *progressDialog;
     ImageChangeCommand *pendingCommand = nullptr;
-    LqrCarver *carver = nullptr;
-    std::atomic<bool> cancelRequested{false};
+    CarvingCancel resizeCancel;
     int targetWidth = 0;
     int targetHeight = 0;
     QImage *resultImage = nullptr;
@@ -240,6 +251,17 @@ private:
     // which this key tells (0: none).
     RecoveryWriter *recoveryWriter;
     qint64 sourceImageKey = 0;
+    // Resize in the background: the size in the dialog carved at full size
+    // once it has stayed the same for a moment, unless that would take more
+    // memory than the budget; at OK the resize takes its result over.
+    BackgroundResizer *backgroundResizer;
+    QTimer *backgroundDelay;
+    qint64 backgroundBudget = 0;
+    bool handingOver = false;
+    // The size whose full-size result the canvas shows, if any.
+    QSize fullDetailShown;
+    // Shows the progress dialog of a hand-over that takes a while.
+    QTimer *busyDelay;
 
     // Mirrors of the settings.
     int defaultQuality = 85;

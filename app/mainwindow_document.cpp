@@ -4,7 +4,6 @@
 #include "recoverywriter.h"
 #include "recentfiles.h"
 #include "resizedlg.h"
-#include "resizethread.h"
 #include "scribblearea.h"
 
 #include <QAction>
@@ -90,13 +89,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // A resize dialog still open ends as if cancelled.
     if (resizeDlg->isVisible())
         resizeDlg->reject();
-    // Never leave with the worker still running on this window's data.
-    if (resizeRunning()) {
-        resizeCanceled();
-        resizeThread->wait();
-        resizeFinished();
-    }
-    stopRemoval();
+    // Never leave with a worker still running on this window's data.
+    stopCarving();
     stopFaceSearch();
 
     writeSettings();

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "backgroundresizer.h"
 #include "draggablescrollarea.h"
 #include "previewframe.h"
 #include "previewrequest.h"
@@ -8,17 +9,26 @@
 #include "scribblearea.h"
 
 #include <QStatusBar>
+#include <QTimer>
 
 void MainWindow::startPreview()
 {
     previewing = true;
-    previewSize(resizeDlg->targetSize());
+    requestPreview(resizeDlg->targetSize());
 }
 
-void MainWindow::stopPreview()
+void MainWindow::stopPreview(bool keepPicture)
 {
     previewing = false;
-    hidePreview();
+    backgroundDelay->stop();
+    if (keepPicture) {
+        ++previewSerial;
+        previewWorker->stop();
+        resizeDlg->setPreviewBusy(false);
+        statusBar()->clearMessage();
+    } else {
+        hidePreview();
+    }
 }
 
 // Back to the document, as it was all along.
@@ -27,14 +37,19 @@ void MainWindow::hidePreview()
     ++previewSerial; // frames on their way are stale
     previewWorker->stop();
     canvas->clearPreview();
+    fullDetailShown = QSize();
     resizeDlg->setPreviewBusy(false);
     statusBar()->clearMessage();
 }
 
-void MainWindow::previewSize(const QSize &size)
+void MainWindow::requestPreview(const QSize &size)
 {
-    if (!previewing || !resizeDlg->livePreview())
+    if (!previewing)
         return;
+    backgroundDelay->start();
+    if (!resizeDlg->livePreview() || size == fullDetailShown)
+        return;
+    fullDetailShown = QSize();
     PreviewRequest request;
     request.image = *canvas->image();
     request.importantLayer = *canvas->layer(ScribbleArea::Important);
@@ -57,6 +72,8 @@ void MainWindow::showPreview(const PreviewFrame &frame)
     // A failed carving leaves the last preview.
     if (frame.picture.isNull())
         return;
+    if (frame.target == fullDetailShown)
+        return;
     if (frame.target == canvas->image()->size())
         canvas->clearPreview();
     else
@@ -70,7 +87,41 @@ void MainWindow::livePreviewToggled(bool on)
     if (!previewing)
         return;
     if (on)
-        previewSize(resizeDlg->targetSize());
+        requestPreview(resizeDlg->targetSize());
     else
         hidePreview();
+}
+
+// Once the size has stayed the same for a moment: the plain resize of it, at
+// full size, within the memory budget.
+void MainWindow::startBackgroundResize()
+{
+    const QSize target = resizeDlg->targetSize();
+    const QImage &image = *canvas->image();
+    if (!previewing || target == image.size()
+        || BackgroundResizer::bytesNeeded(image.size(), target) > backgroundBudget) {
+        backgroundResizer->stop();
+        return;
+    }
+    BackgroundResizer::Job job;
+    job.image = image;
+    job.importantLayer = *canvas->layer(ScribbleArea::Important);
+    job.unimportantLayer = *canvas->layer(ScribbleArea::Unimportant);
+    job.importantBounds = canvas->bounds(ScribbleArea::Important);
+    job.target = target;
+    backgroundResizer->request(job);
+}
+
+// The very result OK would install, in place of the proxy's.
+void MainWindow::showFullDetail(const QSize &target, const QImage &image)
+{
+    if (!previewing || !resizeDlg->livePreview() || target != resizeDlg->targetSize())
+        return;
+    const QSize shown = (QSizeF(target) * canvas->zoomFactor()).toSize().expandedTo(QSize(1, 1));
+    canvas->setPreview(image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                       target);
+    fullDetailShown = target;
+    resizeDlg->setPreviewBusy(false);
+    statusBar()->showMessage(
+        tr("Preview: %1 x %2, full detail").arg(target.width()).arg(target.height()));
 }

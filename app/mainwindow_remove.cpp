@@ -64,37 +64,18 @@ void MainWindow::removalFinished(const RemovalResult &result)
     if (!removalRunning())
         return;
 
-    progressDialog->reset();
     // A result whose undo data cannot be kept is not installed.
     const bool refused = result.outcome == RemovalResult::Removed
                          && !pendingRemoval->keepNewImage(result.image);
-    if (result.outcome == RemovalResult::Removed && !refused) {
-        setWindowModified(true);
-        canvas->undoStack()->beginMacro(QString());
-        canvas->clearMask();
-        pendingRemoval->setNewImage(new QImage(result.image), result.importantLayer,
-                                    result.importantBounds);
-        canvas->undoStack()->push(pendingRemoval);
-        canvas->undoStack()->endMacro();
-    } else {
-        delete pendingRemoval;
-    }
-    pendingRemoval = nullptr;
-    canvas->setEnabled(true);
-    updateActions();
+    finishCarving(
+        pendingRemoval,
+        [&] {
+            pendingRemoval->setNewImage(new QImage(result.image), result.importantLayer,
+                                        result.importantBounds);
+        },
+        result.outcome == RemovalResult::Removed && !refused);
 
     const QString message = refused ? noHistoryRoomMessage() : removalMessage(result.outcome);
     if (!message.isEmpty())
         showMessage(message);
-}
-
-void MainWindow::stopRemoval()
-{
-    if (!removalRunning())
-        return;
-    removalWorker->cancel();
-    removalWorker->wait();
-    RemovalResult canceled;
-    canceled.outcome = RemovalResult::Canceled;
-    removalFinished(canceled);
 }

@@ -1,16 +1,19 @@
 #include "mainwindow.h"
 
-#include "carverlink.h"
 #include "dialoglayout.h"
 #include "draggablescrollarea.h"
+#include "backgroundresizer.h"
 #include "imagechangecommand.h"
 #include "liquidresizer.h"
+#include "removalresult.h"
+#include "removalworker.h"
 #include "resizedlg.h"
 #include "resizethread.h"
 #include "scribblearea.h"
 
 #include <QAction>
 #include <QProgressDialog>
+#include <QTimer>
 #include <QUndoStack>
 
 void MainWindow::resize()
@@ -31,12 +34,17 @@ void MainWindow::resize()
     placeResizeDlg();
     startPreview();
     const int answer = resizeDlg->exec();
-    stopPreview();
+    const QSize target = resizeDlg->targetSize();
+    const bool resizing = answer == QDialog::Accepted && target != imageSize;
+    // The resize shows the last preview until its result replaces it.
+    stopPreview(resizing);
+    handingOver = resizing && backgroundResizer->serves(*canvas->image(), target);
+    if (!handingOver)
+        backgroundResizer->stop();
     livePreview = resizeDlg->livePreview();
     if (answer != QDialog::Accepted)
         return;
 
-    const QSize target = resizeDlg->targetSize();
     targetWidth = target.width();
     targetHeight = target.height();
     if (QSize(targetWidth, targetHeight) == imageSize) {
@@ -45,24 +53,39 @@ void MainWindow::resize()
     }
 
     pendingCommand = beginImageChange();
-    if (!pendingCommand)
+    if (!pendingCommand) {
+        backgroundResizer->stop();
+        handingOver = false;
+        canvas->clearPreview();
         return;
-    cancelRequested = false;
-    showBusy(tr("Resizing..."));
+    }
+    resizeCancel.reset();
+    // A result carved in the background, or nearly, needs no progress dialog.
+    if (handingOver)
+        showBusy(tr("Resizing..."), backgroundResizer->percentDone(), busyDelay->interval());
+    else
+        showBusy(tr("Resizing..."));
     resizeThread->start();
 }
 
 // The progress dialog blocks input only until a cancel hides it; the canvas
 // and the document's actions stay off until the worker's end is handled.
-void MainWindow::showBusy(const QString &label)
+void MainWindow::showBusy(const QString &label, int percentDone, int delay)
 {
     canvas->setEnabled(false);
     updateActions();
     progressDialog->setLabelText(label);
     progressDialog->setRange(0, 100);
     progressDialog->setValue(0);
+    // Past the start, and hidden for delay: the dialog's own timer must not
+    // take the time since its last use for this run's.
+    if (percentDone > 0)
+        progressDialog->setValue(percentDone);
     progressDialog->setModal(true);
-    progressDialog->show();
+    if (delay > 0)
+        busyDelay->start(delay);
+    else
+        progressDialog->show();
 }
 
 // Beside the image rather than over its centre, so that the preview shows.
@@ -108,7 +131,9 @@ void MainWindow::resizeProgress(int value)
 
 void MainWindow::resizeCanceled()
 {
-    CarverLink(carver, cancelRequested).requestCancel();
+    resizeCancel.request();
+    if (handingOver)
+        backgroundResizer->stop();
 }
 
 void MainWindow::resizeFinished()
@@ -118,33 +143,64 @@ void MainWindow::resizeFinished()
     if (!resizeRunning())
         return;
 
-    progressDialog->reset();
     // A result whose undo data cannot be kept is not installed.
     const bool refused = resizeOutcome == ResizeOutcome::Resized
                          && !pendingCommand->keepNewImage(*resultImage);
-    if (refused)
+    if (refused) {
         delete resultImage;
-    // Only a result changes the document; a cancel or a failure leaves it,
-    // its marks and its modified state as they were.
-    if (resizeOutcome == ResizeOutcome::Resized && !refused) {
-        setWindowModified(true);
-        canvas->undoStack()->beginMacro(QString());
-        canvas->clearMask();
-        pendingCommand->setNewImage(resultImage);
-        canvas->undoStack()->push(pendingCommand);
-        canvas->undoStack()->endMacro();
-    } else {
-        delete pendingCommand;
+        resultImage = nullptr;
     }
-    pendingCommand = nullptr;
+    QImage *result = resultImage;
     resultImage = nullptr;
-    canvas->setEnabled(true);
-    updateActions();
+    finishCarving(pendingCommand, [&] { pendingCommand->setNewImage(result); },
+                  resizeOutcome == ResizeOutcome::Resized && !refused);
+    // The new image has replaced the last preview; without one the original
+    // comes back.
+    canvas->clearPreview();
+    handingOver = false;
     zoomToFit();
     if (refused)
         showMessage(noHistoryRoomMessage());
     else if (resizeOutcome == ResizeOutcome::Failed)
         showMessage(tr("Cannot resize the image."));
+}
+
+// Only a result changes the document; a cancel or a failure leaves it, its
+// marks and its modified state as they were.
+void MainWindow::finishCarving(ImageChangeCommand *&pending,
+                               const std::function<void()> &installResult, bool succeeded)
+{
+    busyDelay->stop();
+    progressDialog->reset();
+    if (succeeded) {
+        setWindowModified(true);
+        canvas->undoStack()->beginMacro(QString());
+        canvas->clearMask();
+        installResult();
+        canvas->undoStack()->push(pending);
+        canvas->undoStack()->endMacro();
+    } else {
+        delete pending;
+    }
+    pending = nullptr;
+    canvas->setEnabled(true);
+    updateActions();
+}
+
+void MainWindow::stopCarving()
+{
+    if (resizeRunning()) {
+        resizeCanceled();
+        resizeThread->wait();
+        resizeFinished();
+    }
+    if (removalRunning()) {
+        removalWorker->cancel();
+        removalWorker->waitUntilIdle();
+        RemovalResult canceled;
+        canceled.outcome = RemovalResult::Canceled;
+        removalFinished(canceled);
+    }
 }
 
 void MainWindow::resizeImage()
@@ -153,13 +209,18 @@ void MainWindow::resizeImage()
     const QImage *image = canvas->image();
     if (!image)
         return;
-    const LiquidResizer resizer(*image, *canvas->layer(ScribbleArea::Important),
-                                *canvas->layer(ScribbleArea::Unimportant),
-                                canvas->bounds(ScribbleArea::Important));
-    CarverLink link(carver, cancelRequested);
-    resultImage = resizer.resize(QSize(targetWidth, targetHeight), progressCallback, link);
+    if (handingOver) {
+        // The background carved, or carves, this very resize.
+        resultImage = backgroundResizer->takeResult(resizeCancel);
+    } else {
+        const LiquidResizer resizer(*image, *canvas->layer(ScribbleArea::Important),
+                                    *canvas->layer(ScribbleArea::Unimportant),
+                                    canvas->bounds(ScribbleArea::Important));
+        resultImage =
+            resizer.resize(QSize(targetWidth, targetHeight), progressCallback, resizeCancel);
+    }
     if (resultImage)
         resizeOutcome = ResizeOutcome::Resized;
-    else if (link.cancelRequested())
+    else if (resizeCancel.isRequested())
         resizeOutcome = ResizeOutcome::Canceled;
 }

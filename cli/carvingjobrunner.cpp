@@ -1,6 +1,5 @@
 #include "carvingjobrunner.h"
 
-#include "carverlink.h"
 #include "filemessages.h"
 #include "headregions.h"
 #include "liquidresizer.h"
@@ -66,7 +65,7 @@ bool addGreyMask(const QString &path, QRgb colour, QImage &layer, QString &error
 
 } // namespace
 
-CarvingJobRunner::CarvingJobRunner(const CarvingJobSettings &settings, std::atomic<bool> &cancel)
+CarvingJobRunner::CarvingJobRunner(const CarvingJobSettings &settings, const CarvingCancel &cancel)
     : settings(settings), cancel(cancel)
 {
 }
@@ -74,7 +73,7 @@ CarvingJobRunner::CarvingJobRunner(const CarvingJobSettings &settings, std::atom
 JobProgress::Outcome CarvingJobRunner::run(const CarvingJob &job, JobProgress &progress,
                                           QString &error) const
 {
-    if (cancel)
+    if (cancel.isRequested())
         return JobProgress::Interrupted;
     if (!settings.overwrite && QFileInfo::exists(job.output)) {
         error = tr("%1 exists already; --overwrite replaces it.").arg(job.output);
@@ -82,7 +81,7 @@ JobProgress::Outcome CarvingJobRunner::run(const CarvingJob &job, JobProgress &p
     }
 
     Exiv2::ExifData exif;
-    const QImage image = readUprightImage(job.input, exif);
+    QImage image = readUprightImage(job.input, exif);
     // The line names the picture already.
     if (image.isNull()) {
         error = QFileInfo::exists(job.input) ? tr("Cannot read the file.") : tr("No such file.");
@@ -95,14 +94,14 @@ JobProgress::Outcome CarvingJobRunner::run(const CarvingJob &job, JobProgress &p
     QImage result;
     const JobProgress::Outcome carved =
         settings.remove ? removeMarked(image, marks, progress, result, error)
-                        : resize(image, marks, progress, result, error);
+                        : resize(std::move(image), std::move(marks), progress, result, error);
     if (carved != JobProgress::Done)
         return carved;
 
     // Nothing is written once the run is interrupted, not even a whole file.
-    const auto keep = [this] { return !cancel; };
+    const auto keep = [this] { return !cancel.isRequested(); };
     if (!writePicture(result, job.output, settings.quality, exif, keep)) {
-        if (cancel)
+        if (cancel.isRequested())
             return JobProgress::Interrupted;
         error = fileMessage(FileMessages::cannotWrite, job.output);
         return JobProgress::Failed;
@@ -110,7 +109,7 @@ JobProgress::Outcome CarvingJobRunner::run(const CarvingJob &job, JobProgress &p
     return JobProgress::Done;
 }
 
-JobProgress::Outcome CarvingJobRunner::resize(const QImage &image, const MarkLayers &marks,
+JobProgress::Outcome CarvingJobRunner::resize(QImage image, MarkLayers marks,
                                              JobProgress &progress, QImage &result,
                                              QString &error) const
 {
@@ -125,12 +124,13 @@ JobProgress::Outcome CarvingJobRunner::resize(const QImage &image, const MarkLay
     }
 
     progress.start(int(target.width() != image.width()) + int(target.height() != image.height()));
-    LqrCarver *carver = nullptr;
-    CarverLink link(carver, cancel);
-    const LiquidResizer resizer(image, marks.important, marks.unimportant, marks.importantBounds);
-    const std::unique_ptr<QImage> resized(resizer.resize(target, reportingTo(progress), link));
+    LiquidResizer resizer(image, marks.important, marks.unimportant, marks.importantBounds);
+    image = QImage();
+    marks = MarkLayers();
+    const std::unique_ptr<QImage> resized(
+        std::move(resizer).resizeOnce(target, reportingTo(progress), cancel));
     if (!resized) {
-        if (link.cancelRequested())
+        if (cancel.isRequested())
             return JobProgress::Interrupted;
         error = QCoreApplication::translate("MainWindow", FileMessages::cannotResize);
         return JobProgress::Failed;
@@ -145,11 +145,9 @@ JobProgress::Outcome CarvingJobRunner::removeMarked(const QImage &image, const M
 {
     // The remover reports its carvings as one whole.
     progress.start(1);
-    LqrCarver *carver = nullptr;
-    CarverLink link(carver, cancel);
     const RemovalResult removal = ObjectRemover(image, marks.important, marks.unimportant)
                                       .remove(settings.direction, settings.restoreSize,
-                                              reportingTo(progress), link);
+                                              reportingTo(progress), cancel);
     switch (removal.outcome) {
     case RemovalResult::Removed:
         result = removal.image;

@@ -1,12 +1,11 @@
 #ifndef CARVINGJOBRUNNER_H
 #define CARVINGJOBRUNNER_H
 
+#include "carvingcancel.h"
 #include "jobprogress.h"
 #include "carvingjob.h"
 
 #include <QCoreApplication>
-
-#include <atomic>
 
 struct MarkLayers;
 
@@ -20,7 +19,7 @@ class CarvingJobRunner
 public:
     // cancel stops the carving and abandons the write; it may be raised
     // from any thread or from a signal handler.
-    CarvingJobRunner(const CarvingJobSettings &settings, std::atomic<bool> &cancel);
+    CarvingJobRunner(const CarvingJobSettings &settings, const CarvingCancel &cancel);
 
     // Runs the job, reporting to progress; on failure sets error to the
     // reason, in the words the application uses.
@@ -28,7 +27,8 @@ public:
 
 private:
     // The carving of run: sets result, or error on failure.
-    JobProgress::Outcome resize(const QImage &image, const MarkLayers &marks,
+    // Takes the picture and its marks over, to let go of them while it carves.
+    JobProgress::Outcome resize(QImage image, MarkLayers marks,
                                 JobProgress &progress, QImage &result, QString &error) const;
     JobProgress::Outcome removeMarked(const QImage &image, const MarkLayers &marks,
                                       JobProgress &progress, QImage &result,
@@ -37,7 +37,7 @@ private:
                    QString &error) const;
 
     const CarvingJobSettings settings;
-    std::atomic<bool> &cancel;
+    const CarvingCancel &cancel;
 };
 
 #endif

@@ -28,7 +28,7 @@ void setUpXmpToolkit()
 } // namespace
 
 ResizeBatch::ResizeBatch(const QList<CarvingJob> &jobs, const CarvingJobSettings &settings,
-                         std::atomic<bool> &cancel)
+                         const CarvingCancel &cancel)
     : jobs(jobs), runner(settings, cancel), progresses(new JobProgress[jobs.size()])
 {
 }

@@ -5,7 +5,6 @@
 
 #include <QList>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -16,7 +15,7 @@ class ResizeBatch
 {
 public:
     ResizeBatch(const QList<CarvingJob> &jobs, const CarvingJobSettings &settings,
-                std::atomic<bool> &cancel);
+                const CarvingCancel &cancel);
 
     // Runs every job, at most jobsAtOnce at a time, and calls tick on this
     // thread about ten times a second until all have ended, and once after.

@@ -1,4 +1,5 @@
 #include "batchdisplay.h"
+#include "carvingcancel.h"
 #include "resizebatch.h"
 #include "resizecommandline.h"
 #include "storedsettings.h"
@@ -8,7 +9,6 @@
 #include <QThread>
 #include <QTranslator>
 
-#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <sys/ioctl.h>
@@ -17,15 +17,14 @@
 namespace {
 
 // Raised by SIGINT or SIGTERM: every carving stops at its next seam and no
-// output is committed any more. A lock-free atomic is safe in a handler.
-std::atomic<bool> interrupted{false};
-static_assert(std::atomic<bool>::is_always_lock_free);
+// output is committed any more.
+CarvingCancel interrupted;
 volatile std::sig_atomic_t stoppingSignal = 0;
 
 void stop(int signal)
 {
     stoppingSignal = signal;
-    interrupted = true;
+    interrupted.request();
 }
 
 // The handler runs once: a second Ctrl+C ends the process at once.
@@ -92,9 +91,9 @@ int main(int argc, char *argv[])
     const bool terminal = isatty(STDOUT_FILENO);
     BatchDisplay display(batch, stdout, stderr, terminal, terminal ? terminalColumns() : 80);
     batch.run(commandLine.jobsAtOnce(), [&display] { display.update(); });
-    display.summarize(clock.elapsed() / 1000.0, interrupted);
+    display.summarize(clock.elapsed() / 1000.0, interrupted.isRequested());
 
-    if (interrupted)
+    if (interrupted.isRequested())
         return 128 + stoppingSignal;
     return batch.count(JobProgress::Failed) ? 1 : 0;
 }

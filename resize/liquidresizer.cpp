@@ -25,13 +25,32 @@ float LiquidResizer::enlargementStep(const QSize &imageSize, const QRect &import
     return step;
 }
 
-QImage *LiquidResizer::resize(const QSize &target, const CarvingProgress &progress,
-                              CarverLink &link) const
+std::unique_ptr<SeamCarving> LiquidResizer::carving() const
 {
-    SeamCarving carving(image, importantLayer, unimportantLayer,
-                        enlargementStep(image.size(), importantBounds), SeamCarving::DropMarks);
-    if (!carving.resize(target, progress, link))
+    return std::make_unique<SeamCarving>(image, importantLayer, unimportantLayer,
+                                         enlargementStep(image.size(), importantBounds),
+                                         SeamCarving::DropMarks);
+}
+
+QImage *LiquidResizer::carve(SeamCarving &carving, const QSize &target,
+                             const CarvingProgress &progress, const CarvingCancel &cancel)
+{
+    if (!carving.resize(target, progress, cancel))
         return nullptr;
     QImage carved = carving.image();
     return carved.isNull() ? nullptr : new QImage(std::move(carved));
+}
+
+QImage *LiquidResizer::resize(const QSize &target, const CarvingProgress &progress,
+                              const CarvingCancel &cancel) const
+{
+    return carve(*carving(), target, progress, cancel);
+}
+
+QImage *LiquidResizer::resizeOnce(const QSize &target, const CarvingProgress &progress,
+                                  const CarvingCancel &cancel) &&
+{
+    const std::unique_ptr<SeamCarving> copied = carving();
+    image = importantLayer = unimportantLayer = QImage();
+    return carve(*copied, target, progress, cancel);
 }

@@ -7,7 +7,9 @@
 #include <QRect>
 #include <QSize>
 
-class CarverLink;
+#include <memory>
+
+class CarvingCancel;
 
 // Content-aware resizing of an image by seam carving: important marks (green
 // in the important layer) keep their pixels, unimportant marks (red in the
@@ -22,10 +24,16 @@ public:
     // Carves to the target size, width first, reporting the completed
     // fraction of each dimension to progress. Returns a new image in a format
     // that shows the source's colours, or null when it fails or is cancelled;
-    // link tells which. It fails when the engine refuses the target (a
+    // cancel tells which. It fails when the engine refuses the target (a
     // dimension below 1), when memory is short or when the layers are not
     // ARGB32 images of the image's size.
-    QImage *resize(const QSize &target, const CarvingProgress &progress, CarverLink &link) const;
+    QImage *resize(const QSize &target, const CarvingProgress &progress,
+                   const CarvingCancel &cancel) const;
+    // The same, letting go of the image and the layers once the carver has
+    // copied them in: when the caller keeps no copy of its own, the carving
+    // takes no more memory than the carver's.
+    QImage *resizeOnce(const QSize &target, const CarvingProgress &progress,
+                       const CarvingCancel &cancel) &&;
 
     // The largest enlargement made in one step: the seams inserted in one
     // step are distinct and avoid the important area, so a step can add at
@@ -33,12 +41,16 @@ public:
     static float enlargementStep(const QSize &imageSize, const QRect &importantBounds);
 
 private:
+    std::unique_ptr<SeamCarving> carving() const;
+    static QImage *carve(SeamCarving &carving, const QSize &target,
+                         const CarvingProgress &progress, const CarvingCancel &cancel);
+
     // Shallow copies: should the owner change an image while the carving
     // runs, it detaches and the carving keeps what it was given.
-    const QImage image;
-    const QImage importantLayer;
-    const QImage unimportantLayer;
-    const QRect importantBounds;
+    QImage image;
+    QImage importantLayer;
+    QImage unimportantLayer;
+    QRect importantBounds;
 };
 
 #endif

@@ -1,6 +1,6 @@
 #include "objectremover.h"
 
-#include "carverlink.h"
+#include "carvingcancel.h"
 #include "marklayers.h"
 #include "markedregion.h"
 #include "seamcarving.h"
@@ -26,9 +26,9 @@ RemovalResult only(RemovalResult::Outcome outcome)
 }
 
 // A carving that returned false was stopped or failed.
-RemovalResult stopped(const CarverLink &link)
+RemovalResult stopped(const CarvingCancel &cancel)
 {
-    return only(link.cancelRequested() ? RemovalResult::Canceled : RemovalResult::Failed);
+    return only(cancel.isRequested() ? RemovalResult::Canceled : RemovalResult::Failed);
 }
 
 // The engine inserts at most (step - 1) times the width in one round; in a
@@ -62,7 +62,8 @@ RemovalDirection ObjectRemover::resolve(RemovalDirection direction, const Marked
 }
 
 RemovalResult ObjectRemover::remove(RemovalDirection direction, bool restoreSize,
-                                    const CarvingProgress &progress, CarverLink &link) const
+                                    const CarvingProgress &progress,
+                                    const CarvingCancel &cancel) const
 {
     if (image.isNull())
         return only(RemovalResult::Failed);
@@ -76,19 +77,20 @@ RemovalResult ObjectRemover::remove(RemovalDirection direction, bool restoreSize
         return progress(stage.reached);
     };
     const bool narrower = resolve(direction, marked) == RemovalDirection::Horizontal;
-    RemovalResult result = carveAway(marked, narrower, staged, link);
+    RemovalResult result = carveAway(marked, narrower, staged, cancel);
     // The way with fewer seams may cross important marks where the other
     // goes round them.
     if (result.outcome == RemovalResult::CannotRemove && direction == RemovalDirection::Automatic)
-        result = carveAway(marked, !narrower, staged, link);
+        result = carveAway(marked, !narrower, staged, cancel);
     if (result.outcome != RemovalResult::Removed || !restoreSize)
         return result;
     stage.offset = 0.5;
-    return restore(result, image.size(), staged, link);
+    return restore(result, image.size(), staged, cancel);
 }
 
 RemovalResult ObjectRemover::carveAway(const MarkedRegion &marked, bool narrower,
-                                       const CarvingProgress &progress, CarverLink &link) const
+                                       const CarvingProgress &progress,
+                                    const CarvingCancel &cancel) const
 {
     const qint64 important = MarkedRegion(importantLayer, MarkedRegion::Important).pixels;
     // Only narrows: the enlargement step does not matter.
@@ -111,8 +113,8 @@ RemovalResult ObjectRemover::carveAway(const MarkedRegion &marked, bool narrower
         // Marks across the whole picture: nothing would be left.
         if (size.isEmpty())
             return only(RemovalResult::Failed);
-        if (!carving.resize(size, progress, link))
-            return stopped(link);
+        if (!carving.resize(size, progress, cancel))
+            return stopped(cancel);
         kept = carving.importantLayer();
         const QImage rest = carving.unimportantLayer();
         if (kept.isNull() || rest.isNull())
@@ -134,7 +136,7 @@ RemovalResult ObjectRemover::carveAway(const MarkedRegion &marked, bool narrower
 }
 
 RemovalResult ObjectRemover::restore(const RemovalResult &reduced, const QSize &size,
-                                     const CarvingProgress &progress, CarverLink &link)
+                                     const CarvingProgress &progress, const CarvingCancel &cancel)
 {
     // A fresh carver: the marks that drew the seams are gone, and the new
     // seams keep away from the important marks only.
@@ -143,8 +145,8 @@ RemovalResult ObjectRemover::restore(const RemovalResult &reduced, const QSize &
                          restoreStep(reducedSize, size), SeamCarving::CarryMarks);
     if (!widening.isValid())
         return only(RemovalResult::Failed);
-    if (!widening.resize(size, progress, link))
-        return stopped(link);
+    if (!widening.resize(size, progress, cancel))
+        return stopped(cancel);
 
     RemovalResult result;
     result.image = widening.image();

@@ -6,7 +6,7 @@
 
 #include <QImage>
 
-class CarverLink;
+class CarvingCancel;
 struct MarkedRegion;
 
 // Which way the picture gives up the marked content: Horizontal takes away
@@ -29,9 +29,10 @@ public:
                   const QImage &unimportantLayer);
 
     // Reports the completed fraction of the whole removal to progress;
-    // link cancels it.
+    // cancel stops it.
     RemovalResult remove(RemovalDirection direction, bool restoreSize,
-                         const CarvingProgress &progress, CarverLink &link) const;
+                         const CarvingProgress &progress,
+                         const CarvingCancel &cancel) const;
 
     // Horizontal or Vertical: the one that needs fewer seams for Automatic,
     // columns on a tie.
@@ -43,9 +44,9 @@ public:
 
 private:
     RemovalResult carveAway(const MarkedRegion &marked, bool narrower,
-                            const CarvingProgress &progress, CarverLink &link) const;
+                            const CarvingProgress &progress, const CarvingCancel &cancel) const;
     static RemovalResult restore(const RemovalResult &reduced, const QSize &size,
-                                 const CarvingProgress &progress, CarverLink &link);
+                                 const CarvingProgress &progress, const CarvingCancel &cancel);
 
     // Shallow copies, as the resizer keeps them.
     const QImage image;

@@ -1,8 +1,8 @@
 #include "previewcarver.h"
 
-#include "carverlink.h"
+#include "carvingcancel.h"
 #include "liquidresizer.h"
-#include "previewcarve.h"
+#include "previewpass.h"
 #include "previewrequest.h"
 #include "seamcarving.h"
 
@@ -92,13 +92,13 @@ int PreviewCarver::fullLength(int proxyLength, bool alongWidth) const
 
 void PreviewCarver::clear()
 {
-    widthCarver = Kept();
-    heightCarver = Kept();
+    widthCarver = KeptCarver();
+    heightCarver = KeptCarver();
     proxy = Picture();
     imageKey = importantKey = unimportantKey = 0;
 }
 
-PreviewFrame PreviewCarver::render(const PreviewRequest &request, CarverLink &link,
+PreviewFrame PreviewCarver::render(const PreviewRequest &request, const CarvingCancel &cancel,
                                    const Announce &announce)
 {
     if (!hasSource(request))
@@ -111,18 +111,18 @@ PreviewFrame PreviewCarver::render(const PreviewRequest &request, CarverLink &li
 
     const QSize proxySize = proxy.image.size();
     const QSize target = proxyTarget(request.target);
-    PreviewCarve step;
-    step.imageSize = fullSize;
-    step.target = request.target;
+    PreviewPass pass;
+    pass.imageSize = fullSize;
+    pass.target = request.target;
 
     // Read back only what is carved further or shown.
     const bool widthChanges = target.width() != proxySize.width();
     const auto wide = [&] { return widthChanges ? read(widthCarver) : proxy; };
     qint64 source = target.width();
     if (widthChanges) {
-        step.alongWidth = true;
+        pass.alongWidth = true;
         if (!carve(widthCarver, [&] { return proxy; }, proxySize,
-                   QSize(target.width(), proxySize.height()), 0, step, link, announce))
+                   QSize(target.width(), proxySize.height()), 0, pass, cancel, announce))
             return frame;
         source |= widthCarver.number << 32;
     }
@@ -130,37 +130,37 @@ PreviewFrame PreviewCarver::render(const PreviewRequest &request, CarverLink &li
         frame.picture = compose(wide(), request.markOpacity);
         return frame;
     }
-    step.alongWidth = false;
+    pass.alongWidth = false;
     if (!carve(heightCarver, wide, QSize(target.width(), proxySize.height()), target, source,
-               step, link, announce))
+               pass, cancel, announce))
         return frame;
     frame.picture = compose(read(heightCarver), request.markOpacity);
     return frame;
 }
 
-bool PreviewCarver::carve(Kept &kept, const std::function<Picture()> &from, const QSize &fromSize,
-                          const QSize &target, qint64 source, PreviewCarve step, CarverLink &link,
-                          const Announce &announce)
+bool PreviewCarver::carve(KeptCarver &kept, const std::function<Picture()> &from,
+                          const QSize &fromSize, const QSize &target, qint64 source,
+                          PreviewPass pass, const CarvingCancel &cancel, const Announce &announce)
 {
-    const int length = step.alongWidth ? fromSize.width() : fromSize.height();
-    const int size = step.alongWidth ? target.width() : target.height();
-    const int floor = step.alongWidth ? floorSize.width() : floorSize.height();
+    const int length = pass.alongWidth ? fromSize.width() : fromSize.height();
+    const int size = pass.alongWidth ? target.width() : target.height();
+    const int floor = pass.alongWidth ? floorSize.width() : floorSize.height();
     const auto sized = [&](int along) {
-        return step.alongWidth ? QSize(along, fromSize.height()) : QSize(fromSize.width(), along);
+        return pass.alongWidth ? QSize(along, fromSize.height()) : QSize(fromSize.width(), along);
     };
 
-    step.enlarging = size > length;
-    step.fresh = !kept.carving || !kept.carving->isValid() || kept.source != source
-                 || kept.enlarging != step.enlarging || (step.enlarging && kept.reached != size);
-    step.covered = fullLength(step.fresh ? length : kept.reached, step.alongWidth);
-    announce(step);
-    if (step.fresh) {
+    pass.enlarging = size > length;
+    pass.fresh = !kept.carving || !kept.carving->isValid() || kept.source != source
+                 || kept.enlarging != pass.enlarging || (pass.enlarging && kept.reached != size);
+    pass.covered = fullLength(pass.fresh ? length : kept.reached, pass.alongWidth);
+    announce(pass);
+    if (pass.fresh) {
         const Picture picture = from();
         kept.carving = std::make_unique<SeamCarving>(
             picture.image, picture.importantLayer, picture.unimportantLayer, enlargementStep,
             marked ? SeamCarving::CarryMarks : SeamCarving::DropMarks);
         kept.source = source;
-        kept.enlarging = step.enlarging;
+        kept.enlarging = pass.enlarging;
         kept.reached = length;
         kept.number = ++carversMade;
     }
@@ -168,16 +168,16 @@ bool PreviewCarver::carve(Kept &kept, const std::function<Picture()> &from, cons
     // A carver that a cancel stopped while it carved is spent; one that the
     // cancel stopped before it began keeps its seams.
     const auto resize = [&](int along) {
-        if (kept.carving->resize(sized(along), ignoreProgress, link))
+        if (kept.carving->resize(sized(along), ignoreProgress, cancel))
             return true;
         if (!kept.carving->isValid())
-            kept = Kept();
+            kept = KeptCarver();
         return false;
     };
     // New seams only where the kept ones do not reach; narrowing finds a
     // quarter of the length more, for the steps that usually follow.
-    if (step.enlarging ? step.fresh : size < kept.reached) {
-        const int depth = step.enlarging ? size : qMin(size, qMax(floor, size - length / 4));
+    if (pass.enlarging ? pass.fresh : size < kept.reached) {
+        const int depth = pass.enlarging ? size : qMin(size, qMax(floor, size - length / 4));
         if (!resize(depth))
             return false;
         kept.reached = depth;
@@ -185,7 +185,7 @@ bool PreviewCarver::carve(Kept &kept, const std::function<Picture()> &from, cons
     return resize(size);
 }
 
-PreviewCarver::Picture PreviewCarver::read(const Kept &kept)
+PreviewCarver::Picture PreviewCarver::read(const KeptCarver &kept)
 {
     return {kept.carving->image(), kept.carving->importantLayer(),
             kept.carving->unimportantLayer()};

@@ -9,9 +9,9 @@
 #include <functional>
 #include <memory>
 
-class CarverLink;
+class CarvingCancel;
 class SeamCarving;
-struct PreviewCarve;
+struct PreviewPass;
 struct PreviewRequest;
 
 // Carves a small copy of the document, the proxy, to the size the user is
@@ -31,8 +31,8 @@ struct PreviewRequest;
 class PreviewCarver
 {
 public:
-    // Told of each carve before it starts, on the carving thread.
-    using Announce = std::function<void(const PreviewCarve &)>;
+    // Told of each pass before it starts, on the carving thread.
+    using Announce = std::function<void(const PreviewPass &)>;
 
     // The proxy never has more pixels than this: it keeps a change of the
     // height within about a second on a two-core machine.
@@ -46,8 +46,9 @@ public:
     ~PreviewCarver();
 
     // The frame for request, or a null picture when the carving was
-    // cancelled through link or failed.
-    PreviewFrame render(const PreviewRequest &request, CarverLink &link, const Announce &announce);
+    // cancelled or failed.
+    PreviewFrame render(const PreviewRequest &request, const CarvingCancel &cancel,
+                        const Announce &announce);
     // Lets go of the proxy and the carvers.
     void clear();
 
@@ -58,7 +59,7 @@ private:
         QImage importantLayer;
         QImage unimportantLayer;
     };
-    struct Kept
+    struct KeptCarver
     {
         std::unique_ptr<SeamCarving> carving;
         // Which picture it carves, its direction, and the size along its
@@ -75,12 +76,12 @@ private:
     void setSource(const PreviewRequest &request);
     QSize proxyTarget(const QSize &fullTarget) const;
     int fullLength(int proxyLength, bool alongWidth) const;
-    // Brings kept to target along the step's dimension of the picture from
+    // Brings kept to target along the pass's dimension of the picture from
     // gives, of fromSize; from is only asked for when a new carver is made.
-    bool carve(Kept &kept, const std::function<Picture()> &from, const QSize &fromSize,
-               const QSize &target, qint64 source, PreviewCarve step, CarverLink &link,
-               const Announce &announce);
-    static Picture read(const Kept &kept);
+    bool carve(KeptCarver &kept, const std::function<Picture()> &from, const QSize &fromSize,
+               const QSize &target, qint64 source, PreviewPass pass,
+               const CarvingCancel &cancel, const Announce &announce);
+    static Picture read(const KeptCarver &kept);
     QImage compose(const Picture &picture, qreal markOpacity) const;
 
     // The source, and its proxy.
@@ -96,8 +97,8 @@ private:
     // The smallest proxy size the dialog lets the user ask for.
     QSize floorSize;
 
-    Kept widthCarver;
-    Kept heightCarver;
+    KeptCarver widthCarver;
+    KeptCarver heightCarver;
     qint64 carversMade = 0;
 };
 

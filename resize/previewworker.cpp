@@ -1,22 +1,14 @@
 #include "previewworker.h"
 
-#include "previewcarver.h"
-
 PreviewWorker::PreviewWorker(QObject *parent)
-    : QThread(parent)
+    : CarvingWorker(QThread::LowPriority, parent)
 {
     qRegisterMetaType<PreviewFrame>();
 }
 
 PreviewWorker::~PreviewWorker()
 {
-    {
-        const QMutexLocker locker(&mutex);
-        quitting = true;
-        link.requestCancel();
-        wake.wakeOne();
-    }
-    wait();
+    quitAndJoin();
 }
 
 void PreviewWorker::request(const PreviewRequest &request)
@@ -24,12 +16,9 @@ void PreviewWorker::request(const PreviewRequest &request)
     const QMutexLocker locker(&mutex);
     pending = request;
     hasPending = true;
-    if (carving && !running.servesNext(request.target))
-        link.requestCancel();
-    if (isRunning())
-        wake.wakeOne();
-    else
-        start(QThread::LowPriority);
+    if (passRunning && !running.servesNext(request.target))
+        carvingCancel.request();
+    requestPosted();
 }
 
 void PreviewWorker::stop()
@@ -39,57 +28,49 @@ void PreviewWorker::stop()
     pending = PreviewRequest();
     hasPending = false;
     dropCarvers = true;
-    link.requestCancel();
-    wake.wakeOne();
+    carvingCancel.request();
+    requestPosted();
 }
 
-void PreviewWorker::announce(const PreviewCarve &carve)
+void PreviewWorker::takeRequest()
+{
+    clearing = dropCarvers;
+    dropCarvers = false;
+    hasJob = hasPending;
+    job = pending;
+    pending = PreviewRequest();
+    hasPending = false;
+}
+
+void PreviewWorker::announce(const PreviewPass &pass)
 {
     {
         const QMutexLocker locker(&mutex);
-        running = carve;
-        carving = true;
-        if (dropCarvers || quitting || (hasPending && !carve.servesNext(pending.target)))
-            link.requestCancel();
+        running = pass;
+        passRunning = true;
+        if (dropCarvers || isQuitting() || (hasPending && !pass.servesNext(pending.target)))
+            carvingCancel.request();
     }
-    if (carve.fresh)
+    if (pass.fresh)
         emit carverCreated();
 }
 
-void PreviewWorker::run()
+void PreviewWorker::carve()
 {
-    PreviewCarver previewCarver;
-    const auto announce = [this](const PreviewCarve &carve) { this->announce(carve); };
-    forever {
-        PreviewRequest job;
-        {
-            QMutexLocker locker(&mutex);
-            while (!quitting && !hasPending && !dropCarvers)
-                wake.wait(&mutex);
-            if (quitting)
-                return;
-            if (dropCarvers) {
-                dropCarvers = false;
-                locker.unlock();
-                previewCarver.clear();
-                continue;
-            }
-            job = pending;
-            pending = PreviewRequest();
-            hasPending = false;
-            cancelRequested = false;
-        }
-
-        const PreviewFrame frame = previewCarver.render(job, link, announce);
-
-        {
-            const QMutexLocker locker(&mutex);
-            carving = false;
-            // A cancelled carve has no frame, and a newer request makes this
-            // one stale.
-            if (link.cancelRequested() || hasPending || dropCarvers || quitting)
-                continue;
-        }
-        emit previewReady(frame);
+    if (clearing)
+        previewCarver.clear();
+    if (!hasJob)
+        return;
+    const auto announce = [this](const PreviewPass &pass) { this->announce(pass); };
+    const PreviewFrame frame = previewCarver.render(job, carvingCancel, announce);
+    job = PreviewRequest();
+    {
+        const QMutexLocker locker(&mutex);
+        passRunning = false;
+        // A cancelled carve has no frame, and a newer request makes this
+        // one stale.
+        if (carvingCancel.isRequested() || requestWaiting() || isQuitting())
+            return;
     }
+    emit previewReady(frame);
 }

@@ -1,31 +1,24 @@
 #ifndef PREVIEWWORKER_H
 #define PREVIEWWORKER_H
 
-#include "carverlink.h"
-#include "previewcarve.h"
+#include "carvingworker.h"
+#include "previewcarver.h"
 #include "previewframe.h"
+#include "previewpass.h"
 #include "previewrequest.h"
 
-#include <QMutex>
-#include <QThread>
-#include <QWaitCondition>
-
-#include <atomic>
-
-// The thread that carves the live preview. It owns its carvers (a
-// PreviewCarver that lives in run()), takes requests by value and carves
-// only the latest one not yet begun; a carve in progress that the newest
-// request has no use for is cancelled. Each finished frame reaches the GUI
-// thread through the queued previewReady, unless a newer request is already
+// The thread that carves the live preview. Its PreviewCarver keeps the
+// carvers between requests; a pass in progress that the newest request has
+// no use for is cancelled. Each finished frame reaches the GUI thread
+// through the queued previewReady, unless a newer request is already
 // waiting. The GUI thread never waits for it but to join it when it is
 // destroyed.
-class PreviewWorker : public QThread
+class PreviewWorker : public CarvingWorker
 {
     Q_OBJECT
 
 public:
     explicit PreviewWorker(QObject *parent = nullptr);
-    // Cancels what it carves and joins the thread.
     ~PreviewWorker() override;
 
     // Any thread; starts the thread on first use.
@@ -40,27 +33,24 @@ signals:
     // A new carver was made: the seams found so far could not serve a request.
     void carverCreated();
 
-protected:
-    void run() override;
-
 private:
-    void announce(const PreviewCarve &carve);
+    void takeRequest() override;
+    void carve() override;
+    void announce(const PreviewPass &pass);
 
-    QMutex mutex;
-    QWaitCondition wake;
+    // Under mutex: what waits, and the pass in progress, for a new request
+    // to judge.
     PreviewRequest pending;
     bool hasPending = false;
     bool dropCarvers = false;
-    bool quitting = false;
-    // The carve in progress, for a new request to judge.
-    PreviewCarve running;
-    bool carving = false;
+    PreviewPass running;
+    bool passRunning = false;
 
-    // Only the worker thread calls into its carver; other threads raise the
-    // flag through the link.
-    LqrCarver *carver = nullptr;
-    std::atomic<bool> cancelRequested{false};
-    CarverLink link{carver, cancelRequested};
+    // The thread's own.
+    PreviewCarver previewCarver;
+    PreviewRequest job;
+    bool hasJob = false;
+    bool clearing = false;
 };
 
 #endif

@@ -3,33 +3,30 @@
 #include "objectremover.h"
 
 RemovalWorker::RemovalWorker(QObject *parent)
-    : QThread(parent)
+    : CarvingWorker(QThread::InheritPriority, parent)
 {
     qRegisterMetaType<RemovalResult>();
 }
 
 RemovalWorker::~RemovalWorker()
 {
-    cancel();
-    wait();
+    quitAndJoin();
 }
 
 void RemovalWorker::start(const RemovalJob &job)
 {
-    // The thread of a run that has just delivered its result may not have
-    // ended yet.
-    wait();
-    this->job = job;
-    cancelRequested = false;
-    QThread::start();
+    const QMutexLocker locker(&mutex);
+    pending = job;
+    requestPosted();
 }
 
-void RemovalWorker::cancel()
+void RemovalWorker::takeRequest()
 {
-    link.requestCancel();
+    job = pending;
+    pending = RemovalJob();
 }
 
-void RemovalWorker::run()
+void RemovalWorker::carve()
 {
     const auto reportProgress = [this](gdouble fraction) {
         emit progress(int(fraction * 100.0));
@@ -37,7 +34,7 @@ void RemovalWorker::run()
     };
     const RemovalResult result =
         ObjectRemover(job.image, job.importantLayer, job.unimportantLayer)
-            .remove(job.direction, job.restoreSize, reportProgress, link);
+            .remove(job.direction, job.restoreSize, reportProgress, carvingCancel);
     // Lets go of the document's images.
     job = RemovalJob();
     emit removalFinished(result);

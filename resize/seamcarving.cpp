@@ -1,7 +1,7 @@
 #include "seamcarving.h"
 
 #include "carverbuffers.h"
-#include "carverlink.h"
+#include "carvingcancel.h"
 #include "marklayers.h"
 #include "sobelenergy.h"
 
@@ -12,14 +12,17 @@ namespace {
 // takes no user data.
 struct Run
 {
-    CarverLink &link;
+    LqrCarver *carver;
+    const CarvingCancel &cancel;
     const CarvingProgress &progress;
 };
 thread_local const Run *currentRun = nullptr;
 
 LqrRetVal reportProgress(gdouble fraction)
 {
-    currentRun->link.stopIfRequested();
+    // Between two seams: the one moment a carver may be stopped safely.
+    if (currentRun->cancel.isRequested())
+        lqr_carver_cancel(currentRun->carver);
     return currentRun->progress(fraction);
 }
 
@@ -119,16 +122,15 @@ bool SeamCarving::isValid() const
     return carver != nullptr;
 }
 
-bool SeamCarving::resize(const QSize &target, const CarvingProgress &progress, CarverLink &link)
+bool SeamCarving::resize(const QSize &target, const CarvingProgress &progress,
+                         const CarvingCancel &cancel)
 {
-    if (!carver || link.cancelRequested())
+    if (!carver || cancel.isRequested())
         return false;
-    link.publish(carver);
-    const Run run{link, progress};
+    const Run run{carver, cancel, progress};
     currentRun = &run;
     const LqrRetVal outcome = lqr_carver_resize(carver, target.width(), target.height());
     currentRun = nullptr;
-    link.publish(nullptr);
     if (outcome != LQR_OK) {
         // Stopped half way, or refused (a dimension below 1): spent.
         lqr_carver_destroy(carver);
@@ -137,7 +139,7 @@ bool SeamCarving::resize(const QSize &target, const CarvingProgress &progress, C
         return false;
     }
     // A cancel after the last seam still counts, though the carver is whole.
-    return !link.cancelRequested();
+    return !cancel.isRequested();
 }
 
 QSize SeamCarving::size() const

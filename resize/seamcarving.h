@@ -9,7 +9,7 @@
 
 #include <functional>
 
-class CarverLink;
+class CarvingCancel;
 
 // Told the completed fraction of a carving, on the carving's thread, between
 // two seams; anything but LQR_OK stops it. Unlike the carver's own hook it
@@ -48,11 +48,12 @@ public:
     bool isValid() const;
 
     // Carves to the target, reporting the completed fraction of each
-    // dimension to progress; false when it fails or is cancelled, which link
-    // tells apart. A cancel before the first seam or after the last leaves
+    // dimension to progress; false when it fails or is cancelled, which
+    // cancel tells apart. A cancel before the first seam or after the last leaves
     // the carver as it was before or after. The engine refuses a dimension
     // below 1.
-    bool resize(const QSize &target, const CarvingProgress &progress, CarverLink &link);
+    bool resize(const QSize &target, const CarvingProgress &progress,
+                const CarvingCancel &cancel);
 
     QSize size() const;
     // The carver's current image in a format that shows the source's

@@ -2,16 +2,14 @@
 #define CARVINGFIXTURES_H
 
 // What the tests of the carving share: pictures of colour noise, empty mask
-// layers, the handle and flag a worker keeps for its carvings, and carvings
-// without marks.
+// layers and carvings without marks.
 
-#include "carverlink.h"
+#include "carvingcancel.h"
 #include "seamcarving.h"
 
 #include <QImage>
 #include <QRandomGenerator>
 
-#include <atomic>
 #include <initializer_list>
 
 namespace CarvingFixtures {
@@ -36,13 +34,6 @@ inline QImage emptyLayer(const QSize &size)
     return layer;
 }
 
-struct Link
-{
-    LqrCarver *carver = nullptr;
-    std::atomic<bool> cancelRequested{false};
-    CarverLink link{carver, cancelRequested};
-};
-
 inline LqrRetVal ignoreProgress(gdouble)
 {
     return LQR_OK;
@@ -54,9 +45,9 @@ inline QImage carvedWithoutMarks(const QImage &image, std::initializer_list<QSiz
 {
     const QImage empty = emptyLayer(image.size());
     SeamCarving carving(image, empty, empty, 2.0f, SeamCarving::DropMarks);
-    Link link;
+    const CarvingCancel cancel;
     for (const QSize &size : sizes) {
-        if (!carving.resize(size, ignoreProgress, link.link))
+        if (!carving.resize(size, ignoreProgress, cancel))
             return QImage();
     }
     return carving.image();

@@ -8,6 +8,7 @@
 #include "mainwindow.h"
 
 class AboutDlg;
+class BackgroundResizer;
 class DraggableScrollArea;
 class FaceWorker;
 class HelpWindow;
@@ -15,6 +16,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QProgressDialog;
+class QTimer;
 class QToolBar;
 class PreviewWorker;
 class QualityDlg;
@@ -101,14 +103,16 @@ public:
     // The resize worker's inputs and outcome.
     using ResizeOutcome = MainWindow::ResizeOutcome;
     ResizeThread *resizeThread() const { return window->resizeThread; }
-    LqrCarver *carver() const { return window->carver; }
-    std::atomic<bool> &cancelRequested() const { return window->cancelRequested; }
+    CarvingCancel &resizeCancel() const { return window->resizeCancel; }
     int &targetWidth() const { return window->targetWidth; }
     int &targetHeight() const { return window->targetHeight; }
     QImage *&resultImage() const { return window->resultImage; }
     ResizeOutcome &resizeOutcome() const { return window->resizeOutcome; }
     PreviewWorker *previewWorker() const { return window->previewWorker; }
     RemovalWorker *removalWorker() const { return window->removalWorker; }
+    BackgroundResizer *backgroundResizer() const { return window->backgroundResizer; }
+    qint64 &backgroundBudget() const { return window->backgroundBudget; }
+    QTimer *backgroundDelay() const { return window->backgroundDelay; }
     RemoveDlg *removeDlg() const { return window->removeDlg; }
     FaceWorker *faceWorker() const { return window->faceWorker; }
     RecoveryWriter *recoveryWriter() const { return window->recoveryWriter; }

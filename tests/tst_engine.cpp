@@ -2,7 +2,7 @@
 
 #include "carverbuffers.h"
 #include "carvingfixtures.h"
-#include "carverlink.h"
+#include "carvingcancel.h"
 #include "liquidresizer.h"
 #include "sobelenergy.h"
 
@@ -39,8 +39,6 @@ void resetProgress()
     progressCalls = 0;
 }
 
-// The state a window keeps for one carving: the handle and the flag.
-using Carving = CarvingFixtures::Link;
 using CarvingFixtures::emptyLayer;
 
 QImage mark(const QSize &size, const QRect &rect, QRgb color)
@@ -59,16 +57,12 @@ QImage grey(const QSize &size, int level)
     return image;
 }
 
-bool carverLeftBehind = false;
-
 QImage *carve(const QImage &image, const QSize &target, const QImage &important,
               const QImage &unimportant, const QRect &importantBounds = QRect())
 {
-    Carving carving;
-    const LiquidResizer resizer(image, important, unimportant, importantBounds);
-    QImage *result = resizer.resize(target, recordProgress, carving.link);
-    carverLeftBehind |= carving.carver != nullptr;
-    return result;
+    const CarvingCancel cancel;
+    return LiquidResizer(image, important, unimportant, importantBounds)
+        .resize(target, recordProgress, cancel);
 }
 
 QImage *carve(const QImage &image, const QSize &target)
@@ -145,7 +139,6 @@ class EngineTest : public QObject
 
 private slots:
     void init();
-    void cleanup();
 
     void sobelEnergyOfWindow_data();
     void sobelEnergyOfWindow();
@@ -183,11 +176,6 @@ private slots:
 void EngineTest::init()
 {
     resetProgress();
-}
-
-void EngineTest::cleanup()
-{
-    QVERIFY(!carverLeftBehind);
 }
 
 void EngineTest::sobelEnergyOfWindow_data()
@@ -481,12 +469,11 @@ void EngineTest::targetZeroFails()
     // result. No cancel was asked for, so the caller can tell a failure.
     const QImage image = colourNoise(QSize(40, 30), 14, QImage::Format_ARGB32);
     const QImage empty = emptyLayer(image.size());
-    Carving carving;
+    CarvingCancel cancel;
     const std::unique_ptr<QImage> result(
-            LiquidResizer(image, empty, empty, QRect()).resize(target, recordProgress, carving.link));
+            LiquidResizer(image, empty, empty, QRect()).resize(target, recordProgress, cancel));
     QVERIFY(!result);
-    QVERIFY(!carving.carver);
-    QVERIFY(!carving.link.cancelRequested());
+    QVERIFY(!cancel.isRequested());
 }
 
 void EngineTest::reportsProgressPerDimension_data()
@@ -633,46 +620,43 @@ void EngineTest::shortOfMemoryGivesNoResult()
 
     const QImage empty = emptyLayer(image.size());
     const LiquidResizer resizer(image, empty, empty, QRect());
-    Carving carving;
+    CarvingCancel cancel;
     rlimit unlimited;
     QCOMPARE(getrlimit(RLIMIT_AS, &unlimited), 0);
     const rlimit tight{addressSpaceInUse() + rlim_t(headroom) * 1024 * 1024, unlimited.rlim_max};
     QCOMPARE(setrlimit(RLIMIT_AS, &tight), 0);
-    QImage *result = resizer.resize(QSize(1980, 1490), recordProgress, carving.link);
+    QImage *result = resizer.resize(QSize(1980, 1490), recordProgress, cancel);
     QCOMPARE(setrlimit(RLIMIT_AS, &unlimited), 0);
 
     QVERIFY(!result);
-    QVERIFY(!carving.carver);
 }
 
 void EngineTest::cancelWhileCarving()
 {
     const QImage image = colourNoise(QSize(600, 400), 17);
     const QImage empty = emptyLayer(image.size());
-    Carving carving;
+    CarvingCancel cancel;
     QImage *result = nullptr;
     std::thread worker([&] {
         result = LiquidResizer(image, empty, empty, QRect())
-                     .resize(QSize(300, 200), recordProgress, carving.link);
+                     .resize(QSize(300, 200), recordProgress, cancel);
     });
     QTRY_VERIFY(progressCalls > 0);
-    carving.link.requestCancel();
+    cancel.request();
     worker.join();
 
     QVERIFY(!result);
-    QVERIFY(!carving.carver);
 }
 
 void EngineTest::cancelBeforeTheEngineStarts()
 {
     // The carver would ignore this cancel: it has not started yet.
-    Carving carving;
-    carving.link.requestCancel();
+    CarvingCancel cancel;
+    cancel.request();
     const QImage image = colourNoise(QSize(60, 40), 18);
     const QImage empty = emptyLayer(image.size());
     QVERIFY(!LiquidResizer(image, empty, empty, QRect())
-                 .resize(QSize(30, 20), recordProgress, carving.link));
-    QVERIFY(!carving.carver);
+                 .resize(QSize(30, 20), recordProgress, cancel));
     QCOMPARE(progressCalls.load(), 0);
 }
 
@@ -687,25 +671,24 @@ void EngineTest::cancelsAtRandomMoments()
     // turn between them, reading back and after the end.
     QElapsedTimer timer;
     timer.start();
-    Carving timed;
-    delete resizer.resize(targets[0], recordProgress, timed.link);
+    CarvingCancel timed;
+    delete resizer.resize(targets[0], recordProgress, timed);
     const qint64 runTime = timer.nsecsElapsed();
 
     QRandomGenerator random(20);
     int cancelled = 0;
     for (int run = 0; run < 400; ++run) {
-        Carving carving;
+        CarvingCancel cancel;
         const QSize target = targets[run % 2];
         const qint64 delay = qint64(random.bounded(1.2 * double(runTime)));
         QImage *result = nullptr;
-        std::thread worker([&] { result = resizer.resize(target, recordProgress, carving.link); });
+        std::thread worker([&] { result = resizer.resize(target, recordProgress, cancel); });
         timer.start();
         while (timer.nsecsElapsed() < delay) {
         }
-        carving.link.requestCancel();
+        cancel.request();
         worker.join();
 
-        QVERIFY(!carving.carver);
         if (result)
             QCOMPARE(result->size(), target);
         else

@@ -4,7 +4,7 @@
 #include "testsupport.h"
 
 #include "bench/photograph.h"
-#include "carverlink.h"
+#include "carvingcancel.h"
 #include "facesfixtures.h"
 #include "headregions.h"
 #include "liquidresizer.h"
@@ -41,12 +41,10 @@ void verifyFacesCovered(const QVector<QPolygon> &heads, const LabelledPhoto &lab
 
 QImage resized(const QImage &image, const MarkLayers &marks, const QSize &target)
 {
-    LqrCarver *carver = nullptr;
-    std::atomic<bool> cancel{false};
-    CarverLink link(carver, cancel);
+    const CarvingCancel cancel;
     const LiquidResizer resizer(image, marks.important, marks.unimportant, marks.importantBounds);
     const std::unique_ptr<QImage> result(
-        resizer.resize(target, [](gdouble) { return LQR_OK; }, link));
+        resizer.resize(target, [](gdouble) { return LQR_OK; }, cancel));
     return result ? result->convertToFormat(QImage::Format_RGB32) : QImage();
 }
 

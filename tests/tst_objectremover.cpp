@@ -216,12 +216,11 @@ void ObjectRemoverTest::removesTheObject()
 
     const Scene s = scene(size, object, kept);
     QVERIFY(count(s.image, objectColor) > 0);
-    Link link;
+    CarvingCancel cancel;
     const RemovalResult result = ObjectRemover(s.image, s.important, s.unimportant)
                                      .remove(RemovalDirection(direction), true, watchProgress,
-                                             link.link);
+                                             cancel);
     QCOMPARE(int(result.outcome), int(RemovalResult::Removed));
-    QVERIFY(!link.carver);
 
     QCOMPARE(result.image.size(), size);
     QCOMPARE(result.importantLayer.size(), size);
@@ -256,10 +255,10 @@ void ObjectRemoverTest::withoutRestoringTheSizeStaysSmaller()
     QFETCH(QSize, atMost);
 
     const Scene s = scene(QSize(200, 120), object, QRect(150, 10, 20, 20));
-    Link link;
+    CarvingCancel cancel;
     const RemovalResult result = ObjectRemover(s.image, s.important, s.unimportant)
                                      .remove(RemovalDirection::Automatic, false, watchProgress,
-                                             link.link);
+                                             cancel);
     QCOMPARE(int(result.outcome), int(RemovalResult::Removed));
     QCOMPARE(count(result.image, objectColor), 0);
     QVERIFY2(result.image.width() <= atMost.width() && result.image.height() <= atMost.height(),
@@ -311,10 +310,10 @@ void ObjectRemoverTest::refusals()
 
     const QSize size(120, 100);
     const QImage image = texture(size);
-    Link link;
+    CarvingCancel cancel;
     const RemovalResult result =
         ObjectRemover(image, rect(size, important, importantColor), rect(size, unimportant))
-            .remove(RemovalDirection(direction), true, watchProgress, link.link);
+            .remove(RemovalDirection(direction), true, watchProgress, cancel);
     QCOMPARE(int(result.outcome), outcome);
     QCOMPARE(result.image.isNull(), outcome != int(RemovalResult::Removed));
 }
@@ -322,11 +321,11 @@ void ObjectRemoverTest::refusals()
 void ObjectRemoverTest::cancelled()
 {
     const Scene s = scene(QSize(200, 120), QRect(60, 20, 24, 70), QRect());
-    Link link;
-    link.link.requestCancel();
+    CarvingCancel cancel;
+    cancel.request();
     const RemovalResult result = ObjectRemover(s.image, s.important, s.unimportant)
                                      .remove(RemovalDirection::Automatic, true, watchProgress,
-                                             link.link);
+                                             cancel);
     QCOMPARE(int(result.outcome), int(RemovalResult::Canceled));
     QVERIFY(result.image.isNull());
     QCOMPARE(progressCalls.load(), 0);
@@ -344,12 +343,11 @@ void ObjectRemoverTest::restoreSpreadsItsSeams()
         QPainter important(&s.important);
         important.fillRect(QRect(444, 120, 24, 70), QColor::fromRgba(importantColor));
     }
-    Link reducing;
+    const CarvingCancel cancel;
     const RemovalResult reduced = ObjectRemover(s.image, s.important, s.unimportant)
-                                      .remove(RemovalDirection::Horizontal, false, ignoreProgress, reducing.link);
-    Link restoring;
+                                      .remove(RemovalDirection::Horizontal, false, ignoreProgress, cancel);
     const RemovalResult restored = ObjectRemover(s.image, s.important, s.unimportant)
-                                       .remove(RemovalDirection::Horizontal, true, ignoreProgress, restoring.link);
+                                       .remove(RemovalDirection::Horizontal, true, ignoreProgress, cancel);
     QCOMPARE(int(restored.outcome), int(RemovalResult::Removed));
     QCOMPARE(restored.image.size(), size);
     const int inserted = size.width() - reduced.image.width();

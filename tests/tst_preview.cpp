@@ -204,7 +204,8 @@ void PreviewTest::previewLeavesTheDocument()
         QVERIFY(waitForPreview(QSize(330, 300)));
         dialog->heightSpin->setValue(280);
         QVERIFY(waitForPreview(QSize(330, 280)));
-        QCOMPARE(window->statusBar()->currentMessage(), QString("Preview: 330 x 280"));
+        // The full-detail result may have followed the proxy's already.
+        QVERIFY(window->statusBar()->currentMessage().startsWith("Preview: 330 x 280"));
         QVERIFY(Document(window) == before);
         if (how == "cancel")
             dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
@@ -282,7 +283,9 @@ void PreviewTest::rapidChangesEndWithTheLast()
             return;
         const QString asked = QString("Preview: %1 x %2").arg(last.width()).arg(last.height());
         const QSize shown = last == size ? QSize() : last;
-        if (text != asked || canvas->previewShownSize() != shown)
+        // The full-detail result of the asked size may follow its proxy's.
+        if ((text != asked && text != asked + ", full detail")
+            || canvas->previewShownSize() != shown)
             stale.append(text + " while asking for " + asked);
     });
 

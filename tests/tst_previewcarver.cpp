@@ -2,7 +2,7 @@
 
 #include "carvingfixtures.h"
 #include "liquidresizer.h"
-#include "previewcarve.h"
+#include "previewpass.h"
 #include "previewcarver.h"
 #include "previewrequest.h"
 #include "previewworker.h"
@@ -45,18 +45,18 @@ PreviewRequest retargeted(PreviewRequest request, const QSize &target)
 struct Preview
 {
     PreviewCarver carver;
-    Link link;
-    QList<PreviewCarve> carves;
+    CarvingCancel cancel;
+    QList<PreviewPass> carves;
 
     PreviewFrame render(const PreviewRequest &request)
     {
-        return carver.render(request, link.link,
-                             [this](const PreviewCarve &carve) { carves.append(carve); });
+        return carver.render(request, cancel,
+                             [this](const PreviewPass &carve) { carves.append(carve); });
     }
     int fresh() const
     {
         return int(std::count_if(carves.begin(), carves.end(),
-                                 [](const PreviewCarve &carve) { return carve.fresh; }));
+                                 [](const PreviewPass &carve) { return carve.fresh; }));
     }
 };
 
@@ -157,7 +157,7 @@ void PreviewCarverTest::servesNext()
     QFETCH(QSize, next);
     QFETCH(bool, serves);
 
-    PreviewCarve carve;
+    PreviewPass carve;
     carve.alongWidth = alongWidth;
     carve.enlarging = enlarging;
     carve.imageSize = QSize(1000, 800);
@@ -175,7 +175,7 @@ void PreviewCarverTest::widthChangesShareOneCarver()
         QCOMPARE(frame.picture.size(), QSize(width, 100));
     }
     QCOMPARE(preview.fresh(), 1);
-    for (const PreviewCarve &carve : qAsConst(preview.carves))
+    for (const PreviewPass &carve : qAsConst(preview.carves))
         QVERIFY(carve.alongWidth && !carve.enlarging);
 
     // Well beyond the seams to spare: more seams, the same carver.
@@ -342,11 +342,10 @@ void PreviewCarverTest::cancelledCarveIsDropped()
 {
     const QImage image = colourNoise(QSize(120, 80), 9);
     Preview preview;
-    preview.link.link.requestCancel();
+    preview.cancel.request();
     QVERIFY(preview.render(request(image, QSize(100, 80))).picture.isNull());
-    preview.link.cancelRequested = false;
+    preview.cancel.reset();
     QVERIFY(!preview.render(request(image, QSize(100, 80))).picture.isNull());
-    QVERIFY(!preview.link.carver);
 }
 
 void PreviewCarverTest::workerAnswersTheLatestRequest()

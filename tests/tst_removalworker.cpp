@@ -103,7 +103,7 @@ void RemovalWorkerTest::cancelBeforeTheRun()
              int(RemovalResult::Removed));
 
     // One that comes after the start but before any carving stops it.
-    worker.wait();
+    worker.waitUntilIdle();
     worker.start(job(QSize(600, 400), QRect(200, 0, 50, 400)));
     worker.cancel();
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 20000);
@@ -122,7 +122,7 @@ void RemovalWorkerTest::cancelsAtRandomMoments()
     QElapsedTimer timer;
     timer.start();
     worker.start(jobs[0]);
-    QVERIFY(worker.wait(30000));
+    QVERIFY(worker.waitUntilIdle(30000));
     const qint64 runTime = timer.nsecsElapsed();
 
     QRandomGenerator random(6);
@@ -134,7 +134,7 @@ void RemovalWorkerTest::cancelsAtRandomMoments()
         while (timer.nsecsElapsed() < delay) {
         }
         worker.cancel();
-        QVERIFY(worker.wait(30000));
+        QVERIFY(worker.waitUntilIdle(30000));
     }
     QTRY_COMPARE(results.size(), 301);
     for (int run = 0; run < 300; ++run) {

@@ -341,7 +341,7 @@ void RemoveFlowTest::closingDuringRunWaits()
     QCloseEvent event;
     QApplication::sendEvent(window, &event);
     QVERIFY(event.isAccepted());
-    QVERIFY(!inside(window).removalWorker()->isRunning());
+    QVERIFY(inside(window).removalWorker()->isIdle());
     QVERIFY(!inside(window).progressDialog()->isVisible());
     closeWindow();
     QCoreApplication::processEvents();

@@ -78,7 +78,7 @@ void ResizeWorkerTest::start(const QSize &target)
 {
     delete inside(window).resultImage();
     inside(window).resultImage() = nullptr;
-    inside(window).cancelRequested() = false;
+    inside(window).resizeCancel().reset();
     inside(window).targetWidth() = target.width();
     inside(window).targetHeight() = target.height();
     inside(window).resizeThread()->start();
@@ -93,7 +93,6 @@ void ResizeWorkerTest::carvesTheCanvas()
 
     QVERIFY(inside(window).resultImage());
     QCOMPARE(inside(window).resultImage()->size(), QSize(90, 70));
-    QVERIFY(!inside(window).carver());
     // The canvas is only read.
     QCOMPARE(inside(window).canvas()->image()->size(), QSize(120, 80));
 }
@@ -201,7 +200,6 @@ void ResizeWorkerTest::cancelWhileCarving()
     QTRY_COMPARE(finished.count(), 1);
 
     QVERIFY(!inside(window).resultImage());
-    QVERIFY(!inside(window).carver());
 }
 
 void ResizeWorkerTest::cancelBeforeTheEngineStarts()
@@ -218,7 +216,6 @@ void ResizeWorkerTest::cancelBeforeTheEngineStarts()
     QTRY_COMPARE(finished.count(), 1);
 
     QVERIFY(!inside(window).resultImage());
-    QVERIFY(!inside(window).carver());
     QCOMPARE(progress.count(), 0);
 }
 
@@ -243,7 +240,6 @@ void ResizeWorkerTest::cancelsAtRandomMoments()
         window->resizeCanceled();
         QVERIFY(inside(window).resizeThread()->wait(30000));
 
-        QVERIFY(!inside(window).carver());
         if (inside(window).resultImage())
             QCOMPARE(inside(window).resultImage()->size(), targets[run % 2]);
         else

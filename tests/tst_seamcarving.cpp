@@ -118,9 +118,8 @@ void SeamCarvingTest::carriesMarksAlongTheSeams()
                         LiquidResizer::enlargementStep(QSize(100, 60), picture.object),
                         SeamCarving::CarryMarks);
     QVERIFY(carving.isValid());
-    Link link;
-    QVERIFY(carving.resize(target, countProgress, link.link));
-    QVERIFY(!link.carver);
+    CarvingCancel cancel;
+    QVERIFY(carving.resize(target, countProgress, cancel));
 
     const QImage image = carving.image();
     const QImage important = carving.importantLayer();
@@ -153,8 +152,8 @@ void SeamCarvingTest::dropsMarksWhenAsked()
     const Marked picture = marked(QSize(60, 40), QRect(10, 10, 5, 5), QRect(40, 0, 4, 40));
     SeamCarving carving(picture.image, picture.important, picture.unimportant, 2.0f,
                         SeamCarving::DropMarks);
-    Link link;
-    QVERIFY(carving.resize(QSize(50, 40), countProgress, link.link));
+    CarvingCancel cancel;
+    QVERIFY(carving.resize(QSize(50, 40), countProgress, cancel));
     QCOMPARE(carving.importantLayer(), emptyLayer(QSize(50, 40)));
     QCOMPARE(carving.unimportantLayer(), emptyLayer(QSize(50, 40)));
 }
@@ -163,17 +162,17 @@ void SeamCarvingTest::carvesAsTheResizerDoes()
 {
     const Marked picture = marked(QSize(90, 50), QRect(20, 5, 10, 30), QRect(60, 0, 6, 50));
     const QSize target(70, 40);
-    Link resizerLink;
+    CarvingCancel resizerCancel;
     const std::unique_ptr<QImage> resized(
         LiquidResizer(picture.image, picture.important, picture.unimportant, picture.object)
-            .resize(target, countProgress, resizerLink.link));
+            .resize(target, countProgress, resizerCancel));
     QVERIFY(resized);
 
     SeamCarving carving(picture.image, picture.important, picture.unimportant,
                         LiquidResizer::enlargementStep(picture.image.size(), picture.object),
                         SeamCarving::CarryMarks);
-    Link link;
-    QVERIFY(carving.resize(target, countProgress, link.link));
+    CarvingCancel cancel;
+    QVERIFY(carving.resize(target, countProgress, cancel));
     QCOMPARE(carving.image(), *resized);
 }
 
@@ -182,20 +181,20 @@ void SeamCarvingTest::readsWiderSizesOutOfItsSeams()
     const QImage image = noise(QSize(120, 40), 3);
     const QImage empty = emptyLayer(image.size());
     SeamCarving carving(image, empty, empty, 2.0f, SeamCarving::DropMarks);
-    Link link;
-    QVERIFY(carving.resize(QSize(60, 40), countProgress, link.link));
+    CarvingCancel cancel;
+    QVERIFY(carving.resize(QSize(60, 40), countProgress, cancel));
     QVERIFY(progressCalls > 0);
 
     // Between the deepest seams and the original: no carving.
     progressCalls = 0;
     for (int width : {100, 61, 119, 120, 80}) {
-        QVERIFY(carving.resize(QSize(width, 40), countProgress, link.link));
+        QVERIFY(carving.resize(QSize(width, 40), countProgress, cancel));
         QCOMPARE(carving.image().size(), QSize(width, 40));
     }
     QCOMPARE(progressCalls.load(), 0);
 
     // Narrower: new seams.
-    QVERIFY(carving.resize(QSize(50, 40), countProgress, link.link));
+    QVERIFY(carving.resize(QSize(50, 40), countProgress, cancel));
     QVERIFY(progressCalls > 0);
     QCOMPARE(carving.size(), QSize(50, 40));
 }
@@ -228,15 +227,15 @@ void SeamCarvingTest::widthThenHeightIsBothAtOnce()
 
     SeamCarving atOnce(picture.image, picture.important, picture.unimportant, step,
                        SeamCarving::DropMarks);
-    Link link;
-    QVERIFY(atOnce.resize(target, countProgress, link.link));
+    CarvingCancel cancel;
+    QVERIFY(atOnce.resize(target, countProgress, cancel));
 
     SeamCarving width(picture.image, picture.important, picture.unimportant, step,
                       SeamCarving::CarryMarks);
-    QVERIFY(width.resize(QSize(target.width(), size.height()), countProgress, link.link));
+    QVERIFY(width.resize(QSize(target.width(), size.height()), countProgress, cancel));
     SeamCarving height(width.image(), width.importantLayer(), width.unimportantLayer(), step,
                        SeamCarving::CarryMarks);
-    QVERIFY(height.resize(target, countProgress, link.link));
+    QVERIFY(height.resize(target, countProgress, cancel));
 
     QCOMPARE(height.image(), atOnce.image());
 }
@@ -246,13 +245,13 @@ void SeamCarvingTest::cancelBeforeLeavesTheCarver()
     const QImage image = noise(QSize(60, 40), 5);
     const QImage empty = emptyLayer(image.size());
     SeamCarving carving(image, empty, empty, 2.0f, SeamCarving::CarryMarks);
-    Link link;
-    QVERIFY(carving.resize(QSize(50, 40), countProgress, link.link));
+    CarvingCancel cancel;
+    QVERIFY(carving.resize(QSize(50, 40), countProgress, cancel));
     const QImage carved = carving.image();
 
-    link.link.requestCancel();
+    cancel.request();
     progressCalls = 0;
-    QVERIFY(!carving.resize(QSize(40, 40), countProgress, link.link));
+    QVERIFY(!carving.resize(QSize(40, 40), countProgress, cancel));
     QCOMPARE(progressCalls.load(), 0);
     QVERIFY(carving.isValid());
     QCOMPARE(carving.image(), carved);
@@ -263,15 +262,14 @@ void SeamCarvingTest::cancelWhileCarvingSpendsTheCarver()
     const QImage image = noise(QSize(800, 600), 5);
     const QImage empty = emptyLayer(image.size());
     SeamCarving carving(image, empty, empty, 2.0f, SeamCarving::CarryMarks);
-    Link link;
+    CarvingCancel cancel;
     bool carved = true;
-    std::thread worker([&] { carved = carving.resize(QSize(300, 600), countProgress, link.link); });
+    std::thread worker([&] { carved = carving.resize(QSize(300, 600), countProgress, cancel); });
     QTRY_VERIFY(progressCalls > 0);
-    link.link.requestCancel();
+    cancel.request();
     worker.join();
 
     QVERIFY(!carved);
-    QVERIFY(!link.carver);
     QVERIFY(!carving.isValid());
     QVERIFY(carving.image().isNull());
     QVERIFY(carving.importantLayer().isNull());
@@ -282,9 +280,9 @@ void SeamCarvingTest::refusedTargetSpendsTheCarver()
     const QImage image = noise(QSize(30, 20), 6);
     const QImage empty = emptyLayer(image.size());
     SeamCarving carving(image, empty, empty, 2.0f, SeamCarving::DropMarks);
-    Link link;
-    QVERIFY(!carving.resize(QSize(0, 20), countProgress, link.link));
-    QVERIFY(!link.link.cancelRequested());
+    CarvingCancel cancel;
+    QVERIFY(!carving.resize(QSize(0, 20), countProgress, cancel));
+    QVERIFY(!cancel.isRequested());
     QVERIFY(!carving.isValid());
 }
 

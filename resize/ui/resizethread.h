@@ -9,6 +9,9 @@ class MainWindow;
 
 // Runs the main window's resize routine on a thread of its own; the window
 // hands the inputs over before start() and takes the result in finished().
+// The resize keeps this documented shape (a thread calling back into the
+// window, progress through the window pointer below), although a carving
+// could now carry its receiver and run in a CarvingWorker like the others.
 class ResizeThread : public QThread
 {
     Q_OBJECT
@@ -23,8 +26,7 @@ private:
     MainWindow *mainWindow;
 };
 
-// The engine's progress callback carries no user data, so it reaches the
-// window through this pointer, set by the window's constructor.
+// The window whose resize reports progress, set by its constructor.
 extern MainWindow *mainWindowInstance;
 // Emits the window's progress(int) with the completed fraction in percent;
 // runs on the worker thread.

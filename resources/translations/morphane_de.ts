@@ -302,6 +302,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Vorschau: %1 × %2</translation>
     </message>
     <message>
+        <source>Preview: %1 x %2, full detail</source>
+        <translation>Vorschau: %1 × %2, in voller Auflösung</translation>
+    </message>
+    <message>
         <source>Save Marks...</source>
         <translation>Markierungen speichern...</translation>
     </message>

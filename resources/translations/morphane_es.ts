@@ -302,6 +302,10 @@ Do you want to save your changes?</source>
         <translation>Vista previa: %1 × %2</translation>
     </message>
     <message>
+        <source>Preview: %1 x %2, full detail</source>
+        <translation>Vista previa: %1 × %2, a resolución completa</translation>
+    </message>
+    <message>
         <source>Save Marks...</source>
         <translation>Guardar marcas...</translation>
     </message>

@@ -302,6 +302,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>Aperçu&#xa0;: %1 × %2</translation>
     </message>
     <message>
+        <source>Preview: %1 x %2, full detail</source>
+        <translation>Aperçu&#xa0;: %1 × %2, en pleine résolution</translation>
+    </message>
+    <message>
         <source>Save Marks...</source>
         <translation>Enregistrer les marques...</translation>
     </message>

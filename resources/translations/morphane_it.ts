@@ -302,6 +302,10 @@ Salvare le modifiche?</translation>
         <translation>Anteprima: %1 × %2</translation>
     </message>
     <message>
+        <source>Preview: %1 x %2, full detail</source>
+        <translation>Anteprima: %1 × %2, a piena risoluzione</translation>
+    </message>
+    <message>
         <source>Save Marks...</source>
         <translation>Salva contrassegni...</translation>
     </message>

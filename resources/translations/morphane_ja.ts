@@ -302,6 +302,10 @@ Do you want to save your changes?</source>
         <translation>プレビュー: %1 × %2</translation>
     </message>
     <message>
+        <source>Preview: %1 x %2, full detail</source>
+        <translation>プレビュー: %1 × %2、フル解像度</translation>
+    </message>
+    <message>
         <source>Save Marks...</source>
         <translation>マークを保存...</translation>
     </message>

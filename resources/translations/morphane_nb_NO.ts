@@ -302,6 +302,10 @@ Vil du lagre endringene?</translation>
         <translation>Forhåndsvisning: %1 × %2</translation>
     </message>
     <message>
+        <source>Preview: %1 x %2, full detail</source>
+        <translation>Forhåndsvisning: %1 × %2, full oppløsning</translation>
+    </message>
+    <message>
         <source>Save Marks...</source>
         <translation>Lagre markeringer...</translation>
     </message>

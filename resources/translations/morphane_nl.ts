@@ -302,6 +302,10 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Voorbeeld: %1 × %2</translation>
     </message>
     <message>
+        <source>Preview: %1 x %2, full detail</source>
+        <translation>Voorbeeld: %1 × %2, volledige resolutie</translation>
+    </message>
+    <message>
         <source>Save Marks...</source>
         <translation>Markeringen opslaan...</translation>
     </message>

@@ -302,6 +302,10 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Podgląd: %1 × %2</translation>
     </message>
     <message>
+        <source>Preview: %1 x %2, full detail</source>
+        <translation>Podgląd: %1 × %2, pełna rozdzielczość</translation>
+    </message>
+    <message>
         <source>Save Marks...</source>
         <translation>Zapisz oznaczenia...</translation>
     </message>

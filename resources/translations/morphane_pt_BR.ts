@@ -302,6 +302,10 @@ Deseja salvar as alterações?</translation>
         <translation>Pré-visualização: %1 × %2</translation>
     </message>
     <message>
+        <source>Preview: %1 x %2, full detail</source>
+        <translation>Pré-visualização: %1 × %2, resolução total</translation>
+    </message>
+    <message>
         <source>Save Marks...</source>
         <translation>Salvar marcações...</translation>
     </message>

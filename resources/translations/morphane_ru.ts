@@ -302,6 +302,10 @@ Do you want to save your changes?</source>
         <translation>Предпросмотр: %1 × %2</translation>
     </message>
     <message>
+        <source>Preview: %1 x %2, full detail</source>
+        <translation>Предпросмотр: %1 × %2, полное разрешение</translation>
+    </message>
+    <message>
         <source>Save Marks...</source>
         <translation>Сохранить пометки...</translation>
     </message>

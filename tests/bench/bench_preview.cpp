@@ -13,7 +13,7 @@
 // a child process of their own, whose peak memory above what it held before
 // is measured.
 
-#include "carverlink.h"
+#include "carvingcancel.h"
 #include "liquidresizer.h"
 #include "photograph.h"
 #include "previewcarver.h"
@@ -28,7 +28,6 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -108,14 +107,12 @@ Report fullResize(const PreviewRequest &document, const QSize &target)
 {
     return inChild([&] {
         Report report;
-        LqrCarver *carver = nullptr;
-        std::atomic<bool> cancelRequested{false};
-        CarverLink link(carver, cancelRequested);
+        const CarvingCancel cancel;
         const LiquidResizer resizer(document.image, document.importantLayer,
                                     document.unimportantLayer, document.importantBounds);
         const qint64 before = startPeak();
         const qint64 start = nanoseconds();
-        const std::unique_ptr<QImage> result(resizer.resize(target, ignoreProgress, link));
+        const std::unique_ptr<QImage> result(resizer.resize(target, ignoreProgress, cancel));
         report.milliseconds[report.count++] = double(nanoseconds() - start) / 1e6;
         report.peakKb = statusKb("VmHWM") - before;
         report.succeeded = result && result->size() == target;

@@ -8,7 +8,7 @@
 // figure about a tenth of the width wide, marked unimportant, and a block
 // marked important. The picture goes through JPEG first, as a photo would.
 
-#include "carverlink.h"
+#include "carvingcancel.h"
 #include "liquidresizer.h"
 #include "objectremover.h"
 #include "photograph.h"
@@ -16,7 +16,6 @@
 #include <QBuffer>
 #include <QPainter>
 
-#include <atomic>
 #include <cstdio>
 #include <dlfcn.h>
 #include <time.h>
@@ -130,15 +129,13 @@ int main(int argc, char *argv[])
                 w, h, double(w) * h / 1e6, figure.width(), figure.height(), kept.width(),
                 kept.height());
 
-    LqrCarver *carver = nullptr;
-    std::atomic<bool> cancelRequested{false};
-    CarverLink link(carver, cancelRequested);
+    const CarvingCancel cancel;
     const ObjectRemover remover(image, important, unimportant);
 
     Clock start = now();
     carvings = 0;
     const RemovalResult narrower =
-        remover.remove(RemovalDirection::Automatic, false, ignoreProgress, link);
+        remover.remove(RemovalDirection::Automatic, false, ignoreProgress, cancel);
     const Clock narrowerTime = now() - start;
     if (narrower.outcome != RemovalResult::Removed) {
         std::fprintf(stderr, "the removal gave no result (%d)\n", int(narrower.outcome));
@@ -151,7 +148,7 @@ int main(int argc, char *argv[])
     start = now();
     carvings = 0;
     const RemovalResult restored =
-        remover.remove(RemovalDirection::Automatic, true, ignoreProgress, link);
+        remover.remove(RemovalDirection::Automatic, true, ignoreProgress, cancel);
     const Clock restoredTime = now() - start;
     if (restored.outcome != RemovalResult::Removed) {
         std::fprintf(stderr, "the restoring removal gave no result\n");
@@ -162,7 +159,7 @@ int main(int argc, char *argv[])
     const LiquidResizer resizer(image, important, emptyLayer(image.size()), kept);
     start = now();
     carvings = 0;
-    QImage *resized = resizer.resize(reduced, ignoreProgress, link);
+    QImage *resized = resizer.resize(reduced, ignoreProgress, cancel);
     const Clock resizeTime = now() - start;
     if (!resized) {
         std::fprintf(stderr, "the resize gave no result\n");

@@ -8,7 +8,7 @@
 // size it makes that one carving. Every carving runs in a child process of
 // its own, so that its peak memory is its own.
 
-#include "carverlink.h"
+#include "carvingcancel.h"
 #include "liquidresizer.h"
 #include "photograph.h"
 
@@ -18,7 +18,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <atomic>
 #include <cstdio>
 #include <dlfcn.h>
 #include <sys/resource.h>
@@ -151,12 +150,10 @@ PipelineRun runPipeline(const QImage &image, const QSize &target)
         measured.startRssKb = residentKb();
         QImage layer(image.size(), QImage::Format_ARGB32);
         layer.fill(0);
-        LqrCarver *carver = nullptr;
-        std::atomic<bool> cancelRequested{false};
-        CarverLink link(carver, cancelRequested);
+        const CarvingCancel cancel;
         const LiquidResizer resizer(image, layer, layer, QRect());
         const Clock start = now();
-        QImage *result = resizer.resize(target, ignoreProgress, link);
+        QImage *result = resizer.resize(target, ignoreProgress, cancel);
         measured.pipeline = now() - start;
         measured.engine = engineTime;
         measured.setUp = setUpTime;

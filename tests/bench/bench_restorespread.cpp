@@ -14,7 +14,7 @@
 // a prefix it writes PREFIX-restored.png and PREFIX-inserted.png (inserted
 // pixels white).
 
-#include "carverlink.h"
+#include "carvingcancel.h"
 #include "objectremover.h"
 #include "photograph.h"
 
@@ -37,12 +37,10 @@ QImage layer(const QSize &size, const QRect &marked, QRgb colour)
 
 QImage removed(const QImage &image, const QImage &important, const QImage &unimportant, bool restore)
 {
-    LqrCarver *carver = nullptr;
-    std::atomic<bool> cancel{false};
-    CarverLink link(carver, cancel);
+    const CarvingCancel cancel;
     const RemovalResult result = ObjectRemover(image, important, unimportant)
                                      .remove(RemovalDirection::Horizontal, restore,
-                                             [](gdouble) { return LQR_OK; }, link);
+                                             [](gdouble) { return LQR_OK; }, cancel);
     return result.image.convertToFormat(QImage::Format_RGB32);
 }
 

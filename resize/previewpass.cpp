@@ -1,6 +1,6 @@
-#include "previewcarve.h"
+#include "previewpass.h"
 
-bool PreviewCarve::servesNext(const QSize &next) const
+bool PreviewPass::servesNext(const QSize &next) const
 {
     if (!alongWidth && next.width() != target.width())
         return false;

@@ -1,12 +1,12 @@
-#ifndef PREVIEWCARVE_H
-#define PREVIEWCARVE_H
+#ifndef PREVIEWPASS_H
+#define PREVIEWPASS_H
 
 #include <QSize>
 
-// One carve the preview is about to make for a request, in full-size terms,
-// so that whoever holds a newer request can tell whether this carve is still
-// worth finishing.
-struct PreviewCarve
+// One pass the preview is about to carve for a request (one dimension, on
+// one carver), in full-size terms, so that whoever holds a newer request can
+// tell whether this pass is still worth finishing.
+struct PreviewPass
 {
     // The dimension it changes: the width, or the height of the image
     // already carved to the request's width.
@@ -17,13 +17,13 @@ struct PreviewCarve
     QSize imageSize;
     QSize target;
     // A narrowing carver serves every length from the image's down to this
-    // one already, before this carve.
+    // one already, before this pass.
     int covered = 0;
 
-    // Whether a request for next is better served by letting this carve
+    // Whether a request for next is better served by letting this pass
     // finish than by cancelling it, which spends its carver. A narrowing
-    // carve serves every length of its dimension (a height only at the same
-    // width): when next is shorter still, it needs this carve; when the
+    // pass serves every length of its dimension (a height only at the same
+    // width): when next is shorter still, it needs this pass; when the
     // seams found before cover it, it only waits a little; in between, as
     // when a number is typed digit by digit, a new carver reaches it
     // sooner. An enlargement only serves its own size.

@@ -1,0 +1,133 @@
+#include "backgroundresizer.h"
+
+#include "liquidresizer.h"
+
+#include <memory>
+
+#include <unistd.h>
+
+namespace {
+
+// Measured at the peak of a 12-megapixel resize, the source image included.
+constexpr qint64 bytesPerPixel = 60;
+
+} // namespace
+
+BackgroundResizer::BackgroundResizer(QObject *parent)
+    : CarvingWorker(QThread::LowestPriority, parent)
+{
+}
+
+BackgroundResizer::~BackgroundResizer()
+{
+    quitAndJoin();
+}
+
+qint64 BackgroundResizer::bytesNeeded(const QSize &imageSize, const QSize &target)
+{
+    return bytesPerPixel * qMax(imageSize.width(), target.width())
+           * qMax(imageSize.height(), target.height());
+}
+
+qint64 BackgroundResizer::defaultBudget()
+{
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGE_SIZE);
+    return pages > 0 && pageSize > 0 ? qint64(pages) * pageSize / 4 : 0;
+}
+
+void BackgroundResizer::request(const Job &job)
+{
+    const QMutexLocker locker(&mutex);
+    if (job.image.cacheKey() == latestImage && job.target == latestTarget)
+        return;
+    carvingCancel.request();
+    pending = job;
+    latestImage = job.image.cacheKey();
+    latestTarget = job.target;
+    ++latestSerial;
+    latestDone = false;
+    result = QImage();
+    requestPosted();
+}
+
+void BackgroundResizer::stop()
+{
+    const QMutexLocker locker(&mutex);
+    carvingCancel.request();
+    pending = Job();
+    latestImage = 0;
+    latestTarget = QSize();
+    ++latestSerial;
+    latestDone = true;
+    result = QImage();
+    done.wakeAll();
+}
+
+bool BackgroundResizer::serves(const QImage &image, const QSize &target) const
+{
+    const QMutexLocker locker(&mutex);
+    return latestImage == image.cacheKey() && latestTarget == target
+           && (!latestDone || !result.isNull());
+}
+
+int BackgroundResizer::percentDone() const
+{
+    return percent;
+}
+
+QImage *BackgroundResizer::takeResult(const CarvingCancel &cancel)
+{
+    const QMutexLocker locker(&mutex);
+    while (!latestDone) {
+        if (cancel.isRequested()) {
+            carvingCancel.request();
+            return nullptr;
+        }
+        // The cancel raises a flag only: look at it now and then.
+        done.wait(&mutex, 50);
+    }
+    if (result.isNull())
+        return nullptr;
+    auto *taken = new QImage(std::move(result));
+    result = QImage();
+    return taken;
+}
+
+void BackgroundResizer::takeRequest()
+{
+    job = pending;
+    pending = Job();
+    jobSerial = latestSerial;
+}
+
+void BackgroundResizer::carve()
+{
+    percent = 0;
+    const CarvingProgress report = [this](gdouble fraction) {
+        percent = int(fraction * 100.0);
+        emit progress(percent);
+        return LQR_OK;
+    };
+    const std::unique_ptr<QImage> carved(
+        LiquidResizer(job.image, job.importantLayer, job.unimportantLayer, job.importantBounds)
+            .resize(job.target, report, carvingCancel));
+    const QSize target = job.target;
+    // Lets go of the document's images.
+    job = Job();
+
+    QImage image;
+    {
+        const QMutexLocker locker(&mutex);
+        // A newer job, or a stop, has made this one stale.
+        if (jobSerial != latestSerial)
+            return;
+        if (carved && !carvingCancel.isRequested())
+            result = *carved;
+        latestDone = true;
+        image = result;
+        done.wakeAll();
+    }
+    if (!image.isNull())
+        emit resized(target, image);
+}

@@ -1,0 +1,197 @@
+// The result at OK: how long the user waits after OK when the resize was
+// carved in the background while the dialog was open, how the preview keeps
+// up meanwhile, and the peak memory of a plain resize against ImageMagick's.
+//
+//   bench_resultatok [PHOTO [WIDTHxHEIGHT]]
+//
+// PHOTO is a 4000x3000 photograph (without one a picture is drawn). Targets
+// 3000x3000 and 4000x2250, an Important mark over a quarter of the picture.
+// OK after a wait: the background starts once the size has been steady for
+// the window's 300 ms; OK takes its result over, or carves plainly when it
+// has not started. Memory: morphane-resize and convert run under
+// /usr/bin/time, one at a time.
+
+#include "backgroundresizer.h"
+#include "carvingcancel.h"
+#include "liquidresizer.h"
+#include "photograph.h"
+#include "previewworker.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int steadyMs = 300;
+
+LqrRetVal ignoreProgress(gdouble)
+{
+    return LQR_OK;
+}
+
+struct Picture
+{
+    QImage image;
+    QImage important;
+    QImage unimportant;
+    QRect bounds;
+};
+
+Picture picture(const QImage &image)
+{
+    Picture p{image.convertToFormat(QImage::Format_RGB32), QImage(image.size(), QImage::Format_ARGB32),
+              QImage(image.size(), QImage::Format_ARGB32), QRect()};
+    p.important.fill(0);
+    p.unimportant.fill(0);
+    p.bounds = QRect(image.width() / 4, image.height() / 4, image.width() / 4, image.height() / 4);
+    QPainter(&p.important).fillRect(p.bounds, QColor(0, 255, 0));
+    return p;
+}
+
+double seconds(qint64 ns)
+{
+    return double(ns) / 1e9;
+}
+
+double plainResize(const Picture &p, const QSize &target)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const CarvingCancel cancel;
+    delete LiquidResizer(p.image, p.important, p.unimportant, p.bounds)
+        .resize(target, ignoreProgress, cancel);
+    return seconds(timer.nsecsElapsed());
+}
+
+// From OK to the result, OK coming wait seconds after the size was set.
+double okToResult(const Picture &p, const QSize &target, double wait)
+{
+    BackgroundResizer background;
+    const BackgroundResizer::Job job{p.image, p.important, p.unimportant, p.bounds, target};
+    QElapsedTimer sinceSet;
+    sinceSet.start();
+    if (wait * 1000 >= steadyMs) {
+        QThread::msleep(steadyMs);
+        background.request(job);
+        QThread::msleep(qMax<qint64>(0, qint64(wait * 1000) - sinceSet.elapsed()));
+    }
+    QElapsedTimer timer;
+    timer.start();
+    if (background.serves(p.image, target)) {
+        const CarvingCancel cancel;
+        delete background.takeResult(cancel);
+    } else {
+        background.stop();
+        const CarvingCancel cancel;
+        delete LiquidResizer(p.image, p.important, p.unimportant, p.bounds)
+            .resize(target, ignoreProgress, cancel);
+    }
+    return seconds(timer.nsecsElapsed());
+}
+
+// The preview's first frame and then width steps of 10 pixels, while the
+// background carves the target.
+void previewWhileCarving(const Picture &p, const QSize &target, double &first, double &step,
+                         double &heightChange)
+{
+    BackgroundResizer background;
+    background.request({p.image, p.important, p.unimportant, p.bounds, target});
+    PreviewWorker preview;
+    QEventLoop loop;
+    QObject::connect(&preview, &PreviewWorker::previewReady, &loop, &QEventLoop::quit);
+    quint64 serial = 0;
+    const auto frame = [&](const QSize &size) {
+        PreviewRequest request;
+        request.image = p.image;
+        request.importantLayer = p.important;
+        request.unimportantLayer = p.unimportant;
+        request.importantBounds = p.bounds;
+        request.marked = true;
+        request.viewport = QSize(1200, 800);
+        request.target = size;
+        request.serial = ++serial;
+        QElapsedTimer timer;
+        timer.start();
+        preview.request(request);
+        loop.exec();
+        return seconds(timer.nsecsElapsed());
+    };
+    first = frame(QSize(target.width(), p.image.height()));
+    step = 0;
+    for (int i = 1; i <= 5; ++i)
+        step = qMax(step, frame(QSize(target.width() + 10 * i, p.image.height())));
+    heightChange = frame(target);
+    background.stop();
+}
+
+// Peak resident memory of a command, in MB.
+double peakMemory(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start("/usr/bin/time", QStringList{"-v", program} + arguments);
+    process.waitForFinished(-1);
+    const QRegularExpression peak("Maximum resident set size \\(kbytes\\): (\\d+)");
+    const auto match = peak.match(QString::fromLocal8Bit(process.readAll()));
+    return match.hasMatch() ? match.captured(1).toDouble() / 1024.0 : -1.0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir folder;
+    QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (path.isEmpty()) {
+        path = folder.filePath("photo.jpg");
+        photograph(QSize(4000, 3000)).save(path, "JPEG", 92);
+    }
+    const Picture p = picture(QImage(path));
+    std::printf("Photo %s, %dx%d\n", qPrintable(path), p.image.width(), p.image.height());
+
+    const QString resizer =
+        QCoreApplication::applicationDirPath() + "/../cli/morphane-resize";
+    QList<QSize> targets{QSize(3000, 3000), QSize(4000, 2250)};
+    if (argc > 2) {
+        const QStringList wh = QString::fromLocal8Bit(argv[2]).split('x');
+        targets = {QSize(wh.value(0).toInt(), wh.value(1).toInt())};
+    }
+    for (const QSize &target : qAsConst(targets)) {
+        const double full = plainResize(p, target);
+        std::printf("\n%dx%d: F (nothing in the background) %.1f s\n", target.width(),
+                    target.height(), full);
+        for (const double part : {0.0, 0.25, 0.5, 1.0}) {
+            std::printf("  OK at %.2f F (%.1f s): result after %.2f s\n", part, part * full,
+                        okToResult(p, target, part * full));
+            std::fflush(stdout);
+        }
+        double first = 0, step = 0, height = 0;
+        previewWhileCarving(p, target, first, step, height);
+        std::printf("  preview while the background carves: first %.0f ms, width steps up to "
+                    "%.0f ms, height change %.0f ms\n",
+                    first * 1000, step * 1000, height * 1000);
+
+        const QString size = QString("%1x%2").arg(target.width()).arg(target.height());
+        const double ours = peakMemory(resizer, {"-s", size, "--overwrite", "-o",
+                                                 folder.filePath("ours.jpg"), path});
+        const double theirs = peakMemory("convert", {path, "-liquid-rescale", size + "!",
+                                                     folder.filePath("theirs.jpg")});
+        std::printf("  peak memory of a plain resize: morphane-resize %.0f MB, convert %.0f MB "
+                    "(%.2fx)\n",
+                    ours, theirs, ours / theirs);
+        std::fflush(stdout);
+    }
+    return 0;
+}
