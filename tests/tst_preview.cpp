@@ -243,7 +243,7 @@ void PreviewTest::widthStepsShareOneCarver()
             dialog->widthSpin->setValue(width);
             QVERIFY(dialog->previewBusy());
             QVERIFY(waitForPreview(QSize(width, 1000)));
-            QTRY_VERIFY(!dialog->previewBusy());
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog->previewBusy(), FrameTimeout);
             QCOMPARE(canvas->preview().size(),
                      QSize(qRound(double(width) * proxy.width() / size.width()), proxy.height()));
         }
@@ -299,7 +299,7 @@ void PreviewTest::rapidChangesEndWithTheLast()
                 QCoreApplication::processEvents();
         }
         QVERIFY(waitForPreview(last));
-        QTRY_VERIFY(!dialog->previewBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->previewBusy(), FrameTimeout);
         SignalRecorder frames(inside(window).previewWorker(), &PreviewWorker::previewReady);
         QVERIFY(!frames.wait(300));
         QCOMPARE(canvas->previewShownSize(), last);
@@ -441,7 +441,7 @@ void PreviewTest::closingTheWindowWhileCarving()
     });
     QVERIFY(closed);
     if (deleteOnClose) {
-        QTRY_VERIFY(!alive);
+        QTRY_VERIFY_WITH_TIMEOUT(!alive, FrameTimeout);
         window = nullptr;
     } else {
         QVERIFY(!canvas->hasPreview());
