@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 #include "mainwindowtestaccess.h"
 #include "modalanswer.h"
+#include "resizedialoganswer.h"
 #include "previewcarver.h"
 #include "previewframe.h"
 #include "previewworker.h"
@@ -157,17 +158,7 @@ void PreviewTest::markBand()
 
 void PreviewTest::inDialog(const std::function<void(ResizeDlg *)> &work)
 {
-    bool answered = false;
-    answerModal<ResizeDlg>([&](ResizeDlg *dialog) {
-        answered = true;
-        const auto closing = qScopeGuard([dialog] {
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        work(dialog);
-    });
-    inside(window).resizeAct()->trigger();
-    QVERIFY(answered);
+    QVERIFY(inResizeDialog(window, work));
 }
 
 bool PreviewTest::waitForPreview(const QSize &target)

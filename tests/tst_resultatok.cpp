@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 #include "mainwindowtestaccess.h"
 #include "modalanswer.h"
+#include "resizedialoganswer.h"
 #include "resizedlg.h"
 #include "resizethread.h"
 #include "scribblearea.h"
@@ -168,17 +169,7 @@ void ResultAtOkTest::mark(const QString &marks)
 
 void ResultAtOkTest::inDialog(const std::function<void(ResizeDlg *)> &work)
 {
-    bool answered = false;
-    answerModal<ResizeDlg>([&](ResizeDlg *dialog) {
-        answered = true;
-        const auto closing = qScopeGuard([dialog] {
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        work(dialog);
-    });
-    inside(window).resizeAct()->trigger();
-    QVERIFY(answered);
+    QVERIFY(inResizeDialog(window, work));
 }
 
 void ResultAtOkTest::setSize(ResizeDlg *dialog, const QSize &size)
