@@ -292,7 +292,11 @@ void PreviewTest::rapidChangesEndWithTheLast()
         QVERIFY(waitForPreview(last));
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->previewBusy(), FrameTimeout);
         SignalRecorder frames(inside(window).previewWorker(), &PreviewWorker::previewReady);
-        QVERIFY(!frames.wait(300));
+        frames.wait(300);
+        // The full-size result of the last size may have come before its
+        // proxy's frame, which then still follows; nothing of another size.
+        for (const QVariantList &frame : frames)
+            QCOMPARE(frame.at(0).value<PreviewFrame>().target, last);
         QCOMPARE(canvas->previewShownSize(), last);
     });
     QVERIFY2(stale.isEmpty(), qPrintable(stale.join("\n")));
