@@ -169,11 +169,12 @@ private:
     // Freezes the document behind the progress dialog while a worker reads it.
     // The dialog shows after delay ms, if the worker still runs then.
     void showBusy(const QString &label, int percentDone = 0, int delay = 0);
-    // The end of a resize or removal: when it succeeded, installResult
-    // installs the result through pending, which becomes one undo step with
-    // the clearing of the marks; otherwise pending is dropped.
-    void finishCarving(ImageChangeCommand *&pending, const std::function<void()> &installResult,
-                       bool succeeded);
+    // The end of a resize or removal: with a result (not null) whose undo
+    // data pending can keep, installResult installs it through pending, which
+    // becomes one undo step with the clearing of the marks; otherwise pending
+    // is dropped. False when a result was refused for want of room.
+    bool finishCarving(ImageChangeCommand *&pending, const QImage *result,
+                       const std::function<void()> &installResult);
     // For a close during a resize or removal: cancels it, waits for it and
     // ends it as cancelled.
     void stopCarving();

@@ -64,16 +64,11 @@ void MainWindow::removalFinished(const RemovalResult &result)
     if (!removalRunning())
         return;
 
-    // A result whose undo data cannot be kept is not installed.
-    const bool refused = result.outcome == RemovalResult::Removed
-                         && !pendingRemoval->keepNewImage(result.image);
-    finishCarving(
-        pendingRemoval,
-        [&] {
-            pendingRemoval->setNewImage(new QImage(result.image), result.importantLayer,
-                                        result.importantBounds);
-        },
-        result.outcome == RemovalResult::Removed && !refused);
+    const bool removed = result.outcome == RemovalResult::Removed;
+    const bool refused = !finishCarving(pendingRemoval, removed ? &result.image : nullptr, [&] {
+        pendingRemoval->setNewImage(new QImage(result.image), result.importantLayer,
+                                    result.importantBounds);
+    });
 
     const QString message = refused ? noHistoryRoomMessage() : removalMessage(result.outcome);
     if (!message.isEmpty())

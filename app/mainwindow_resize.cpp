@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include <utility>
+
 void MainWindow::resize()
 {
     if (documentBusy())
@@ -143,17 +145,11 @@ void MainWindow::resizeFinished()
     if (!resizeRunning())
         return;
 
-    // A result whose undo data cannot be kept is not installed.
-    const bool refused = resizeOutcome == ResizeOutcome::Resized
-                         && !pendingCommand->keepNewImage(*resultImage);
-    if (refused) {
-        delete resultImage;
-        resultImage = nullptr;
-    }
-    QImage *result = resultImage;
-    resultImage = nullptr;
-    finishCarving(pendingCommand, [&] { pendingCommand->setNewImage(result); },
-                  resizeOutcome == ResizeOutcome::Resized && !refused);
+    QImage *result = std::exchange(resultImage, nullptr);
+    const bool refused =
+        !finishCarving(pendingCommand, result, [&] { pendingCommand->setNewImage(result); });
+    if (refused)
+        delete result;
     // The new image has replaced the last preview; without one the original
     // comes back.
     canvas->clearPreview();
@@ -167,12 +163,14 @@ void MainWindow::resizeFinished()
 
 // Only a result changes the document; a cancel or a failure leaves it, its
 // marks and its modified state as they were.
-void MainWindow::finishCarving(ImageChangeCommand *&pending,
-                               const std::function<void()> &installResult, bool succeeded)
+bool MainWindow::finishCarving(ImageChangeCommand *&pending, const QImage *result,
+                               const std::function<void()> &installResult)
 {
     busyDelay->stop();
     progressDialog->reset();
-    if (succeeded) {
+    // A result whose undo data cannot be kept is not installed.
+    const bool kept = !result || pending->keepNewImage(*result);
+    if (result && kept) {
         setWindowModified(true);
         canvas->undoStack()->beginMacro(QString());
         canvas->clearMask();
@@ -185,6 +183,7 @@ void MainWindow::finishCarving(ImageChangeCommand *&pending,
     pending = nullptr;
     canvas->setEnabled(true);
     updateActions();
+    return kept;
 }
 
 void MainWindow::stopCarving()
