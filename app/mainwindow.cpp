@@ -108,6 +108,7 @@ MainWindow::MainWindow()
     resizeDlg = new ResizeDlg(this);
     connect(resizeDlg, SIGNAL(targetSizeChanged(QSize)), this, SLOT(requestPreview(QSize)));
     connect(resizeDlg, SIGNAL(livePreviewToggled(bool)), this, SLOT(livePreviewToggled(bool)));
+    connect(resizeDlg, &ResizeDlg::frameChanged, canvas, &ScribbleArea::setPreviewCover);
     removeDlg = new RemoveDlg(this);
     welcomeDlg = new WelcomeDlg(this);
     helpWindow = new HelpWindow(this);
@@ -145,6 +146,7 @@ MainWindow::MainWindow()
     readSettings();
 
     connect(canvas, SIGNAL(zoomFactorChanged(float)), this, SLOT(zoomFactorChanged(float)));
+    connect(canvas, &ScribbleArea::shownZoomChanged, this, &MainWindow::showZoom);
     connect(canvas, SIGNAL(ensureVisible(QPoint,QPoint)), this, SLOT(ensureVisible(QPoint,QPoint)));
     connect(canvas, SIGNAL(zoomToFit()), this, SLOT(zoomToFit()));
 

@@ -89,6 +89,7 @@ public slots:
     void settings();
     void welcome();
     void zoomFactorChanged(float zoomFactor);
+    void showZoom(float zoom);
     void resizeFinished();
     void resizeProgress(int value);
     void resizeCanceled();

@@ -3,6 +3,7 @@
 #include "backgroundresizer.h"
 #include "draggablescrollarea.h"
 #include "previewframe.h"
+#include "previewplacement.h"
 #include "previewrequest.h"
 #include "previewworker.h"
 #include "resizedlg.h"
@@ -117,7 +118,8 @@ void MainWindow::showFullDetail(const QSize &target, const QImage &image)
 {
     if (!previewing || !resizeDlg->livePreview() || target != resizeDlg->targetSize())
         return;
-    const QSize shown = (QSizeF(target) * canvas->zoomFactor()).toSize().expandedTo(QSize(1, 1));
+    const float zoom = canvas->previewPlacement(target).zoom;
+    const QSize shown = (QSizeF(target) * zoom).toSize().expandedTo(QSize(1, 1));
     canvas->setPreview(image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
                        target);
     fullDetailShown = target;

@@ -70,9 +70,15 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+// The zoom of what the canvas shows: a preview fitted into view may be
+// smaller than the image.
+void MainWindow::showZoom(float zoom)
+{
+    zoomLabel->setText(tr("%1%").arg(int(zoom * 100)));
+}
+
 void MainWindow::zoomFactorChanged(float zoomFactor)
 {
-    zoomLabel->setText(tr("%1%").arg(int(zoomFactor * 100)));
     normalSizeAct->setEnabled(zoomFactor != 1.0f);
     zoomInAct->setEnabled(zoomFactor < ImageViewer::MaximumZoom);
     zoomOutAct->setEnabled(zoomFactor > ImageViewer::MinimumZoom);

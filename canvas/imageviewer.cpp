@@ -1,5 +1,7 @@
 #include "imageviewer.h"
 
+#include "previewplacement.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QStyleOption>
@@ -8,6 +10,7 @@ ImageViewer::ImageViewer(QWidget *parent)
     : QWidget(parent)
     , zoom(1.0f)
     , documentImage(nullptr)
+    , reportedZoom(0.0f)
 {
     setAttribute(Qt::WA_StaticContents);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -28,6 +31,7 @@ void ImageViewer::setImage(QImage *image)
         resize(QSize(0, 0));
         unsetCursor();
     }
+    reportShownZoom();
     update();
 }
 
@@ -52,6 +56,7 @@ void ImageViewer::setZoomFactor(float zoomFactor)
         resize(parentWidget()->size());
     setMinimumSize(int(documentImage->width() * zoom), int(documentImage->height() * zoom));
     emit zoomFactorChanged(zoom);
+    reportShownZoom();
     update();
 }
 
@@ -59,6 +64,7 @@ void ImageViewer::setPreview(const QImage &picture, const QSize &shownSize)
 {
     previewPicture = picture;
     previewSize = shownSize;
+    reportShownZoom();
     update();
 }
 
@@ -67,6 +73,7 @@ void ImageViewer::clearPreview()
     if (previewPicture.isNull())
         return;
     previewPicture = QImage();
+    reportShownZoom();
     update();
 }
 
@@ -83,6 +90,41 @@ QImage ImageViewer::preview() const
 QSize ImageViewer::previewShownSize() const
 {
     return hasPreview() ? previewSize : QSize();
+}
+
+void ImageViewer::setPreviewCover(const QRect &cover)
+{
+    previewCover = cover;
+    reportShownZoom();
+    update();
+}
+
+PreviewPlacement ImageViewer::previewPlacement(const QSize &shownSize) const
+{
+    const QPointF o = offset(shownSize);
+    const QPointF usualOrigin(int(o.x()), int(o.y()));
+    // Off screen, nothing is hidden: the preview goes where the image is.
+    QRect visible = visibleRegion().boundingRect();
+    if (visible.isEmpty())
+        visible = rect();
+    const QRect cover(mapFromGlobal(previewCover.topLeft()), previewCover.size());
+    return placePreview(shownSize, zoom, usualOrigin, visible, cover);
+}
+
+float ImageViewer::shownZoom() const
+{
+    return hasPreview() ? previewPlacement(previewSize).zoom : zoom;
+}
+
+void ImageViewer::reportShownZoom()
+{
+    if (!documentImage)
+        return;
+    const float shown = shownZoom();
+    if (shown != reportedZoom) {
+        reportedZoom = shown;
+        emit shownZoomChanged(shown);
+    }
 }
 
 QPointF ImageViewer::offset(const QSize &size) const
@@ -153,21 +195,31 @@ void ImageViewer::paintEvent(QPaintEvent *)
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
     if (!documentImage)
         return;
-    if (hasPreview())
-        paintPicture(painter, previewPicture, previewSize);
-    else
-        paintPicture(painter, *documentImage, documentImage->size());
-}
-
-void ImageViewer::paintPicture(QPainter &painter, const QImage &picture, const QSize &size) const
-{
+    const QSize size = hasPreview() ? previewSize : documentImage->size();
     const QPointF o = offset(size);
     const bool centred = o.x() > 0 || o.y() > 0;
-    const int dx = int(o.x());
-    const int dy = int(o.y());
+    if (hasPreview()) {
+        const PreviewPlacement placement = previewPlacement(size);
+        const bool moved = placement.zoom != zoom
+                           || placement.rect.topLeft() != QPointF(int(o.x()), int(o.y()));
+        paintPicture(painter, previewPicture, size, placement, centred || moved);
+    } else {
+        paintPicture(painter, *documentImage, size, {QRectF(imageOrigin(), QSizeF(size) * zoom), zoom},
+                     centred);
+    }
+    // Scrolling or a resize of the window may have changed where a preview fits.
+    reportShownZoom();
+}
+
+void ImageViewer::paintPicture(QPainter &painter, const QImage &picture, const QSize &size,
+                               const PreviewPlacement &placement, bool framed) const
+{
+    const int dx = int(placement.rect.x());
+    const int dy = int(placement.rect.y());
+    const float scale = placement.zoom;
     painter.save();
     painter.translate(dx, dy);
-    painter.scale(zoom, zoom);
+    painter.scale(scale, scale);
     if (picture.size() == size) {
         painter.drawImage(QPointF(0, 0), picture);
     } else {
@@ -179,15 +231,22 @@ void ImageViewer::paintPicture(QPainter &painter, const QImage &picture, const Q
     painter.restore();
 
     // The frame, one pixel outside the image, only where there is room around it.
-    if (centred) {
+    if (framed) {
         painter.setPen(Qt::black);
         painter.drawRect(QRect(QPoint(dx - 1, dy - 1),
-                               QPoint(dx - 2 + int(size.width() * zoom + 1),
-                                      dy - 2 + int(size.height() * zoom + 1))));
+                               QPoint(dx - 2 + int(size.width() * scale + 1),
+                                      dy - 2 + int(size.height() * scale + 1))));
     }
 }
 
 void ImageViewer::resizeEvent(QResizeEvent *)
 {
     update();
+}
+
+void ImageViewer::moveEvent(QMoveEvent *)
+{
+    // Scrolled: a preview fitted to the view moves with it.
+    if (hasPreview())
+        update();
 }

@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+struct PreviewPlacement;
+
 // Shows the document image scaled by a zoom factor, centred and framed when
 // it is smaller than the widget, and maps between widget and image pixels.
 class ImageViewer : public QWidget
@@ -34,6 +36,15 @@ public:
     bool hasPreview() const;
     QImage preview() const;
     QSize previewShownSize() const;
+    // The window over the canvas, in screen coordinates, that a preview
+    // must not hide under.
+    void setPreviewCover(const QRect &cover);
+    // Where a preview of shownSize image pixels goes: at the zoom where the
+    // image is when it fits there, else smaller, whole in view, beside the
+    // cover.
+    PreviewPlacement previewPlacement(const QSize &shownSize) const;
+    // The zoom of what is on screen: the preview's while there is one.
+    float shownZoom() const;
 
     // The image pixel under a widget position, always inside the image.
     QPoint mapToImage(const QPoint &pos) const;
@@ -44,11 +55,13 @@ public:
 
 signals:
     void zoomFactorChanged(float zoomFactor);
+    void shownZoomChanged(float zoom);
 
 protected:
     void enterEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
     // Where the image's top-left corner is painted: the offsets truncated.
     QPoint imageOrigin() const;
@@ -58,12 +71,16 @@ private:
     // axis the scaled picture fills.
     QPointF offset(const QSize &size) const;
     QPointF offset() const;
-    void paintPicture(QPainter &painter, const QImage &picture, const QSize &size) const;
+    void paintPicture(QPainter &painter, const QImage &picture, const QSize &size,
+                      const PreviewPlacement &placement, bool framed) const;
+    void reportShownZoom();
 
     float zoom;
     QImage *documentImage;
     QImage previewPicture;
     QSize previewSize;
+    QRect previewCover;
+    float reportedZoom;
 };
 
 #endif

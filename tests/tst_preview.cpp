@@ -9,6 +9,7 @@
 #include "resizedialoganswer.h"
 #include "previewcarver.h"
 #include "previewframe.h"
+#include "previewplacement.h"
 #include "previewworker.h"
 #include "resizedlg.h"
 #include "resizethread.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -101,6 +103,10 @@ private slots:
     void dialogOpensBesideTheImage();
     void placeBeside_data();
     void placeBeside();
+    void previewShownWholeBesideTheDialog_data();
+    void previewShownWholeBesideTheDialog();
+    void placePreview_data();
+    void placePreview();
 
 private:
     void showPicture(const QSize &size);
@@ -343,10 +349,10 @@ void PreviewTest::grabShowsTheCarvedPicture()
         // The window shows what the canvas paints: the band carved away.
         const QImage shot = canvas->grab().toImage();
         QCOMPARE(bandPixels(shot), 0);
-        // Framed at its own, narrower width, centred where the image was.
-        const int left = int((canvas->width() - target.width() * canvas->zoomFactor()) * 0.5f);
-        QVERIFY(left > canvas->mapFromImage(QPoint(0, 0)).x());
-        QCOMPARE(shot.pixel(left - 1, canvas->height() / 2), 0xFF000000);
+        // Framed at its own, narrower width.
+        const QRectF placed = canvas->previewPlacement(target).rect;
+        QVERIFY(placed.width() < canvas->mapRectFromImage(canvas->image()->rect()).width());
+        QCOMPARE(shot.pixel(int(placed.left()) - 1, int(placed.center().y())), 0xFF000000);
     });
 }
 
@@ -513,6 +519,132 @@ void PreviewTest::placeBeside()
     QFETCH(QPoint, position);
 
     QCOMPARE(::placeBeside(area, QRect(100, 50, 1000, 700), QSize(200, 150)), position);
+}
+
+void PreviewTest::previewShownWholeBesideTheDialog_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<bool>("fitted");
+    QTest::addColumn<QSize>("target");
+
+    // At 100 %, in a 1000 x 700 window: far wider than the view.
+    QTest::newRow("enlargement wider than the view") << QSize(500, 300) << false << QSize(1400, 300);
+    QTest::newRow("enlargement taller than the view") << QSize(400, 300) << false << QSize(400, 900);
+    // Fitted to the window's width: the dialog has no room beside the image.
+    QTest::newRow("image filling the width") << QSize(2000, 700) << true << QSize(1800, 700);
+}
+
+// What the user approves is all in sight: not cut off by the view, not
+// under the dialog; the status bar gives the zoom it is shown at.
+void PreviewTest::previewShownWholeBesideTheDialog()
+{
+    QFETCH(QSize, picture);
+    QFETCH(bool, fitted);
+    QFETCH(QSize, target);
+
+    showPicture(picture);
+    if (fitted)
+        inside(window).zoomToFitAct()->trigger();
+    const float zoom = canvas->zoomFactor();
+    QWidget *viewport = inside(window).scrollArea()->viewport();
+    const QRect view(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
+    const auto shownRect = [&] {
+        const QRectF placed = canvas->previewPlacement(target).rect;
+        return QRect(canvas->mapToGlobal(placed.topLeft().toPoint()), placed.size().toSize());
+    };
+    // Both pictures shrunk to a few blocks: the same picture whatever the smoothing.
+    const auto coarse = [](const QImage &image) {
+        return image.convertToFormat(QImage::Format_RGB32)
+            .scaled(12, 6, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const auto showsThePreview = [&] {
+        const QRectF placed = canvas->previewPlacement(target).rect;
+        const QImage shot = coarse(canvas->grab(placed.toRect()).toImage());
+        const QImage expected = coarse(canvas->preview());
+        int worst = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const QRgb a = shot.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                worst = qMax(worst, qAbs(qGreen(a) - qGreen(b)) + qAbs(qRed(a) - qRed(b)));
+            }
+        }
+        return worst < 40;
+    };
+
+    inDialog([&](ResizeDlg *dialog) {
+        dialog->widthSpin->setValue(target.width());
+        dialog->heightSpin->setValue(target.height());
+        QVERIFY(waitForPreview(target));
+        for (const char *stage : {"proxy", "full detail"}) {
+            const QRect shown = shownRect();
+            const float shownZoom = canvas->previewPlacement(target).zoom;
+            QVERIFY2(view.adjusted(-1, -1, 1, 1).contains(shown), stage);
+            QVERIFY2(!dialog->frameGeometry().intersects(shown), stage);
+            QVERIFY2(shownZoom < zoom, stage);
+            QCOMPARE(inside(window).zoomLabel()->text(), QString("%1%").arg(int(shownZoom * 100)));
+            QVERIFY2(showsThePreview(), stage);
+            QTRY_VERIFY_WITH_TIMEOUT(window->statusBar()->currentMessage().endsWith("full detail"),
+                                     FrameTimeout);
+            // The full-size result, scaled to the zoom it is shown at.
+            QCOMPARE(canvas->preview().size(), (QSizeF(target) * shownZoom).toSize());
+        }
+    });
+    // Back to the document at its own zoom.
+    QCOMPARE(inside(window).zoomLabel()->text(), QString("%1%").arg(int(zoom * 100)));
+}
+
+void PreviewTest::placePreview_data()
+{
+    QTest::addColumn<QSize>("shownSize");
+    QTest::addColumn<float>("zoom");
+    QTest::addColumn<QRect>("cover");
+    QTest::addColumn<QRectF>("rect");
+    QTest::addColumn<float>("placedZoom");
+
+    // A view of 1000 x 600 with its top-left corner at (0, 0); the usual
+    // place is (100, 50); a moved preview keeps 8 pixels from the edges of
+    // its room.
+    const QRect none;
+    QTest::newRow("in view and clear: where the image is")
+        << QSize(400, 300) << 1.0f << none << QRectF(100, 50, 400, 300) << 1.0f;
+    QTest::newRow("cover elsewhere: where the image is")
+        << QSize(400, 300) << 1.0f << QRect(700, 0, 300, 300) << QRectF(100, 50, 400, 300) << 1.0f;
+    QTest::newRow("wider than the view: fitted, centred")
+        << QSize(2000, 300) << 1.0f << none << QRectF(8, 226.2, 984, 147.6) << 0.492f;
+    QTest::newRow("zoomed in: fitted, never enlarged")
+        << QSize(400, 400) << 4.0f << none << QRectF(208, 8, 584, 584) << 1.46f;
+    QTest::newRow("covered on the right: beside the cover at the same zoom")
+        << QSize(400, 300) << 1.0f << QRect(450, 0, 550, 600) << QRectF(25, 150, 400, 300) << 1.0f;
+    QTest::newRow("covered on the right: shrunk to the room on the left")
+        << QSize(900, 600) << 1.0f << QRect(700, 100, 300, 400) << QRectF(8, 72, 684, 456) << 0.76f;
+    QTest::newRow("covered at the bottom: the room above")
+        << QSize(1000, 200) << 1.0f << QRect(0, 400, 1000, 200) << QRectF(8, 101.6, 984, 196.8)
+        << 0.984f;
+    QTest::newRow("all covered: fitted under the cover")
+        << QSize(2000, 600) << 1.0f << QRect(-10, -10, 1100, 700) << QRectF(8, 152.4, 984, 295.2)
+        << 0.492f;
+}
+
+void PreviewTest::placePreview()
+{
+    QFETCH(QSize, shownSize);
+    QFETCH(float, zoom);
+    QFETCH(QRect, cover);
+    QFETCH(QRectF, rect);
+    QFETCH(float, placedZoom);
+
+    const PreviewPlacement placed =
+        ::placePreview(shownSize, zoom, QPointF(100, 50), QRect(0, 0, 1000, 600), cover);
+    QVERIFY2(qAbs(placed.rect.x() - rect.x()) < 0.01 && qAbs(placed.rect.y() - rect.y()) < 0.01
+                 && qAbs(placed.rect.width() - rect.width()) < 0.01
+                 && qAbs(placed.rect.height() - rect.height()) < 0.01,
+             qPrintable(QString("%1,%2 %3x%4")
+                            .arg(placed.rect.x())
+                            .arg(placed.rect.y())
+                            .arg(placed.rect.width())
+                            .arg(placed.rect.height())));
+    QCOMPARE(placed.zoom, placedZoom);
 }
 
 MORPHANE_TEST_MAIN(PreviewTest)

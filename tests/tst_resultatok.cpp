@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 #include "mainwindowtestaccess.h"
 #include "modalanswer.h"
+#include "previewplacement.h"
 #include "resizedialoganswer.h"
 #include "resizedlg.h"
 #include "resizethread.h"
@@ -301,7 +302,8 @@ void ResultAtOkTest::previewShowsTheFullDetail()
     inDialog([&](ResizeDlg *dialog) {
         setSize(dialog, target);
         QVERIFY(waitForFullDetail(target));
-        const QSize shown = (QSizeF(target) * canvas->zoomFactor()).toSize();
+        // Scaled to the zoom it is shown at, beside the dialog.
+        const QSize shown = (QSizeF(target) * canvas->previewPlacement(target).zoom).toSize();
         QCOMPARE(canvas->preview(),
                  expected.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         // Steps back to a proxy preview for another size.

@@ -259,7 +259,8 @@ void ViewerTest::paintsPreviewInPlaceOfImage_data()
     // is a third of the size it stands for.
     QTest::newRow("narrower") << QSize(30, 20) << QRect(70, 30, 60, 40);
     QTest::newRow("lower") << QSize(45, 15) << QRect(55, 35, 90, 30);
-    QTest::newRow("overflowing") << QSize(120, 60) << QRect(0, 0, 240, 120);
+    // Too large for the viewer at zoom 2: shown whole at 1.4, 8 pixels in.
+    QTest::newRow("overflowing") << QSize(120, 60) << QRect(16, 8, 168, 84);
 }
 
 void ViewerTest::paintsPreviewInPlaceOfImage()

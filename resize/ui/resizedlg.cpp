@@ -205,3 +205,21 @@ void ResizeDlg::spinValueChanged()
     shownSize = targetSize();
     emit targetSizeChanged(shownSize);
 }
+
+void ResizeDlg::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    emit frameChanged(frameGeometry());
+}
+
+void ResizeDlg::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    emit frameChanged(frameGeometry());
+}
+
+void ResizeDlg::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    emit frameChanged(frameGeometry());
+}

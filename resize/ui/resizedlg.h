@@ -48,6 +48,9 @@ signals:
     // Once for each new pair of values, also when a preset sets both.
     void targetSizeChanged(const QSize &size);
     void livePreviewToggled(bool on);
+    // Where the dialog is on screen, frame included, whenever it shows,
+    // moves or changes size: the preview keeps clear of it.
+    void frameChanged(const QRect &frame);
 
 public slots:
     void currentIndexChanged(int index);
@@ -55,6 +58,11 @@ public slots:
 
 private slots:
     void spinValueChanged();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void setSpinValues(const QSize &size);
