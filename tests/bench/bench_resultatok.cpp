@@ -4,6 +4,10 @@
 //
 //   bench_resultatok [PHOTO [WIDTHxHEIGHT]]
 //
+// (bench_resultatok --dialog PHOTO WIDTHxHEIGHT is its own child: what the
+// window holds while the dialog is open, the preview and the background
+// carving run to its end, for the peak memory.)
+//
 // PHOTO is a 4000x3000 photograph (without one a picture is drawn). Targets
 // 3000x3000 and 4000x2250, an Important mark over a quarter of the picture.
 // OK after a wait: the background starts once the size has been steady for
@@ -135,6 +139,25 @@ void previewWhileCarving(const Picture &p, const QSize &target, double &first, d
     background.stop();
 }
 
+// The dialog open on the photo: previews, and the background carving of the
+// target to its end, as the window runs them.
+int dialogOpen(const QString &path, const QSize &target)
+{
+    const Picture p = picture(QImage(path));
+    double first = 0, step = 0, height = 0;
+    previewWhileCarving(p, target, first, step, height);
+    BackgroundResizer background;
+    background.request({p.image, p.important, p.unimportant, p.bounds, target});
+    background.waitUntilIdle();
+    return background.serves(p.image, target) ? 0 : 1;
+}
+
+QSize parseSize(const QString &text)
+{
+    const QStringList wh = text.split('x');
+    return QSize(wh.value(0).toInt(), wh.value(1).toInt());
+}
+
 // Peak resident memory of a command, in MB.
 double peakMemory(const QString &program, const QStringList &arguments)
 {
@@ -152,6 +175,8 @@ double peakMemory(const QString &program, const QStringList &arguments)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "--dialog")
+        return dialogOpen(QString::fromLocal8Bit(argv[2]), parseSize(argv[3]));
     QTemporaryDir folder;
     QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (path.isEmpty()) {
@@ -161,13 +186,10 @@ int main(int argc, char *argv[])
     const Picture p = picture(QImage(path));
     std::printf("Photo %s, %dx%d\n", qPrintable(path), p.image.width(), p.image.height());
 
-    const QString resizer =
-        QCoreApplication::applicationDirPath() + "/../cli/morphane-resize";
+    const QString resizer = MORPHANE_RESIZE_PROGRAM;
     QList<QSize> targets{QSize(3000, 3000), QSize(4000, 2250)};
-    if (argc > 2) {
-        const QStringList wh = QString::fromLocal8Bit(argv[2]).split('x');
-        targets = {QSize(wh.value(0).toInt(), wh.value(1).toInt())};
-    }
+    if (argc > 2)
+        targets = {parseSize(QString::fromLocal8Bit(argv[2]))};
     for (const QSize &target : qAsConst(targets)) {
         const double full = plainResize(p, target);
         std::printf("\n%dx%d: F (nothing in the background) %.1f s\n", target.width(),
@@ -188,9 +210,11 @@ int main(int argc, char *argv[])
                                                  folder.filePath("ours.jpg"), path});
         const double theirs = peakMemory("convert", {path, "-liquid-rescale", size + "!",
                                                      folder.filePath("theirs.jpg")});
+        const double dialog =
+            peakMemory(QCoreApplication::applicationFilePath(), {"--dialog", path, size});
         std::printf("  peak memory of a plain resize: morphane-resize %.0f MB, convert %.0f MB "
-                    "(%.2fx)\n",
-                    ours, theirs, ours / theirs);
+                    "(%.2fx); with the dialog open (preview and background carving) %.0f MB\n",
+                    ours, theirs, ours / theirs, dialog);
         std::fflush(stdout);
     }
     return 0;
