@@ -5,6 +5,8 @@
 #include "marklayers.h"
 #include "sobelenergy.h"
 
+#include <algorithm>
+
 namespace {
 
 // The carving running on this thread. The carver calls its progress hook on
@@ -77,11 +79,19 @@ bool SeamCarving::configure(const QImage &importantLayer, const QImage &unimport
         return false;
     // Refused for a grey carver, which keeps its grey type.
     lqr_carver_set_image_type(carver, LQR_RGBA_IMAGE);
+    // A layer without marks adds nothing to the energy; without any, the
+    // carver keeps no bias map at all (4 bytes a pixel).
+    const qsizetype pixels = qsizetype(importantLayer.width()) * importantLayer.height();
+    const auto addBias = [&](int factor) {
+        const guchar *begin = bias.get();
+        return std::all_of(begin, begin + pixels, [](guchar level) { return level == 0; })
+               || lqr_carver_bias_add_rgb(carver, bias.get(), factor, 1) == LQR_OK;
+    };
     packImportantBias(importantLayer, bias.get());
-    if (lqr_carver_bias_add_rgb(carver, bias.get(), markBias, 1) != LQR_OK)
+    if (!addBias(markBias))
         return false;
     packUnimportantBias(unimportantLayer, bias.get());
-    if (lqr_carver_bias_add_rgb(carver, bias.get(), unimportantBias, 1) != LQR_OK
+    if (!addBias(unimportantBias)
         || lqr_carver_set_energy_function(carver, sobelEnergy, 1, LQR_ER_BRIGHTNESS, nullptr)
                != LQR_OK)
         return false;
