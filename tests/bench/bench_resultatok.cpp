@@ -104,13 +104,15 @@ double okToResult(const Picture &p, const QSize &target, double wait)
     return seconds(timer.nsecsElapsed());
 }
 
-// The preview's first frame and then width steps of 10 pixels, while the
-// background carves the target.
-void previewWhileCarving(const Picture &p, const QSize &target, double &first, double &step,
-                         double &heightChange)
+// The preview's first frame of the target, then five width steps of 10
+// pixels, then a height 100 pixels less, while the background carves the
+// target.
+void previewWhileCarving(const Picture &p, const QSize &target, bool carving, double &first,
+                         double &step, double &heightChange)
 {
     BackgroundResizer background;
-    background.request({p.image, p.important, p.unimportant, p.bounds, target});
+    if (carving)
+        background.request({p.image, p.important, p.unimportant, p.bounds, target});
     PreviewWorker preview;
     QEventLoop loop;
     QObject::connect(&preview, &PreviewWorker::previewReady, &loop, &QEventLoop::quit);
@@ -131,11 +133,11 @@ void previewWhileCarving(const Picture &p, const QSize &target, double &first, d
         loop.exec();
         return seconds(timer.nsecsElapsed());
     };
-    first = frame(QSize(target.width(), p.image.height()));
+    first = frame(target);
     step = 0;
     for (int i = 1; i <= 5; ++i)
-        step = qMax(step, frame(QSize(target.width() + 10 * i, p.image.height())));
-    heightChange = frame(target);
+        step = qMax(step, frame(QSize(target.width() - 10 * i, target.height())));
+    heightChange = frame(QSize(target.width() - 50, target.height() - 100));
     background.stop();
 }
 
@@ -145,7 +147,7 @@ int dialogOpen(const QString &path, const QSize &target)
 {
     const Picture p = picture(QImage(path));
     double first = 0, step = 0, height = 0;
-    previewWhileCarving(p, target, first, step, height);
+    previewWhileCarving(p, target, true, first, step, height);
     BackgroundResizer background;
     background.request({p.image, p.important, p.unimportant, p.bounds, target});
     background.waitUntilIdle();
@@ -191,19 +193,24 @@ int main(int argc, char *argv[])
     if (argc > 2)
         targets = {parseSize(QString::fromLocal8Bit(argv[2]))};
     for (const QSize &target : qAsConst(targets)) {
-        const double full = plainResize(p, target);
-        std::printf("\n%dx%d: F (nothing in the background) %.1f s\n", target.width(),
-                    target.height(), full);
+        std::printf("\n%dx%d\n", target.width(), target.height());
+        // The machine's speed drifts: each OK is paired with a plain resize just before it.
         for (const double part : {0.0, 0.25, 0.5, 1.0}) {
-            std::printf("  OK at %.2f F (%.1f s): result after %.2f s\n", part, part * full,
-                        okToResult(p, target, part * full));
+            const double full = plainResize(p, target);
+            const double wait = part * full;
+            const double result = okToResult(p, target, wait);
+            std::printf("  F %.1f s; OK at %.2f F (%.1f s): result after %.2f s, goal %.2f s\n",
+                        full, part, wait, result, part >= 1 ? 1.0 : full - wait + 1.0);
             std::fflush(stdout);
         }
-        double first = 0, step = 0, height = 0;
-        previewWhileCarving(p, target, first, step, height);
-        std::printf("  preview while the background carves: first %.0f ms, width steps up to "
-                    "%.0f ms, height change %.0f ms\n",
-                    first * 1000, step * 1000, height * 1000);
+        for (const bool carving : {false, true}) {
+            double first = 0, step = 0, height = 0;
+            previewWhileCarving(p, target, carving, first, step, height);
+            std::printf("  preview %s: first %.0f ms, width steps up to %.0f ms, height change "
+                        "%.0f ms\n",
+                        carving ? "while the background carves" : "alone", first * 1000,
+                        step * 1000, height * 1000);
+        }
 
         const QString size = QString("%1x%2").arg(target.width()).arg(target.height());
         const double ours = peakMemory(resizer, {"-s", size, "--overwrite", "-o",
