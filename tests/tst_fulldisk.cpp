@@ -120,7 +120,6 @@ void FullDiskTest::edit(const QString &kind, QStringList *messages)
         marks.settle();
         canvas->pushEdit(new ReplaceMarksCommand(canvas, marks));
     } else if (kind == "resize") {
-        QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
         answerModal<ResizeDlg>([](ResizeDlg *dialog) {
             dialog->widthSpin->setValue(120);
             dialog->heightSpin->setValue(100);
@@ -130,7 +129,6 @@ void FullDiskTest::edit(const QString &kind, QStringList *messages)
         inside(window).resizeAct()->trigger();
         QTRY_VERIFY(canvas->isEnabled());
     } else if (kind == "removal") {
-        QSignalSpy finished(inside(window).removalWorker(), SIGNAL(removalFinished(RemovalResult)));
         answerRemoval("horizontal", false);
         answerMessage("OK", messages);
         inside(window).removeAct()->trigger();

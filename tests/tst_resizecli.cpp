@@ -21,7 +21,6 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QSignalSpy>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -739,7 +738,7 @@ void ResizeCliTest::facesSameAsApplication()
     window.loadFile(path("photo.jpg"));
     ScribbleArea *canvas = inside(window).canvas();
     QVERIFY(canvas->image());
-    QSignalSpy found(inside(window).faceWorker(), SIGNAL(headsFound(QVector<QPolygon>)));
+    SignalRecorder found(inside(window).faceWorker(), &FaceWorker::headsFound);
     inside(window).markFacesAct()->trigger();
     QVERIFY(found.count() || found.wait(60000));
     QTRY_VERIFY(canvas->isEnabled());
@@ -749,7 +748,7 @@ void ResizeCliTest::facesSameAsApplication()
         dialog->widthSpin->setValue(240);
         dialog->accept();
     });
-    QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
+    SignalRecorder finished(inside(window).resizeThread());
     inside(window).resizeAct()->trigger();
     QVERIFY(finished.count() || finished.wait(60000));
     QTRY_VERIFY(canvas->isEnabled());
