@@ -66,7 +66,11 @@ void MainWindow::headsFound(const QVector<QPolygon> &heads)
             // closing it does not ask to save them.
             if (facesOnOpen)
                 canvas->undoStack()->setClean();
-            statusBar()->showMessage(tr("Marked %n faces.", nullptr, heads.size()), messageTime);
+            // English has no catalogue to give one face its singular.
+            statusBar()->showMessage(heads.size() == 1
+                                         ? tr("Marked 1 face.")
+                                         : tr("Marked %n faces.", nullptr, heads.size()),
+                                     messageTime);
         }
     }
     updateActions();

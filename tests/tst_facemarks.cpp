@@ -14,6 +14,7 @@
 #include "resizethread.h"
 #include "scribblearea.h"
 #include "settingsdlg.h"
+#include "signalrecorder.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -68,6 +69,7 @@ private slots:
     void actionSitsBesideRemoveMarked();
     void marksEachHeadInOneStep();
     void noFacesLeavesTheHistory();
+    void oneFaceIsNamedSingly();
     void offWithoutImageAndWhileResizing();
     void searchFreezesTheDocumentAndEscapeDropsIt();
     void preferenceMarksFacesOnOpen();
@@ -96,7 +98,7 @@ void FaceMarksTest::cleanup()
 
 void FaceMarksTest::markFaces()
 {
-    QSignalSpy found(inside(window).faceWorker(), SIGNAL(headsFound(QVector<QPolygon>)));
+    SignalRecorder found(inside(window).faceWorker(), &FaceWorker::headsFound);
     inside(window).markFacesAct()->trigger();
     QVERIFY(found.count() || found.wait(60000));
     QTRY_VERIFY(canvas->isEnabled());
@@ -150,6 +152,19 @@ void FaceMarksTest::marksEachHeadInOneStep()
     compareMarks(marksOf(canvas), after);
 }
 
+void FaceMarksTest::oneFaceIsNamedSingly()
+{
+    const LabelledPhoto couple = couplePhoto();
+    const QImage photo(facesDataPath(couple.name));
+    const QRect face = couple.faces.first();
+    const QRect around =
+        face.adjusted(-face.width(), -face.height(), face.width(), face.height()) & photo.rect();
+    QVERIFY(!around.intersects(couple.faces.last()));
+    inside(window).installImage(new QImage(photo.copy(around)));
+    markFaces();
+    QCOMPARE(window->statusBar()->currentMessage(), QString("Marked 1 face."));
+}
+
 void FaceMarksTest::noFacesLeavesTheHistory()
 {
     QImage flat(400, 300, QImage::Format_RGB32);
@@ -172,7 +187,7 @@ void FaceMarksTest::offWithoutImageAndWhileResizing()
         dialog->widthSpin->setValue(200);
         dialog->accept();
     });
-    QSignalSpy finished(inside(window).resizeThread(), SIGNAL(finished()));
+    SignalRecorder finished(inside(window).resizeThread());
     inside(window).resizeAct()->trigger();
     QVERIFY(!markFaces->isEnabled());
     QVERIFY(finished.count() || finished.wait(60000));
@@ -190,7 +205,7 @@ void FaceMarksTest::offWithoutImageAndWhileResizing()
 void FaceMarksTest::searchFreezesTheDocumentAndEscapeDropsIt()
 {
     window->loadFile(facesDataPath(couplePhoto().name));
-    QSignalSpy found(inside(window).faceWorker(), SIGNAL(headsFound(QVector<QPolygon>)));
+    SignalRecorder found(inside(window).faceWorker(), &FaceWorker::headsFound);
     inside(window).markFacesAct()->trigger();
     QProgressDialog *busy = inside(window).progressDialog();
     QVERIFY(busy->isVisible());
@@ -230,7 +245,7 @@ void FaceMarksTest::preferenceMarksFacesOnOpen()
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     canvas = inside(window).canvas();
 
-    QSignalSpy found(inside(window).faceWorker(), SIGNAL(headsFound(QVector<QPolygon>)));
+    SignalRecorder found(inside(window).faceWorker(), &FaceWorker::headsFound);
     window->loadFile(facesDataPath(couplePhoto().name));
     QVERIFY(found.count() || found.wait(60000));
     QTRY_VERIFY(canvas->isEnabled());

@@ -389,6 +389,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>No faces found.</source>
         <translation>Keine Gesichter gefunden.</translation>
     </message>
+    <message>
+        <source>Marked 1 face.</source>
+        <translation>1 Gesicht markiert.</translation>
+    </message>
     <message numerus="yes">
         <source>Marked %n faces.</source>
         <translation>

@@ -389,6 +389,10 @@ Do you want to save your changes?</source>
         <source>No faces found.</source>
         <translation>No se encontraron caras.</translation>
     </message>
+    <message>
+        <source>Marked 1 face.</source>
+        <translation>Se marcó 1 cara.</translation>
+    </message>
     <message numerus="yes">
         <source>Marked %n faces.</source>
         <translation>

@@ -389,6 +389,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <source>No faces found.</source>
         <translation>Aucun visage trouvé.</translation>
     </message>
+    <message>
+        <source>Marked 1 face.</source>
+        <translation>1 visage marqué.</translation>
+    </message>
     <message numerus="yes">
         <source>Marked %n faces.</source>
         <translation>

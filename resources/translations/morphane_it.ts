@@ -389,6 +389,10 @@ Salvare le modifiche?</translation>
         <source>No faces found.</source>
         <translation>Nessun volto trovato.</translation>
     </message>
+    <message>
+        <source>Marked 1 face.</source>
+        <translation>Contrassegnato 1 volto.</translation>
+    </message>
     <message numerus="yes">
         <source>Marked %n faces.</source>
         <translation>

@@ -389,6 +389,10 @@ Do you want to save your changes?</source>
         <source>No faces found.</source>
         <translation>顔が見つかりませんでした。</translation>
     </message>
+    <message>
+        <source>Marked 1 face.</source>
+        <translation>1 個の顔をマークしました。</translation>
+    </message>
     <message numerus="yes">
         <source>Marked %n faces.</source>
         <translation>

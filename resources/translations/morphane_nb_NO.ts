@@ -389,6 +389,10 @@ Vil du lagre endringene?</translation>
         <source>No faces found.</source>
         <translation>Fant ingen ansikter.</translation>
     </message>
+    <message>
+        <source>Marked 1 face.</source>
+        <translation>Markerte 1 ansikt.</translation>
+    </message>
     <message numerus="yes">
         <source>Marked %n faces.</source>
         <translation>

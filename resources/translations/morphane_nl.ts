@@ -389,6 +389,10 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>No faces found.</source>
         <translation>Geen gezichten gevonden.</translation>
     </message>
+    <message>
+        <source>Marked 1 face.</source>
+        <translation>1 gezicht gemarkeerd.</translation>
+    </message>
     <message numerus="yes">
         <source>Marked %n faces.</source>
         <translation>

@@ -389,6 +389,10 @@ Czy chcesz zapisać zmiany?</translation>
         <source>No faces found.</source>
         <translation>Nie znaleziono twarzy.</translation>
     </message>
+    <message>
+        <source>Marked 1 face.</source>
+        <translation>Zaznaczono 1 twarz.</translation>
+    </message>
     <message numerus="yes">
         <source>Marked %n faces.</source>
         <translation>

@@ -389,6 +389,10 @@ Deseja salvar as alterações?</translation>
         <source>No faces found.</source>
         <translation>Nenhum rosto encontrado.</translation>
     </message>
+    <message>
+        <source>Marked 1 face.</source>
+        <translation>1 rosto marcado.</translation>
+    </message>
     <message numerus="yes">
         <source>Marked %n faces.</source>
         <translation>

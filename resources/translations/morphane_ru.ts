@@ -389,6 +389,10 @@ Do you want to save your changes?</source>
         <source>No faces found.</source>
         <translation>Лица не найдены.</translation>
     </message>
+    <message>
+        <source>Marked 1 face.</source>
+        <translation>Отмечено 1 лицо.</translation>
+    </message>
     <message numerus="yes">
         <source>Marked %n faces.</source>
         <translation>
