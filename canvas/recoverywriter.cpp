@@ -10,41 +10,41 @@ RecoveryWriter::RecoveryWriter(const QString &folder, QObject *parent)
 RecoveryWriter::~RecoveryWriter()
 {
     {
-        QMutexLocker locker(&mutex);
+        const std::lock_guard<std::mutex> locker(mutex);
         stopping = true;
-        changed.wakeAll();
+        changed.notify_all();
     }
     wait();
 }
 
 void RecoveryWriter::keep(const RecoveryState &state)
 {
-    QMutexLocker locker(&mutex);
+    const std::lock_guard<std::mutex> locker(mutex);
     waiting = state;
-    changed.wakeAll();
+    changed.notify_all();
 }
 
 void RecoveryWriter::discard()
 {
-    QMutexLocker locker(&mutex);
+    const std::lock_guard<std::mutex> locker(mutex);
     waiting.reset();
     clearWaiting = true;
-    changed.wakeAll();
+    changed.notify_all();
 }
 
 void RecoveryWriter::waitUntilWritten()
 {
-    QMutexLocker locker(&mutex);
+    std::unique_lock<std::mutex> locker(mutex);
     while (busy || waiting || clearWaiting)
-        changed.wait(&mutex);
+        changed.wait(locker);
 }
 
 void RecoveryWriter::run()
 {
-    QMutexLocker locker(&mutex);
+    std::unique_lock<std::mutex> locker(mutex);
     for (;;) {
         while (!stopping && !waiting && !clearWaiting)
-            changed.wait(&mutex);
+            changed.wait(locker);
         if (stopping)
             return;
         const bool clearing = clearWaiting;
@@ -57,8 +57,8 @@ void RecoveryWriter::run()
             folder.clear();
         if (state)
             folder.write(*state);
-        locker.relock();
+        locker.lock();
         busy = false;
-        changed.wakeAll();
+        changed.notify_all();
     }
 }

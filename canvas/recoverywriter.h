@@ -3,10 +3,10 @@
 
 #include "recoveryfolder.h"
 
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 
 // Keeps a document recoverable without holding up the window: each state
@@ -34,8 +34,9 @@ protected:
 
 private:
     RecoveryFolder folder;
-    QMutex mutex;
-    QWaitCondition changed;
+    // The standard library's locks: ThreadSanitizer sees through them.
+    std::mutex mutex;
+    std::condition_variable changed;
     std::optional<RecoveryState> waiting;
     bool clearWaiting = false;
     bool busy = false;

@@ -2,6 +2,7 @@
 
 #include "liquidresizer.h"
 
+#include <chrono>
 #include <memory>
 
 #include <unistd.h>
@@ -38,7 +39,7 @@ qint64 BackgroundResizer::defaultBudget()
 
 void BackgroundResizer::request(const Job &job)
 {
-    const QMutexLocker locker(&mutex);
+    const std::lock_guard<std::mutex> locker(mutex);
     if (job.image.cacheKey() == latestImage && job.target == latestTarget)
         return;
     carvingCancel.request();
@@ -53,7 +54,7 @@ void BackgroundResizer::request(const Job &job)
 
 void BackgroundResizer::stop()
 {
-    const QMutexLocker locker(&mutex);
+    const std::lock_guard<std::mutex> locker(mutex);
     carvingCancel.request();
     pending = Job();
     latestImage = 0;
@@ -61,12 +62,12 @@ void BackgroundResizer::stop()
     ++latestSerial;
     latestDone = true;
     result = QImage();
-    done.wakeAll();
+    done.notify_all();
 }
 
 bool BackgroundResizer::serves(const QImage &image, const QSize &target) const
 {
-    const QMutexLocker locker(&mutex);
+    const std::lock_guard<std::mutex> locker(mutex);
     return latestImage == image.cacheKey() && latestTarget == target
            && (!latestDone || !result.isNull());
 }
@@ -78,14 +79,14 @@ int BackgroundResizer::percentDone() const
 
 QImage *BackgroundResizer::takeResult(const CarvingCancel &cancel)
 {
-    const QMutexLocker locker(&mutex);
+    std::unique_lock<std::mutex> locker(mutex);
     while (!latestDone) {
         if (cancel.isRequested()) {
             carvingCancel.request();
             return nullptr;
         }
         // The cancel raises a flag only: look at it now and then.
-        done.wait(&mutex, 50);
+        done.wait_for(locker, std::chrono::milliseconds(50));
     }
     if (result.isNull())
         return nullptr;
@@ -118,7 +119,7 @@ void BackgroundResizer::carve()
 
     QImage image;
     {
-        const QMutexLocker locker(&mutex);
+        const std::lock_guard<std::mutex> locker(mutex);
         // A newer job, or a stop, has made this one stale.
         if (jobSerial != latestSerial)
             return;
@@ -126,7 +127,7 @@ void BackgroundResizer::carve()
             result = *carved;
         latestDone = true;
         image = result;
-        done.wakeAll();
+        done.notify_all();
     }
     if (!image.isNull())
         emit resized(target, image);

@@ -6,9 +6,9 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
 
 // The thread that resizes the document at full size while the resize
 // dialog is open, so that the result is ready, or under way, when the user
@@ -76,7 +76,7 @@ private:
     quint64 latestSerial = 0;
     bool latestDone = true;
     QImage result;
-    QWaitCondition done;
+    std::condition_variable done;
 
     // The thread's own.
     Job job;

@@ -1,6 +1,6 @@
 #include "carvingworker.h"
 
-#include <QDeadlineTimer>
+#include <chrono>
 
 CarvingWorker::CarvingWorker(QThread::Priority priority, QObject *parent)
     : QThread(parent), priority(priority)
@@ -15,37 +15,36 @@ CarvingWorker::~CarvingWorker()
 void CarvingWorker::quitAndJoin()
 {
     {
-        const QMutexLocker locker(&mutex);
+        const std::lock_guard<std::mutex> locker(mutex);
         quitting = true;
         carvingCancel.request();
-        wake.wakeOne();
+        wake.notify_one();
     }
     wait();
 }
 
 void CarvingWorker::cancel()
 {
-    const QMutexLocker locker(&mutex);
+    const std::lock_guard<std::mutex> locker(mutex);
     carvingCancel.request();
     cancelWaiting = waiting;
 }
 
 bool CarvingWorker::isIdle() const
 {
-    const QMutexLocker locker(&mutex);
+    const std::lock_guard<std::mutex> locker(mutex);
     return !waiting && !carving;
 }
 
 bool CarvingWorker::waitUntilIdle(unsigned long msecs)
 {
-    const QDeadlineTimer deadline = msecs == ULONG_MAX ? QDeadlineTimer(QDeadlineTimer::Forever)
-                                                       : QDeadlineTimer(qint64(msecs));
-    const QMutexLocker locker(&mutex);
-    while (waiting || carving) {
-        if (!idle.wait(&mutex, deadline))
-            return false;
+    std::unique_lock<std::mutex> locker(mutex);
+    const auto isIdleNow = [this] { return !waiting && !carving; };
+    if (msecs == ULONG_MAX) {
+        idle.wait(locker, isIdleNow);
+        return true;
     }
-    return true;
+    return idle.wait_for(locker, std::chrono::milliseconds(msecs), isIdleNow);
 }
 
 void CarvingWorker::requestPosted()
@@ -53,7 +52,7 @@ void CarvingWorker::requestPosted()
     waiting = true;
     cancelWaiting = false;
     if (isRunning())
-        wake.wakeOne();
+        wake.notify_one();
     else
         start(priority);
 }
@@ -72,12 +71,11 @@ void CarvingWorker::run()
 {
     forever {
         {
-            QMutexLocker locker(&mutex);
+            std::unique_lock<std::mutex> locker(mutex);
             carving = false;
             if (!waiting)
-                idle.wakeAll();
-            while (!quitting && !waiting)
-                wake.wait(&mutex);
+                idle.notify_all();
+            wake.wait(locker, [this] { return quitting || waiting; });
             if (quitting)
                 return;
             waiting = false;

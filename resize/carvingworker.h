@@ -3,11 +3,11 @@
 
 #include "carvingcancel.h"
 
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <climits>
+#include <condition_variable>
+#include <mutex>
 
 // The shape every carving thread of the program shares, after Qt's
 // Mandelbrot example: requests come by value from any thread and the latest
@@ -56,8 +56,9 @@ protected:
     // stopping when carvingCancel says so.
     virtual void carve() = 0;
 
-    // Guards the derived class's requests and the state below.
-    mutable QMutex mutex;
+    // Guards the derived class's requests and the state below. The standard
+    // library's locks rather than Qt's: ThreadSanitizer sees through them.
+    mutable std::mutex mutex;
     // Raised for the carving in progress; reset when the next one begins.
     CarvingCancel carvingCancel;
 
@@ -65,8 +66,8 @@ private:
     void run() override;
 
     const QThread::Priority priority;
-    QWaitCondition wake;
-    QWaitCondition idle;
+    std::condition_variable wake;
+    std::condition_variable idle;
     bool waiting = false;
     bool carving = false;
     bool cancelWaiting = false;

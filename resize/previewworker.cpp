@@ -13,7 +13,7 @@ PreviewWorker::~PreviewWorker()
 
 void PreviewWorker::request(const PreviewRequest &request)
 {
-    const QMutexLocker locker(&mutex);
+    const std::lock_guard<std::mutex> locker(mutex);
     pending = request;
     hasPending = true;
     if (passRunning && !running.servesNext(request.target))
@@ -23,7 +23,7 @@ void PreviewWorker::request(const PreviewRequest &request)
 
 void PreviewWorker::stop()
 {
-    const QMutexLocker locker(&mutex);
+    const std::lock_guard<std::mutex> locker(mutex);
     // Lets go of the document's images too.
     pending = PreviewRequest();
     hasPending = false;
@@ -45,7 +45,7 @@ void PreviewWorker::takeRequest()
 void PreviewWorker::announce(const PreviewPass &pass)
 {
     {
-        const QMutexLocker locker(&mutex);
+        const std::lock_guard<std::mutex> locker(mutex);
         running = pass;
         passRunning = true;
         if (dropCarvers || isQuitting() || (hasPending && !pass.servesNext(pending.target)))
@@ -65,7 +65,7 @@ void PreviewWorker::carve()
     const PreviewFrame frame = previewCarver.render(job, carvingCancel, announce);
     job = PreviewRequest();
     {
-        const QMutexLocker locker(&mutex);
+        const std::lock_guard<std::mutex> locker(mutex);
         passRunning = false;
         // A cancelled carve has no frame, and a newer request makes this
         // one stale.

@@ -15,7 +15,7 @@ RemovalWorker::~RemovalWorker()
 
 void RemovalWorker::start(const RemovalJob &job)
 {
-    const QMutexLocker locker(&mutex);
+    const std::lock_guard<std::mutex> locker(mutex);
     pending = job;
     requestPosted();
 }
