@@ -17,19 +17,12 @@
 
 #include <type_traits>
 
-#if defined(__SANITIZE_THREAD__)
-#define MORPHANE_TSAN_HANDOVER 1
-extern "C" void __tsan_acquire(void *address);
-extern "C" void __tsan_release(void *address);
-#endif
-
 class SignalRecorder : public QObject, public QList<QVariantList>
 {
 public:
     template <typename Sender, typename Owner, typename... Arguments>
     SignalRecorder(const Sender *sender, void (Owner::*signal)(Arguments...))
     {
-        announceOnEmittingThread(sender, signal);
         connect(sender, signal, this, [this](Arguments... arguments) {
             record(QVariantList{QVariant::fromValue(std::decay_t<Arguments>(arguments))...});
         }, Qt::QueuedConnection);
@@ -39,7 +32,6 @@ public:
     // has no place in the record).
     explicit SignalRecorder(const QThread *thread)
     {
-        announceOnEmittingThread(thread, &QThread::finished);
         connect(thread, &QThread::finished, this, [this] { record({}); }, Qt::QueuedConnection);
     }
 
@@ -51,25 +43,8 @@ public:
     }
 
 private:
-    // ThreadSanitizer does not see the hand-over through Qt's event queue
-    // (Qt's own locking is not instrumented): the emitting thread releases
-    // at the emission, the recorder acquires when it records.
-    template <typename Sender, typename Signal>
-    void announceOnEmittingThread(const Sender *sender, Signal signal)
-    {
-#ifdef MORPHANE_TSAN_HANDOVER
-        connect(sender, signal, this, [this] { __tsan_release(this); }, Qt::DirectConnection);
-#else
-        Q_UNUSED(sender)
-        Q_UNUSED(signal)
-#endif
-    }
-
     void record(const QVariantList &arguments)
     {
-#ifdef MORPHANE_TSAN_HANDOVER
-        __tsan_acquire(this);
-#endif
         append(arguments);
     }
 };

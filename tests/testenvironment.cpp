@@ -1,5 +1,7 @@
 #include "testenvironment.h"
 
+#include "threadhandover.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -22,6 +24,7 @@ int runWindowFreeTest(int argc, char *argv[], QObject *testObject)
     TestEnvironment environment;
     QCoreApplication app(argc, argv);
     TestEnvironment::nameApplication();
+    ThreadHandOver::install();
     return QTest::qExec(testObject, argc, argv);
 }
 

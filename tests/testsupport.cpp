@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "historyfolder.h"
+#include "threadhandover.h"
 
 int runMorphaneTest(int argc, char *argv[], QObject *testObject)
 {
@@ -10,6 +11,7 @@ int runMorphaneTest(int argc, char *argv[], QObject *testObject)
     TestEnvironment environment;
     Application app(argc, argv);
     TestEnvironment::nameApplication();
+    ThreadHandOver::install();
     // The undo history's folder, as the program makes it.
     HistoryFolder history;
     return QTest::qExec(testObject, argc, argv);
