@@ -24,15 +24,17 @@ struct QSignalSpyCallbackSet
 };
 void qt_register_signal_spy_callbacks(QSignalSpyCallbackSet *callbacks);
 
+extern "C" void __tsan_acquire(void *address);
+extern "C" void __tsan_release(void *address);
+extern "C" void AnnotateIgnoreSyncBegin(const char *file, int line);
+extern "C" void AnnotateIgnoreSyncEnd(const char *file, int line);
+
 namespace {
 
-// Held by a thread other than the main one while it emits: the queued
-// call's arguments are copied and posted under it. The main thread takes it
-// before it delivers a queued call and after a thread it waited for ended,
-// so ThreadSanitizer sees the order Qt's own locks give. The main thread
-// never holds it while it emits, since its slots may wait for a worker that
-// is about to emit.
+// A thread other than the main one emits under this lock and releases what
+// it did, the queued call's copied arguments included, before it lets go.
 std::recursive_mutex emitting;
+char handOver;
 
 bool onMainThread()
 {
@@ -47,13 +49,25 @@ void emissionBegins(QObject *, int, void **)
 
 void emissionEnds(QObject *, int)
 {
-    if (!onMainThread())
+    if (!onMainThread()) {
+        __tsan_release(&handOver);
         emitting.unlock();
+    }
 }
 
+// The main thread waits for an emission half-way through to end, without
+// that wait ordering anything either way, and takes what the emissions
+// released: the order runs from the worker to the main thread only, so a
+// race of the main thread's with a worker's later access is still seen.
+// The main thread never takes the lock while it emits, since its slots may
+// wait for a worker that is about to emit.
 void handedOver()
 {
-    const std::lock_guard<std::recursive_mutex> passage(emitting);
+    AnnotateIgnoreSyncBegin(__FILE__, __LINE__);
+    emitting.lock();
+    emitting.unlock();
+    AnnotateIgnoreSyncEnd(__FILE__, __LINE__);
+    __tsan_acquire(&handOver);
 }
 
 QSignalSpyCallbackSet callbacks{emissionBegins, nullptr, emissionEnds, nullptr};

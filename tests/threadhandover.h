@@ -7,10 +7,10 @@
 // queued signal with its result and the main thread reads the result in the
 // slot, or a thread ends and another returns from QThread::wait() and reads
 // what it left; the locks between them lie in Qt's uninstrumented code. In
-// a ThreadSanitizer build, install() shows both through a lock it sees:
-// another thread emits under it, and the main thread passes through it
-// before it delivers a queued call and when QThread::wait() returns. Only
-// real races are then reported. Elsewhere it does nothing.
+// a ThreadSanitizer build, install() tells it: another thread's emission
+// releases, and the main thread acquires before it delivers a queued call
+// and when QThread::wait() returns. Only real races are then reported.
+// Elsewhere it does nothing.
 class ThreadHandOver : public QObject
 {
 public:
