@@ -3,7 +3,11 @@
 #include <QBoxLayout>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QRect>
+#include <QSpacerItem>
 
 namespace {
 
@@ -15,16 +19,31 @@ const int TitleBarRoom = 120;
 
 void setFixedDialogLayout(QDialog *dialog, QLayout *layout)
 {
-    // A window manager cuts a title wider than its bar (in bold, as most
-    // draw it), and a fixed-size dialog cannot be widened by the user.
-    if (auto *box = qobject_cast<QBoxLayout *>(layout)) {
-        QFont titleFont = dialog->font();
-        titleFont.setBold(true);
-        box->addStrut(QFontMetrics(titleFont).horizontalAdvance(dialog->windowTitle()) + TitleBarRoom);
-    }
+    // A window manager cuts a title wider than its bar, and a fixed-size
+    // dialog cannot be widened by the user.
+    if (auto *box = qobject_cast<QBoxLayout *>(layout))
+        box->addStrut(titleBarWidth(dialog, dialog->windowTitle()));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     dialog->setLayout(layout);
     dialog->setWindowFlags(dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+}
+
+int titleBarWidth(const QDialog *dialog, const QString &title)
+{
+    QFont titleFont = dialog->font();
+    titleFont.setBold(true);
+    return QFontMetrics(titleFont).horizontalAdvance(title) + TitleBarRoom;
+}
+
+void fitTitle(QMessageBox *box)
+{
+    const QString title = box->windowTitle().isEmpty() ? QGuiApplication::applicationDisplayName()
+                                                       : box->windowTitle();
+    // A message box sizes itself to its layout: a spacer across it widens it.
+    auto *grid = qobject_cast<QGridLayout *>(box->layout());
+    if (grid)
+        grid->addItem(new QSpacerItem(titleBarWidth(box, title), 0), grid->rowCount(), 0, 1,
+                      grid->columnCount());
 }
 
 QPoint placeBeside(const QRect &area, const QRect &bounds, const QSize &size)

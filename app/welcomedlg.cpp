@@ -84,7 +84,9 @@ void WelcomeDlg::subscribe()
     const QString locale = storedLocaleName();
     const QString email = emailEdit->text();
     if (email.isEmpty()) {
-        QMessageBox::information(this, QString(), tr("Empty email"));
+        QMessageBox box(QMessageBox::Information, QString(), tr("Empty email"), QMessageBox::Ok, this);
+        fitTitle(&box);
+        box.exec();
         return;
     }
 

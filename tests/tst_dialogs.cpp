@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -306,10 +307,12 @@ void DialogsTest::subscribeEmpty()
     QString title = "unset";
     QString text;
     int buttons = 0;
+    int width = 0;
     answerModal<QMessageBox>([&](QMessageBox *box) {
         title = box->windowTitle();
         text = box->text();
         buttons = box->buttons().size();
+        width = box->width();
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     QTest::mouseClick(buttonWithText(&dialog, "Subscribe"), Qt::LeftButton);
@@ -317,6 +320,11 @@ void DialogsTest::subscribeEmpty()
     QCOMPARE(text, QString("Empty email"));
     QCOMPARE(title, QString());
     QCOMPARE(buttons, 1);
+    // Wide enough for the program's name in the title bar a window manager gives it.
+    QFont titleFont = dialog.font();
+    titleFont.setBold(true);
+    QVERIFY2(width >= QFontMetrics(titleFont).horizontalAdvance("Morphane") + 120,
+             qPrintable(QString::number(width)));
     QVERIFY(browser->urls.isEmpty());
 }
 
