@@ -234,6 +234,8 @@ void PreviewTest::widthStepsShareOneCarver()
     QVERIFY(scale < 0.9);
     const QSize proxy(qRound(size.width() * scale), qRound(size.height() * scale));
     SignalRecorder carvers(inside(window).previewWorker(), &PreviewWorker::carverCreated);
+    // The proxy's frames only: no full-size result may take their place.
+    inside(window).backgroundBudget() = 0;
 
     inDialog([&](ResizeDlg *dialog) {
         for (int width : {1560, 1520, 1480, 1440, 1400, 1540}) {
