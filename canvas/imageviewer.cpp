@@ -118,9 +118,12 @@ float ImageViewer::shownZoom() const
 
 void ImageViewer::reportShownZoom()
 {
-    if (!documentImage)
-        return;
-    const float shown = shownZoom();
+    if (documentImage)
+        reportShownZoom(shownZoom());
+}
+
+void ImageViewer::reportShownZoom(float shown)
+{
     if (shown != reportedZoom) {
         reportedZoom = shown;
         emit shownZoomChanged(shown);
@@ -203,12 +206,12 @@ void ImageViewer::paintEvent(QPaintEvent *)
         const bool moved = placement.zoom != zoom
                            || placement.rect.topLeft() != QPointF(int(o.x()), int(o.y()));
         paintPicture(painter, previewPicture, size, placement, centred || moved);
+        // Scrolling or a resize of the window may have changed where it fits.
+        reportShownZoom(placement.zoom);
     } else {
         paintPicture(painter, *documentImage, size, {QRectF(imageOrigin(), QSizeF(size) * zoom), zoom},
                      centred);
     }
-    // Scrolling or a resize of the window may have changed where a preview fits.
-    reportShownZoom();
 }
 
 void ImageViewer::paintPicture(QPainter &painter, const QImage &picture, const QSize &size,

@@ -74,6 +74,7 @@ private:
     void paintPicture(QPainter &painter, const QImage &picture, const QSize &size,
                       const PreviewPlacement &placement, bool framed) const;
     void reportShownZoom();
+    void reportShownZoom(float shown);
 
     float zoom;
     QImage *documentImage;
