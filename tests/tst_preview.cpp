@@ -2,6 +2,7 @@
 #include "windowfixture.h"
 
 #include "dialoglayout.h"
+#include "documentsnapshot.h"
 #include "draggablescrollarea.h"
 #include "mainwindow.h"
 #include "mainwindowtestaccess.h"
@@ -43,38 +44,6 @@ bool isMarkedBand(QRgb pixel)
 {
     return qRed(pixel) > 230 && qGreen(pixel) < 30 && qBlue(pixel) > 80 && qBlue(pixel) < 130;
 }
-
-// Everything a preview must leave as it was.
-struct Document
-{
-    QImage image;
-    QImage important;
-    QImage unimportant;
-    int undoCount;
-    bool modified;
-    QString title;
-
-    explicit Document(MainWindow *window)
-        : image(*inside(window).canvas()->image()),
-          important(*inside(window).canvas()->layer(ScribbleArea::Important)),
-          unimportant(*inside(window).canvas()->layer(ScribbleArea::Unimportant)),
-          undoCount(inside(window).canvas()->undoStack()->count()),
-          modified(window->isWindowModified()),
-          title(window->windowTitle())
-    {
-        // Deep copies: the document's own images must not share with these.
-        image.detach();
-        important.detach();
-        unimportant.detach();
-    }
-
-    bool operator==(const Document &other) const
-    {
-        return image == other.image && important == other.important
-               && unimportant == other.unimportant && undoCount == other.undoCount
-               && modified == other.modified && title == other.title;
-    }
-};
 
 } // namespace
 
@@ -193,7 +162,7 @@ void PreviewTest::previewLeavesTheDocument()
     QPainter(canvas->layer(ScribbleArea::Important)).fillRect(100, 100, 40, 40, Qt::green);
     canvas->setBounds(ScribbleArea::Important, QRect(100, 100, 40, 40));
     window->setWindowModified(modified);
-    const Document before(window);
+    const DocumentSnapshot before(window);
     const QImage shown = canvas->grab().toImage();
 
     inDialog([&](ResizeDlg *dialog) {
@@ -203,7 +172,7 @@ void PreviewTest::previewLeavesTheDocument()
         QVERIFY(waitForPreview(QSize(330, 280)));
         // The full-detail result may have followed the proxy's already.
         QVERIFY(window->statusBar()->currentMessage().startsWith("Preview: 330 x 280"));
-        QVERIFY(Document(window) == before);
+        QVERIFY(DocumentSnapshot(window) == before);
         if (how == "cancel")
             dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
         else if (how == "escape")
@@ -214,7 +183,7 @@ void PreviewTest::previewLeavesTheDocument()
     });
 
     QVERIFY(!canvas->hasPreview());
-    QVERIFY(Document(window) == before);
+    QVERIFY(DocumentSnapshot(window) == before);
     QCOMPARE(window->statusBar()->currentMessage(), QString());
     QCOMPARE(canvas->grab().toImage(), shown);
     QVERIFY(inside(window).resizeAct()->isEnabled());

@@ -2,6 +2,7 @@
 
 #include "backgroundresizer.h"
 #include "carvingcancel.h"
+#include "documentsnapshot.h"
 #include "liquidresizer.h"
 #include "mainwindow.h"
 #include "mainwindowtestaccess.h"
@@ -35,32 +36,6 @@ LqrRetVal ignoreProgress(gdouble)
 {
     return LQR_OK;
 }
-
-// What a resize may change, read back deeply.
-struct Document
-{
-    QImage image;
-    QImage important;
-    QImage unimportant;
-    int undoCount;
-    bool modified;
-
-    explicit Document(MainWindow *window)
-        : image(inside(window).canvas()->image()->copy()),
-          important(inside(window).canvas()->layer(ScribbleArea::Important)->copy()),
-          unimportant(inside(window).canvas()->layer(ScribbleArea::Unimportant)->copy()),
-          undoCount(inside(window).canvas()->undoStack()->count()),
-          modified(window->isWindowModified())
-    {
-    }
-
-    bool operator==(const Document &other) const
-    {
-        return image == other.image && important == other.important
-               && unimportant == other.unimportant && undoCount == other.undoCount
-               && modified == other.modified;
-    }
-};
 
 } // namespace
 
@@ -229,7 +204,7 @@ void ResultAtOkTest::okGivesThePlainResize()
     showPicture(QSize(300, 200));
     mark(marks);
     window->setWindowModified(false);
-    const Document before(window);
+    const DocumentSnapshot before(window);
     const QImage expected = plainResize(target);
     QVERIFY(!expected.isNull());
     if (when == "no background")
@@ -318,7 +293,7 @@ void ResultAtOkTest::canvasKeepsThePreviewWhileCarving()
 {
     showPicture(QSize(1200, 800));
     inside(window).backgroundBudget() = 0;
-    const Document before(window);
+    const DocumentSnapshot before(window);
     const QSize target(600, 800);
     QImage previewed;
     inDialog([&](ResizeDlg *dialog) {
@@ -354,7 +329,7 @@ void ResultAtOkTest::leavingWhileCarvingInTheBackground()
     showPicture(QSize(1200, 800));
     mark("important unimportant");
     window->setWindowModified(false);
-    const Document before(window);
+    const DocumentSnapshot before(window);
     bool closed = false;
     inDialog([&](ResizeDlg *dialog) {
         setSize(dialog, QSize(700, 800));
@@ -374,7 +349,7 @@ void ResultAtOkTest::leavingWhileCarvingInTheBackground()
     QVERIFY(background()->waitUntilIdle(CarveTimeout));
     QVERIFY(!background()->serves(*canvas->image(), QSize(700, 800)));
     QVERIFY(!canvas->hasPreview());
-    QVERIFY(Document(window) == before);
+    QVERIFY(DocumentSnapshot(window) == before);
     QVERIFY(!inside(window).resizeThread()->isRunning());
 }
 
