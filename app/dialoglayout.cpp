@@ -15,6 +15,15 @@ namespace {
 // icon and its buttons.
 const int TitleBarRoom = 120;
 
+// How wide a window manager's title bar must be for title, in the bold most
+// of them draw it in, with room for the window's icon and buttons.
+int titleBarWidth(const QDialog *dialog, const QString &title)
+{
+    QFont titleFont = dialog->font();
+    titleFont.setBold(true);
+    return QFontMetrics(titleFont).horizontalAdvance(title) + TitleBarRoom;
+}
+
 } // namespace
 
 void setFixedDialogLayout(QDialog *dialog, QLayout *layout)
@@ -26,13 +35,6 @@ void setFixedDialogLayout(QDialog *dialog, QLayout *layout)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     dialog->setLayout(layout);
     dialog->setWindowFlags(dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
-}
-
-int titleBarWidth(const QDialog *dialog, const QString &title)
-{
-    QFont titleFont = dialog->font();
-    titleFont.setBold(true);
-    return QFontMetrics(titleFont).horizontalAdvance(title) + TitleBarRoom;
 }
 
 void fitTitle(QMessageBox *box)

@@ -4,7 +4,6 @@
 class QDialog;
 class QLayout;
 class QMessageBox;
-class QString;
 class QPoint;
 class QRect;
 class QSize;
@@ -14,10 +13,6 @@ class QSize;
 // needs for the dialog's title (set it first), without the title bar's
 // context-help button, which would lead nowhere.
 void setFixedDialogLayout(QDialog *dialog, QLayout *layout);
-
-// How wide a window manager's title bar must be for title, in the bold most
-// of them draw it in, with room for the window's icon and buttons.
-int titleBarWidth(const QDialog *dialog, const QString &title);
 
 // Widens a message box to the title bar its title needs: an empty title
 // shows the program's name.

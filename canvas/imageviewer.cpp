@@ -111,15 +111,10 @@ PreviewPlacement ImageViewer::previewPlacement(const QSize &shownSize) const
     return placePreview(shownSize, zoom, usualOrigin, visible, cover);
 }
 
-float ImageViewer::shownZoom() const
-{
-    return hasPreview() ? previewPlacement(previewSize).zoom : zoom;
-}
-
 void ImageViewer::reportShownZoom()
 {
     if (documentImage)
-        reportShownZoom(shownZoom());
+        reportShownZoom(hasPreview() ? previewPlacement(previewSize).zoom : zoom);
 }
 
 void ImageViewer::reportShownZoom(float shown)

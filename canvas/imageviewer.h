@@ -43,8 +43,6 @@ public:
     // image is when it fits there, else smaller, whole in view, beside the
     // cover.
     PreviewPlacement previewPlacement(const QSize &shownSize) const;
-    // The zoom of what is on screen: the preview's while there is one.
-    float shownZoom() const;
 
     // The image pixel under a widget position, always inside the image.
     QPoint mapToImage(const QPoint &pos) const;
@@ -73,6 +71,7 @@ private:
     QPointF offset() const;
     void paintPicture(QPainter &painter, const QImage &picture, const QSize &size,
                       const PreviewPlacement &placement, bool framed) const;
+    // The zoom of what is on screen: the preview's while there is one.
     void reportShownZoom();
     void reportShownZoom(float shown);
 
