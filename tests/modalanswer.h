@@ -9,8 +9,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 // How long a modal dialog may keep the test waiting unanswered: far more
 // than a busy two-core machine needs to answer one, short enough that a test
@@ -43,6 +45,8 @@ struct Watch
 {
     QByteArray testFunction = QTest::currentTestFunction();
     QByteArray dataTag = QTest::currentDataTag();
+    // The class of the dialog this watch answers.
+    const char *awaited;
     int timeout;
     // Once answered, only that dialog is watched: it must close.
     bool answered = false;
@@ -67,6 +71,31 @@ struct Watch
         return modal && blockingSince.elapsed() > timeout;
     }
 };
+
+// Every watch alive; a watch dies once its test function has ended or its
+// dialog has closed.
+inline std::vector<std::weak_ptr<Watch>> &watches()
+{
+    static std::vector<std::weak_ptr<Watch>> all;
+    return all;
+}
+
+// True when a watch other than self answers modal or has answered it: then
+// modal is that watch's to time out, not self's. Any other dialog on top
+// keeps self's test waiting, nested over self's answered dialog or not.
+inline bool answeredElsewhere(QWidget *modal, const Watch *self)
+{
+    if (!modal)
+        return false;
+    for (const std::weak_ptr<Watch> &entry : watches()) {
+        const std::shared_ptr<Watch> other = entry.lock();
+        if (!other || other.get() == self || !other->testStillRuns())
+            continue;
+        if (other->answered ? other->answeredDialog == modal : modal->inherits(other->awaited))
+            return true;
+    }
+    return false;
+}
 
 // Rejects every open modal dialog and fails the running test function, as
 // a failed check so that a test can expect it.
@@ -93,7 +122,7 @@ void poll(const std::shared_ptr<Watch> &watch, const std::function<void(T *)> &a
             answer(dialog);
             return;
         }
-        if (watch->blockedTooLong(modal)) {
+        if (watch->blockedTooLong(answeredElsewhere(modal, watch.get()) ? nullptr : modal)) {
             giveUp(QStringLiteral("waiting to answer a %1, the test was kept waiting %2 ms by %3")
                            .arg(type)
                            .arg(watch->timeout)
@@ -102,12 +131,13 @@ void poll(const std::shared_ptr<Watch> &watch, const std::function<void(T *)> &a
     } else {
         if (!watch->answeredDialog || !watch->answeredDialog->isVisible())
             return;
-        // Only while the answered dialog is on top is it keeping the test
-        // waiting; a dialog opened over it has an answer of its own.
-        if (watch->blockedTooLong(modal == watch->answeredDialog ? modal : nullptr)) {
-            giveUp(QStringLiteral("the answer left the %1 open for %2 ms")
+        // The answered dialog, or one opened over it that nobody answers,
+        // keeps the test waiting; one with an answer of its own does not.
+        if (watch->blockedTooLong(answeredElsewhere(modal, watch.get()) ? nullptr : modal)) {
+            giveUp(QStringLiteral("the answer left the %1 open for %2 ms, with %3 on top")
                            .arg(type)
-                           .arg(watch->timeout));
+                           .arg(watch->timeout)
+                           .arg(QLatin1String(modal->metaObject()->className())));
             return;
         }
     }
@@ -120,15 +150,22 @@ void poll(const std::shared_ptr<Watch> &watch, const std::function<void(T *)> &a
 // given from a timer once a dialog of type T is the active modal widget; it
 // may come at any time while the test function that asked for it runs.
 //
-// The test never hangs on a dialog: should another modal dialog keep it
-// waiting for the timeout while no T has come, or should the answer leave
-// its T open that long, every open modal dialog is rejected and the test
-// fails, naming what could not be answered.
+// The test never hangs on a dialog: should another modal dialog that no
+// answer of the test awaits keep it waiting for the timeout, before a T has
+// come or over the answered one, or should the answer leave its T open that
+// long, every open modal dialog is rejected and the test fails, naming what
+// could not be answered.
 template <typename T>
 void answerModal(std::function<void(T *)> answer, int timeout = ModalAnswerTimeout)
 {
     auto watch = std::make_shared<ModalAnswer::Watch>();
+    watch->awaited = T::staticMetaObject.className();
     watch->timeout = timeout;
+    auto &watches = ModalAnswer::watches();
+    watches.erase(std::remove_if(watches.begin(), watches.end(),
+                                 [](const std::weak_ptr<ModalAnswer::Watch> &entry) { return entry.expired(); }),
+                  watches.end());
+    watches.push_back(watch);
     QTimer::singleShot(10, [watch, answer] { ModalAnswer::poll<T>(watch, answer); });
 }
 

@@ -150,8 +150,10 @@ void DocumentTest::promptYesSavesAs()
 
     answerPrompt("Yes");
     answerModal<QFileDialog>([target](QFileDialog *dialog) {
-        dialog->selectFile(target);
-        QMetaObject::invokeMethod(dialog, "accept");
+        // Typed, not selectFile(): that leaves a focused name field alone,
+        // which still holds the current file's name.
+        dialog->findChild<QLineEdit *>("fileNameEdit")->setText(target);
+        dialog->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Save)->click();
     });
 
     QCloseEvent event;

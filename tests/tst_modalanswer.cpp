@@ -30,6 +30,7 @@ private slots:
     void rejectsADialogItCannotAnswer();
     void rejectsADialogTheAnswerLeavesOpen();
     void answersADialogOpenedByAnAnswer();
+    void rejectsADialogOpenedOverTheAnsweredOne();
     void armedWithoutADialog();
     void answerEndsWithItsTestFunction();
 };
@@ -76,8 +77,8 @@ void ModalAnswerTest::answersADialogOpenedByAnAnswer()
     // timeout: the first dialog does not keep the test waiting meanwhile.
     int innerResult = -1;
     answerModal<Question>([&innerResult](Question *dialog) {
-        QTimer::singleShot(600, [] {
-            answerModal<OtherQuestion>([](OtherQuestion *inner) { inner->accept(); });
+        answerModal<OtherQuestion>([](OtherQuestion *inner) {
+            QTimer::singleShot(600, inner, &QDialog::accept);
         });
         OtherQuestion inner;
         innerResult = inner.exec();
@@ -86,6 +87,28 @@ void ModalAnswerTest::answersADialogOpenedByAnAnswer()
     Question dialog;
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QCOMPARE(innerResult, int(QDialog::Accepted));
+}
+
+void ModalAnswerTest::rejectsADialogOpenedOverTheAnsweredOne()
+{
+    // The answer opens a dialog nobody answers (a question "replace the
+    // file?" the test did not expect): it keeps the test waiting, and both
+    // dialogs are rejected within the timeout.
+    int innerResult = -1;
+    answerModal<Question>([&innerResult](Question *dialog) {
+        OtherQuestion inner;
+        innerResult = inner.exec();
+        dialog->accept();
+    }, 300);
+    Question dialog;
+    QElapsedTimer clock;
+    clock.start();
+    QEXPECT_FAIL("", "an OtherQuestion nobody answers stays over the answered Question", Continue);
+    const int result = dialog.exec();
+    QCOMPARE(innerResult, int(QDialog::Rejected));
+    QVERIFY(clock.elapsed() >= 300);
+    QVERIFY(clock.elapsed() < ModalAnswerTimeout);
+    Q_UNUSED(result)
 }
 
 void ModalAnswerTest::armedWithoutADialog()
