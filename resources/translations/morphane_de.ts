@@ -695,6 +695,10 @@ Ein abgebrochener Lauf hinterlässt keine unvollständige Ausgabe.</translation>
         <source>Find the faces in each picture and mark them Important, with the marks of -m and --keep; with --remove, faces stop a removal that would carve through them.</source>
         <translation>Die Gesichter in jedem Bild finden und als Wichtig markieren, zusammen mit den Markierungen von -m und --keep; mit --remove halten Gesichter ein Entfernen auf, das durch sie hindurchschneiden würde.</translation>
     </message>
+    <message>
+        <source>The input &quot;%1&quot; names no file.</source>
+        <translation>Die Eingabe „%1“ nennt keine Datei.</translation>
+    </message>
 </context>
 <context>
     <name>ResizeDlg</name>

@@ -695,6 +695,10 @@ Una ejecución interrumpida no deja salidas incompletas.</translation>
         <source>Find the faces in each picture and mark them Important, with the marks of -m and --keep; with --remove, faces stop a removal that would carve through them.</source>
         <translation>Buscar las caras de cada imagen y marcarlas como Importante, junto con las marcas de -m y --keep; con --remove, las caras detienen una eliminación que las recortaría.</translation>
     </message>
+    <message>
+        <source>The input &quot;%1&quot; names no file.</source>
+        <translation>La entrada «%1» no nombra ningún archivo.</translation>
+    </message>
 </context>
 <context>
     <name>ResizeDlg</name>

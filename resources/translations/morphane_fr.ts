@@ -695,6 +695,10 @@ Une exécution interrompue ne laisse aucune sortie partielle.</translation>
         <source>Find the faces in each picture and mark them Important, with the marks of -m and --keep; with --remove, faces stop a removal that would carve through them.</source>
         <translation>Trouver les visages de chaque image et les marquer Important, avec les marques de -m et --keep ; avec --remove, les visages arrêtent une suppression qui les découperait.</translation>
     </message>
+    <message>
+        <source>The input &quot;%1&quot; names no file.</source>
+        <translation>L&apos;entrée « %1 » ne désigne aucun fichier.</translation>
+    </message>
 </context>
 <context>
     <name>ResizeDlg</name>

@@ -695,6 +695,10 @@ Un&apos;esecuzione interrotta non lascia output parziali.</translation>
         <source>Find the faces in each picture and mark them Important, with the marks of -m and --keep; with --remove, faces stop a removal that would carve through them.</source>
         <translation>Trova i volti in ogni immagine e contrassegnali come Importante, insieme ai contrassegni di -m e --keep; con --remove, i volti fermano una rimozione che li ritaglierebbe.</translation>
     </message>
+    <message>
+        <source>The input &quot;%1&quot; names no file.</source>
+        <translation>L&apos;input «%1» non indica alcun file.</translation>
+    </message>
 </context>
 <context>
     <name>ResizeDlg</name>

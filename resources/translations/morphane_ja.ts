@@ -694,6 +694,10 @@ An interrupted run leaves no partial output.</source>
         <source>Find the faces in each picture and mark them Important, with the marks of -m and --keep; with --remove, faces stop a removal that would carve through them.</source>
         <translation>各画像の中の顔を見つけて、-m と --keep のマークとともに重要としてマークします。--remove では、顔を削り取ることになる除去を止めます。</translation>
     </message>
+    <message>
+        <source>The input &quot;%1&quot; names no file.</source>
+        <translation>入力「%1」はファイルを指していません。</translation>
+    </message>
 </context>
 <context>
     <name>ResizeDlg</name>

@@ -695,6 +695,10 @@ En avbrutt kjøring etterlater ingen ufullstendige utdata.</translation>
         <source>Find the faces in each picture and mark them Important, with the marks of -m and --keep; with --remove, faces stop a removal that would carve through them.</source>
         <translation>Finn ansiktene i hvert bilde og marker dem som Viktig, sammen med markeringene fra -m og --keep; med --remove stopper ansikter en fjerning som ville skåret gjennom dem.</translation>
     </message>
+    <message>
+        <source>The input &quot;%1&quot; names no file.</source>
+        <translation>Inndataene «%1» angir ingen fil.</translation>
+    </message>
 </context>
 <context>
     <name>ResizeDlg</name>

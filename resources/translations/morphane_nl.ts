@@ -695,6 +695,10 @@ Een onderbroken uitvoering laat geen onvolledige uitvoer achter.</translation>
         <source>Find the faces in each picture and mark them Important, with the marks of -m and --keep; with --remove, faces stop a removal that would carve through them.</source>
         <translation>De gezichten in elke afbeelding zoeken en als Belangrijk markeren, samen met de markeringen van -m en --keep; met --remove houden gezichten een verwijdering tegen die erdoorheen zou snijden.</translation>
     </message>
+    <message>
+        <source>The input &quot;%1&quot; names no file.</source>
+        <translation>De invoer ‘%1’ noemt geen bestand.</translation>
+    </message>
 </context>
 <context>
     <name>ResizeDlg</name>

@@ -696,6 +696,10 @@ Przerwane działanie nie pozostawia niepełnych plików wyjściowych.</translati
         <source>Find the faces in each picture and mark them Important, with the marks of -m and --keep; with --remove, faces stop a removal that would carve through them.</source>
         <translation>Znajdź twarze na każdym obrazie i oznacz je jako Ważne, razem z oznaczeniami z -m i --keep; z --remove twarze zatrzymują usuwanie, które by przez nie przecięło.</translation>
     </message>
+    <message>
+        <source>The input &quot;%1&quot; names no file.</source>
+        <translation>Wejście „%1” nie wskazuje żadnego pliku.</translation>
+    </message>
 </context>
 <context>
     <name>ResizeDlg</name>

@@ -695,6 +695,10 @@ Uma execução interrompida não deixa saída parcial.</translation>
         <source>Find the faces in each picture and mark them Important, with the marks of -m and --keep; with --remove, faces stop a removal that would carve through them.</source>
         <translation>Encontrar os rostos em cada imagem e marcá-los como Importante, junto com as marcações de -m e --keep; com --remove, os rostos impedem uma remoção que os recortaria.</translation>
     </message>
+    <message>
+        <source>The input &quot;%1&quot; names no file.</source>
+        <translation>A entrada “%1” não indica nenhum arquivo.</translation>
+    </message>
 </context>
 <context>
     <name>ResizeDlg</name>

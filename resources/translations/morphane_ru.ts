@@ -696,6 +696,10 @@ An interrupted run leaves no partial output.</source>
         <source>Find the faces in each picture and mark them Important, with the marks of -m and --keep; with --remove, faces stop a removal that would carve through them.</source>
         <translation>Найти лица на каждом изображении и отметить их как Важное вместе с пометками из -m и --keep; с --remove лица останавливают удаление, которое прорезало бы их.</translation>
     </message>
+    <message>
+        <source>The input &quot;%1&quot; names no file.</source>
+        <translation>Входной аргумент «%1» не указывает на файл.</translation>
+    </message>
 </context>
 <context>
     <name>ResizeDlg</name>
