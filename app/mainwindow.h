@@ -2,6 +2,7 @@
 #define MAINWINDOW_H
 
 #include "carvingcancel.h"
+#include "historyfolder.h"
 #include "recentfiles.h"
 
 #include <QMainWindow>
@@ -22,6 +23,8 @@ class MarkerTool;
 class PolygonalLassoTool;
 class PreviewWorker;
 class QualityDlg;
+class RecoveryOffer;
+class RecoveryReading;
 class RecoveryWriter;
 class RemovalWorker;
 class RemoveDlg;
@@ -42,7 +45,6 @@ class SettingsDlg;
 class SliderSpinBox;
 class WelcomeDlg;
 struct PreviewFrame;
-struct RecoveryState;
 struct RemovalResult;
 
 namespace Exiv2 {
@@ -192,7 +194,8 @@ private:
     // For a close during a search: waits for it and drops its result.
     void stopFaceSearch();
     // Recovery after a crash.
-    bool restore(const RecoveryState &state);
+    void offerRecovered(HistoryFolder::Claim &claim, const RecoveryReading &reading);
+    bool restore(const RecoveryOffer &offer, const Exiv2::ExifData &exif);
 
     // Live preview, while the resize dialog is open.
     void startPreview();

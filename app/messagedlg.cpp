@@ -9,6 +9,9 @@ MessageDlg::MessageDlg(QWidget *parent)
     : QDialog(parent)
 {
     label = new QLabel(this);
+    // A new window gets at most two thirds of the screen's width: a longer
+    // line (a message naming a folder) wraps instead of being cut off.
+    label->setWordWrap(true);
     buttonBox = new QDialogButtonBox(Qt::Horizontal, this);
     connect(buttonBox, SIGNAL(clicked(QAbstractButton*)), this, SLOT(clicked(QAbstractButton*)));
 

@@ -16,6 +16,14 @@ HistoryFolder *currentFolder = nullptr;
 std::atomic<qint64> writeBudget{-1};
 
 const char lockSuffix[] = ".lock";
+// The names a folder set aside takes; claimStale passes them by.
+const char damagedPrefix[] = "damaged-";
+const char discardedPrefix[] = "discarded-";
+
+bool isSetAside(const QString &name)
+{
+    return name.startsWith(QLatin1String(damagedPrefix)) || name.startsWith(QLatin1String(discardedPrefix));
+}
 
 QString historyRoot(const QString &root)
 {
@@ -55,12 +63,26 @@ QString HistoryFolder::Claim::recoveryPath() const
     return recoveryPathOf(folderPath);
 }
 
-void HistoryFolder::Claim::remove()
+bool HistoryFolder::Claim::remove()
 {
-    QDir(folderPath).removeRecursively();
+    const bool removed = QDir(folderPath).removeRecursively();
     if (lock)
         lock->unlock();
     lock.reset();
+    return removed;
+}
+
+QString HistoryFolder::Claim::setAside(SetAside why)
+{
+    const QFileInfo folder(folderPath);
+    const QString prefix = QLatin1String(why == SetAside::Damaged ? damagedPrefix : discardedPrefix);
+    const QString target = folder.dir().filePath(prefix + folder.fileName());
+    if (QFileInfo::exists(target) || !QDir().rename(folderPath, target))
+        return QString();
+    if (lock)
+        lock->unlock();
+    lock.reset();
+    return target;
 }
 
 HistoryFolder::HistoryFolder(const QString &root)
@@ -108,6 +130,8 @@ std::vector<HistoryFolder::Claim> HistoryFolder::claimStale(const QString &root)
     const QFileInfoList folders = base.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Time);
     for (const QFileInfo &info : folders) {
         if (currentFolder && info.absoluteFilePath() == QFileInfo(currentFolder->folder).absoluteFilePath())
+            continue;
+        if (isSetAside(info.fileName()))
             continue;
         if (auto lock = takeLock(info.absoluteFilePath() + lockSuffix))
             claims.emplace_back(info.absoluteFilePath(), std::move(lock));

@@ -25,6 +25,10 @@ public:
     static constexpr qint64 diskLimit = qint64(2) << 30;
     static constexpr qint64 memoryAllowance = qint64(512) << 20;
 
+    // Why a folder of a process that died is kept out of the way: its files
+    // cannot be read, or they were discarded and cannot be removed.
+    enum class SetAside { Damaged, Discarded };
+
     // A folder of a process that is no longer running, locked by this one
     // until it is released or removed.
     class Claim
@@ -36,8 +40,13 @@ public:
         Claim &operator=(Claim &&) noexcept;
         QString path() const;
         QString recoveryPath() const;
-        // Removes the folder and its lock.
-        void remove();
+        // Removes the folder and its lock; false when the folder stays.
+        bool remove();
+        // Renames the folder so that no later start claims it again and
+        // releases it: the files stay for the user. Returns the new path,
+        // or an empty string when the folder cannot be renamed (it stays
+        // claimed then).
+        QString setAside(SetAside why);
 
     private:
         QString folderPath;

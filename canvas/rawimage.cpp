@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QIODevice>
 #include <QRect>
+#include <QSize>
 
 #include <cstring>
 #include <limits>
@@ -116,10 +117,12 @@ bool writeRawImage(const QImage &image, QIODevice *device)
                     qint64(table.size()) * sizeof(QRgb));
 }
 
-QImage *readRawImage(QIODevice *device)
+QImage *readRawImage(QIODevice *device, const QSize &expected)
 {
     qint32 width, height, format;
     if (!readInt(device, &width) || !readInt(device, &height) || !readInt(device, &format))
+        return nullptr;
+    if (expected.isValid() && QSize(width, height) != expected)
         return nullptr;
     if (!plausible(device, width, height, format))
         return nullptr;

@@ -3,6 +3,8 @@
 
 #include "historyfile.h"
 
+#include <QSize>
+
 #include <memory>
 
 class QImage;
@@ -17,8 +19,9 @@ class QRect;
 // Written and read by the same process only.
 bool writeRawImage(const QImage &image, QIODevice *device);
 // Returns a new image, or null when the data is short, unreadable or
-// describes an image that cannot be right.
-QImage *readRawImage(QIODevice *device);
+// describes an image that cannot be right. Given an expected size, an image
+// of any other size is refused before its pixels are allocated.
+QImage *readRawImage(QIODevice *device, const QSize &expected = QSize());
 
 // Writes image into a new history file. The file is returned even when it
 // could be kept nowhere (HistoryFile::isKept); loading it then fails.

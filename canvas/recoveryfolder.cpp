@@ -1,14 +1,17 @@
 #include "recoveryfolder.h"
 
 #include "historyfolder.h"
+#include "imagelimits.h"
 #include "rawimage.h"
 
 #include <QBuffer>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
-#include <QPainter>
+#include <QImageReader>
 #include <QSaveFile>
+
+#include <memory>
 
 namespace {
 
@@ -34,21 +37,63 @@ QByteArray pngPiece(const QImage &layer, const QRect &bounds)
     return bytes;
 }
 
-// An empty layer of size with the piece at bounds; a null image when the
-// piece cannot be read or does not fit.
-QImage layerWithPiece(const QString &path, const QSize &size, const QRect &bounds)
+// A state is a few hundred bytes; anything near this is not one.
+const qint64 maxStateBytes = 1 << 20;
+
+// The state names its files; a name that leads out of the folder is not
+// one it wrote.
+bool isPlainName(const QString &name)
 {
-    QImage layer(size, QImage::Format_ARGB32);
-    layer.fill(0);
-    if (!bounds.isValid())
-        return layer;
-    QImage piece;
-    if (!piece.load(path, "PNG") || piece.size() != bounds.size() || !layer.rect().contains(bounds))
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+// Bounds inside an image of size, compared side by side: a forged rectangle
+// may span more than an int holds.
+bool fitsInside(const QRect &bounds, const QSize &size)
+{
+    return bounds.left() >= 0 && bounds.top() >= 0 && bounds.left() <= bounds.right()
+           && bounds.top() <= bounds.bottom() && bounds.right() < size.width()
+           && bounds.bottom() < size.height();
+}
+
+// The piece of marks at path, if it is a whole PNG of the size bounds span.
+// Its size is read from the header before any pixel is decoded.
+QImage readPiece(const QString &path, const QRect &bounds)
+{
+    QImageReader reader(path, "PNG");
+    if (reader.size() != bounds.size())
         return QImage();
-    QPainter painter(&layer);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(bounds.topLeft(), piece.convertToFormat(QImage::Format_ARGB32));
-    return layer;
+    QImage piece;
+    if (!reader.read(&piece) || piece.size() != bounds.size())
+        return QImage();
+    return piece.convertToFormat(QImage::Format_ARGB32);
+}
+
+// Reads one layer's piece into reading; a layer whose bounds are not inside
+// the image, or whose piece cannot be read, is lost.
+void readLayer(const QDir &dir, const QString &name, const QRect &bounds, bool important,
+               RecoveryReading *reading)
+{
+    // Invalid bounds stand for a layer without marks.
+    if (!bounds.isValid())
+        return;
+    QImage piece;
+    if (fitsInside(bounds, reading->size))
+        piece = readPiece(dir.filePath(name), bounds);
+    if (piece.isNull())
+        (important ? reading->importantLost : reading->unimportantLost) = true;
+    else
+        reading->setPiece(important, piece, bounds);
+}
+
+QImage readKeptImage(const QString &path, const QSize &size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    const std::unique_ptr<QImage> image(readRawImage(&file, size));
+    return image ? *image : QImage();
 }
 
 } // namespace
@@ -111,38 +156,39 @@ void RecoveryFolder::clear()
     imageKey = 0;
 }
 
-std::optional<RecoveryState> RecoveryFolder::read(const QString &path)
+RecoveryReading RecoveryFolder::read(const QString &path)
 {
     const QDir dir(path);
+    RecoveryReading reading;
     QFile stateFile(dir.filePath(stateFileName));
-    if (!stateFile.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QDataStream in(&stateFile);
+    if (!stateFile.exists())
+        return reading;
+    reading.status = RecoveryReading::Damaged;
+    if (!stateFile.open(QIODevice::ReadOnly) || stateFile.size() > maxStateBytes)
+        return reading;
+    const QByteArray bytes = stateFile.read(maxStateBytes);
+    QDataStream in(bytes);
     quint32 magic = 0, version = 0;
-    RecoveryState state;
-    QString imageName, importantName, unimportantName;
-    QSize size;
     in >> magic >> version;
     if (magic != stateMagic || version != stateVersion)
-        return std::nullopt;
-    in >> state.sourcePath >> state.modified >> imageName >> size >> importantName
-        >> state.marks.importantBounds >> unimportantName >> state.marks.unimportantBounds;
-    if (in.status() != QDataStream::Ok || size.isEmpty())
-        return std::nullopt;
+        return reading;
+    QString imageName, importantName, unimportantName;
+    QRect importantBounds, unimportantBounds;
+    in >> reading.sourcePath >> reading.modified >> imageName >> reading.size >> importantName
+        >> importantBounds >> unimportantName >> unimportantBounds;
+    if (in.status() != QDataStream::Ok || !isAllowedImageSize(reading.size)
+        || (!imageName.isEmpty() && !isPlainName(imageName)) || !isPlainName(importantName)
+        || !isPlainName(unimportantName))
+        return reading;
+    reading.status = RecoveryReading::Read;
 
     if (!imageName.isEmpty()) {
-        QFile imageFile(dir.filePath(imageName));
-        std::unique_ptr<QImage> image(imageFile.open(QIODevice::ReadOnly) ? readRawImage(&imageFile) : nullptr);
-        if (!image || image->size() != size)
-            return std::nullopt;
-        state.image = *image;
+        reading.image = readKeptImage(dir.filePath(imageName), reading.size);
+        reading.imageLost = reading.image.isNull();
     }
-    state.marks.important = layerWithPiece(dir.filePath(importantName), size, state.marks.importantBounds);
-    state.marks.unimportant = layerWithPiece(dir.filePath(unimportantName), size,
-                                             state.marks.unimportantBounds);
-    if (state.marks.important.isNull() || state.marks.unimportant.isNull())
-        return std::nullopt;
-    return state;
+    readLayer(dir, importantName, importantBounds, true, &reading);
+    readLayer(dir, unimportantName, unimportantBounds, false, &reading);
+    return reading;
 }
 
 void RecoveryFolder::setBeforeStateHook(const std::function<void()> &hook)

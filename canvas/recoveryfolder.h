@@ -1,12 +1,12 @@
 #ifndef RECOVERYFOLDER_H
 #define RECOVERYFOLDER_H
 
+#include "recoveryreading.h"
 #include "recoverystate.h"
 
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 // The files that keep a document recoverable, in a folder of their own: the
 // image (only when it is not its source file as read, and written once per
@@ -26,8 +26,8 @@ public:
     // Removes every file: nothing to recover any more.
     void clear();
 
-    // The state kept in the folder at path, if there is a complete one.
-    static std::optional<RecoveryState> read(const QString &path);
+    // What the folder at path still holds of the state kept there.
+    static RecoveryReading read(const QString &path);
 
     // For tests: runs on the writing thread when the data files of a state
     // are written and its state file is not yet.

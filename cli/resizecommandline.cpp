@@ -155,9 +155,13 @@ bool ResizeCommandLine::planJobs(const QStringList &inputs)
 
     QHash<QString, QString> written; // output path -> input
     for (const QString &input : inputs) {
+        // An empty name, or a folder's ("photos/"), would make the output
+        // folder itself the output.
+        const QString name = QFileInfo(input).fileName();
+        if (name.isEmpty())
+            return fail(tr("The input \"%1\" names no file.").arg(input));
         CarvingJob job;
         job.input = input;
-        const QString name = QFileInfo(input).fileName();
         job.output = intoFolder ? QDir(output).filePath(name) : output;
         const QString key = QFileInfo(job.output).absoluteFilePath();
         if (written.contains(key))

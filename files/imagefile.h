@@ -1,15 +1,12 @@
 #ifndef IMAGEFILE_H
 #define IMAGEFILE_H
 
+#include "imagelimits.h"
+
 #include <QImage>
 #include <QString>
 
 #include <functional>
-
-// Images larger than this many pixels are refused before they are decoded:
-// a header can claim any size, and the decoder would try to allocate it.
-// 256 megapixels (1 GiB at four bytes a pixel) is well above any camera.
-constexpr qint64 MaxImagePixels = 256LL * 1024 * 1024;
 
 // Decodes the image file at path in its stored orientation. Returns a null
 // image when the file cannot be decoded or is larger than MaxImagePixels.

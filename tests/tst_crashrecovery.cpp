@@ -11,6 +11,7 @@
 #include "mainwindow.h"
 #include "mainwindowtestaccess.h"
 #include "marksanswers.h"
+#include "recoveryfixtures.h"
 #include "recoveryfolder.h"
 #include "recoverywriter.h"
 #include "resizedlg.h"
@@ -25,6 +26,8 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <unistd.h>
@@ -198,8 +201,24 @@ private slots:
     void discardLeavesNothing();
     void instancesKeepApart();
     void cleanExitLeavesNothing();
+    void damagedFilesOfferTheRest_data();
+    void damagedFilesOfferTheRest();
+    void damagedStateIsSetAside_data();
+    void damagedStateIsSetAside();
+    void missingSourceIsKeptUntilDiscarded_data();
+    void missingSourceIsKeptUntilDiscarded();
+    void nothingReadableIsRemovedWithAWord();
+    void unremovableFolderIsSetAside();
 
 private:
+    // A folder of a process that died with state kept in it; returns the
+    // folder.
+    QString leaveFolder(const RecoveryState &state);
+    // Starts a window and lets it offer what the folders hold.
+    void offerThroughWindow(const QStringList &answers, QStringList *asked);
+    // Locks or unlocks a folder against removal (an immutable attribute for
+    // root, whom permissions do not stop); false when the system cannot.
+    bool protect(const QString &path, bool locked);
     // Starts the child and waits until it sits at killPoint.
     bool startChild(QProcess &child, const QString &killPoint);
     void kill(QProcess &child);
@@ -226,6 +245,45 @@ void CrashRecoveryTest::cleanup()
     window = nullptr;
     for (HistoryFolder::Claim &claim : HistoryFolder::claimStale())
         claim.remove();
+    // Folders set aside stay until their user removes them; the test is theirs.
+    QDir history(QDir(HistoryFolder::defaultRoot()).filePath("history"));
+    for (const QString &name : history.entryList({"damaged-*", "discarded-*"}, QDir::Dirs)) {
+        protect(history.filePath(name + "/recovery"), false);
+        QDir(history.filePath(name)).removeRecursively();
+    }
+}
+
+QString CrashRecoveryTest::leaveFolder(const RecoveryState &state)
+{
+    const QString path = QDir(QDir(HistoryFolder::defaultRoot()).filePath("history")).filePath("4242-0123456789ab");
+    RecoveryFolder recovery(HistoryFolder::recoveryPathOf(path));
+    return recovery.write(state) ? path : QString();
+}
+
+void CrashRecoveryTest::offerThroughWindow(const QStringList &answers, QStringList *asked)
+{
+    if (!window) {
+        window = new MainWindow;
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    // Each answer waits for the dialog its predecessor leads to.
+    std::function<void()> chain;
+    for (auto answer = answers.crbegin(); answer != answers.crend(); ++answer)
+        chain = [text = *answer, asked, next = chain] { answerMessage(text, asked, next); };
+    if (chain)
+        chain();
+    window->offerRecovery();
+}
+
+bool CrashRecoveryTest::protect(const QString &path, bool locked)
+{
+    if (geteuid() != 0)
+        return QFile::setPermissions(path, locked ? QFile::ReadOwner | QFile::ExeOwner
+                                                  : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcess chattr;
+    chattr.start("chattr", {locked ? "+i" : "-i", path});
+    return chattr.waitForFinished(20000) && chattr.exitStatus() == QProcess::NormalExit
+           && chattr.exitCode() == 0;
 }
 
 QStringList CrashRecoveryTest::historyFolders() const
@@ -358,6 +416,191 @@ void CrashRecoveryTest::cleanExitLeavesNothing()
         QCOMPARE(history.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 4);
     }
     QVERIFY(history.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+void CrashRecoveryTest::damagedFilesOfferTheRest_data()
+{
+    QTest::addColumn<QStringList>("damaged"); // the files cut short
+    QTest::addColumn<QSize>("editedSize");
+    QTest::addColumn<bool>("overflowingBounds");
+    QTest::addColumn<QStringList>("lost");
+    QTest::addColumn<bool>("keptImage");
+    QTest::addColumn<bool>("importantBack");
+    QTest::addColumn<bool>("unimportantBack");
+    const QSize same(1200, 800);
+    const QString changesLost = "The changes to the image could not be read and are lost: the photo is restored as it was opened.";
+    QTest::newRow("important piece cut")
+        << QStringList{"important-"} << same << false
+        << QStringList{"The Important marks could not be read and are lost."} << true << false << true;
+    QTest::newRow("unimportant piece cut")
+        << QStringList{"unimportant-"} << same << false
+        << QStringList{"The UnImportant marks could not be read and are lost."} << true << true << false;
+    QTest::newRow("both pieces cut")
+        << QStringList{"important-", "unimportant-"} << same << false
+        << QStringList{"The marks could not be read and are lost."} << true << false << false;
+    QTest::newRow("important bounds overflowing")
+        << QStringList() << same << true
+        << QStringList{"The Important marks could not be read and are lost."} << true << false << true;
+    QTest::newRow("kept image cut, marks fit the photo")
+        << QStringList{"image-"} << same << false << QStringList{changesLost} << false << true << true;
+    QTest::newRow("kept image cut, marks of another size")
+        << QStringList{"image-"} << QSize(1100, 800) << false
+        << QStringList{changesLost, "The marks do not fit the photo and are lost."} << false << false << false;
+}
+
+// One damaged file loses only what it held: the question offers the rest and
+// says what is lost.
+void CrashRecoveryTest::damagedFilesOfferTheRest()
+{
+    QFETCH(QStringList, damaged);
+    QFETCH(QSize, editedSize);
+    QFETCH(bool, overflowingBounds);
+    QFETCH(QStringList, lost);
+    QFETCH(bool, keptImage);
+    QFETCH(bool, importantBack);
+    QFETCH(bool, unimportantBack);
+    const RecoveryState state = RecoveryFixtures::documentState(photoPath, RecoveryFixtures::drawnPhoto(editedSize));
+    const QString folder = leaveFolder(state);
+    QVERIFY(!folder.isEmpty());
+    const QString recovery = HistoryFolder::recoveryPathOf(folder);
+    for (const QString &prefix : damaged) {
+        const QString path = RecoveryFixtures::fileOf(recovery, prefix);
+        QVERIFY(RecoveryFixtures::truncateFile(path, QFileInfo(path).size() / 2));
+    }
+    if (overflowingBounds) {
+        RecoveryFixtures::StateFields fields;
+        fields.sourcePath = photoPath;
+        fields.modified = true;
+        fields.imageName = QFileInfo(RecoveryFixtures::fileOf(recovery, "image-")).fileName();
+        fields.size = editedSize;
+        fields.importantName = QFileInfo(RecoveryFixtures::fileOf(recovery, "important-")).fileName();
+        fields.importantBounds = QRect(QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MAX));
+        fields.unimportantName = QFileInfo(RecoveryFixtures::fileOf(recovery, "unimportant-")).fileName();
+        fields.unimportantBounds = state.marks.unimportantBounds;
+        QVERIFY(RecoveryFixtures::writeFile(RecoveryFixtures::fileOf(recovery, "state"), fields.bytes()));
+    }
+
+    QStringList asked;
+    offerThroughWindow({"Restore"}, &asked);
+    QCOMPARE(asked, QStringList{(QStringList{"Morphane was not closed properly. Restore your work on photo.png?"} + lost).join('\n')});
+    QVERIFY(historyFolders().isEmpty());
+
+    ScribbleArea *canvas = inside(window).canvas();
+    QVERIFY(canvas->image());
+    QCOMPARE(canvas->image()->convertToFormat(QImage::Format_RGB32),
+             keptImage ? state.image : photo());
+    QCOMPARE(window->isWindowModified(), keptImage);
+    const QImage unmarked = MarkLayers::emptyLayer(canvas->image()->size());
+    QCOMPARE(*canvas->layer(ScribbleArea::Important), importantBack ? state.marks.important : unmarked);
+    QCOMPARE(*canvas->layer(ScribbleArea::Unimportant), unimportantBack ? state.marks.unimportant : unmarked);
+}
+
+void CrashRecoveryTest::damagedStateIsSetAside_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    RecoveryFixtures::StateFields fields;
+    fields.sourcePath = photoPath;
+    QTest::newRow("garbage") << QByteArray("no state but words");
+    fields.size = QSize(40000, 30000);
+    QTest::newRow("40000 x 30000") << fields.bytes();
+    fields.size = QSize(INT_MAX, INT_MAX);
+    QTest::newRow("INT_MAX x INT_MAX") << fields.bytes();
+    fields.size = QSize(1200, 800);
+    QTest::newRow("cut short") << fields.bytes().left(30);
+}
+
+// A state that cannot be right is kept where the user can see it, said once,
+// and never read again at a start.
+void CrashRecoveryTest::damagedStateIsSetAside()
+{
+    QFETCH(QByteArray, bytes);
+    const QString folder = leaveFolder(RecoveryFixtures::documentState(photoPath));
+    QVERIFY(!folder.isEmpty());
+    QVERIFY(RecoveryFixtures::writeFile(QDir(HistoryFolder::recoveryPathOf(folder)).filePath("state"), bytes));
+
+    QStringList asked;
+    offerThroughWindow({"OK"}, &asked);
+    const QString aside = QFileInfo(folder).dir().filePath("damaged-" + QFileInfo(folder).fileName());
+    QCOMPARE(asked, QStringList{"Morphane was not closed properly, but its recovery files cannot be read.\n"
+                                "They were set aside in " + QDir::toNativeSeparators(aside) + "."});
+    QVERIFY(!inside(window).canvas()->image());
+    QVERIFY(!QFileInfo::exists(folder));
+    QFile state(QDir(HistoryFolder::recoveryPathOf(aside)).filePath("state"));
+    QVERIFY(state.open(QIODevice::ReadOnly));
+    QCOMPARE(state.readAll(), bytes);
+
+    QStringList askedAgain;
+    offerThroughWindow({"OK"}, &askedAgain);
+    QVERIFY(askedAgain.isEmpty());
+    QVERIFY(HistoryFolder::claimStale().empty());
+}
+
+void CrashRecoveryTest::missingSourceIsKeptUntilDiscarded_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("Keep") << "Keep" << true;
+    QTest::newRow("Escape") << "Escape" << true;
+    QTest::newRow("Discard") << "Discard" << false;
+}
+
+// Marks of a photo that is gone are of no use now, but the photo may come
+// back (a drive not mounted): the user decides.
+void CrashRecoveryTest::missingSourceIsKeptUntilDiscarded()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, kept);
+    QVERIFY(!leaveFolder(RecoveryFixtures::documentState(photoPath)).isEmpty());
+    QVERIFY(QFile::remove(photoPath));
+
+    QStringList asked;
+    offerThroughWindow({answer}, &asked);
+    QCOMPARE(asked, QStringList{"Morphane was not closed properly, but your work on photo.png cannot be restored: "
+                                "the file " + QDir::toNativeSeparators(photoPath) + " cannot be read.\n"
+                                "Keep its recovery files for a later start?"});
+    QVERIFY(!inside(window).canvas()->image());
+    QCOMPARE(historyFolders().size(), kept ? 1 : 0);
+}
+
+void CrashRecoveryTest::nothingReadableIsRemovedWithAWord()
+{
+    RecoveryState pasted = RecoveryFixtures::documentState(QString(), photo());
+    const QString folder = leaveFolder(pasted);
+    QVERIFY(!folder.isEmpty());
+    QVERIFY(RecoveryFixtures::truncateFile(RecoveryFixtures::fileOf(HistoryFolder::recoveryPathOf(folder), "image-"), 9));
+
+    QStringList asked;
+    offerThroughWindow({"OK"}, &asked);
+    QCOMPARE(asked, QStringList{"Morphane was not closed properly, but your work on the pasted image could not be "
+                                "read and is lost.\nIts recovery files were removed."});
+    QVERIFY(!inside(window).canvas()->image());
+    QVERIFY(historyFolders().isEmpty());
+}
+
+// Discarded work whose folder cannot be removed is not asked about again.
+void CrashRecoveryTest::unremovableFolderIsSetAside()
+{
+    const QString folder = leaveFolder(RecoveryFixtures::documentState(photoPath, photo().mirrored()));
+    QVERIFY(!folder.isEmpty());
+    const QString recovery = HistoryFolder::recoveryPathOf(folder);
+    if (!protect(recovery, true))
+        QSKIP("This file system cannot protect a folder against removal.");
+    const QString aside = QFileInfo(folder).dir().filePath("discarded-" + QFileInfo(folder).fileName());
+
+    QStringList asked;
+    offerThroughWindow({"Discard", "OK"}, &asked);
+    protect(HistoryFolder::recoveryPathOf(aside), false);
+    protect(recovery, false);
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked.at(1), "The recovery files in " + QDir::toNativeSeparators(folder) + " could not be removed: "
+                              + qt_error_string(geteuid() == 0 ? EPERM : EACCES) + ".\n"
+                              "They were set aside in " + QDir::toNativeSeparators(aside) + ".");
+    QVERIFY(!inside(window).canvas()->image());
+    QVERIFY(QFileInfo::exists(QDir(HistoryFolder::recoveryPathOf(aside)).filePath("state")));
+
+    QStringList askedAgain;
+    offerThroughWindow({"Discard"}, &askedAgain);
+    QVERIFY(askedAgain.isEmpty());
 }
 
 int main(int argc, char *argv[])

@@ -162,6 +162,13 @@ void ResizeOptionsTest::commandLine_data()
                                                         "-o", "out", "a.jpg", "b.jpg"}
                                          << usage << "--keep and --discard take one input only"
                                          << 0 << 0 << false;
+    QTest::newRow("empty input") << QStringList{"-s", "50%x", "-o", "out.jpg", ""} << usage
+                                 << "The input \"\" names no file" << 0 << 0 << false;
+    QTest::newRow("empty input among others") << QStringList{"-s", "50%x", "-o", ".", "a.jpg", ""}
+                                              << usage << "The input \"\" names no file" << 0 << 0
+                                              << false;
+    QTest::newRow("a folder as input") << QStringList{"-s", "50%x", "-o", ".", "photos/"} << usage
+                                       << "The input \"photos/\" names no file" << 0 << 0 << false;
     QTest::newRow("same output twice") << QStringList{"-s", "50%x", "-o", "out", "one/a.jpg",
                                                       "two/a.jpg"}
                                        << usage << "one/a.jpg and two/a.jpg would both be written"

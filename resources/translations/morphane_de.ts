@@ -420,6 +420,46 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Cannot show the help page.</source>
         <translation>Die Hilfeseite kann nicht angezeigt werden.</translation>
     </message>
+    <message>
+        <source>The recovery files in %1 could not be removed.</source>
+        <translation>Die Wiederherstellungsdateien in %1 konnten nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The recovery files in %1 could not be removed: %2.</source>
+        <translation>Die Wiederherstellungsdateien in %1 konnten nicht entfernt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Morphane will try again at the next start.</source>
+        <translation>Morphane versucht es beim nächsten Start erneut.</translation>
+    </message>
+    <message>
+        <source>They were set aside in %1.</source>
+        <translation>Sie wurden in %1 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly, but its recovery files cannot be read.</source>
+        <translation>Morphane wurde nicht ordnungsgemäß beendet, aber seine Wiederherstellungsdateien können nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly, but your work on %1 could not be read and is lost.</source>
+        <translation>Morphane wurde nicht ordnungsgemäß beendet, aber Ihre Arbeit an %1 konnte nicht gelesen werden und ist verloren.</translation>
+    </message>
+    <message>
+        <source>Its recovery files were removed.</source>
+        <translation>Die Wiederherstellungsdateien wurden entfernt.</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly, but your work on %1 cannot be restored: the file %2 cannot be read.</source>
+        <translation>Morphane wurde nicht ordnungsgemäß beendet, aber Ihre Arbeit an %1 kann nicht wiederhergestellt werden: Die Datei %2 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Keep its recovery files for a later start?</source>
+        <translation>Die Wiederherstellungsdateien für einen späteren Start behalten?</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
@@ -449,6 +489,29 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>The changes to the image could not be read and are lost: the photo is restored as it was opened.</source>
+        <translation>Die Änderungen am Bild konnten nicht gelesen werden und sind verloren: Das Foto wird so wiederhergestellt, wie es geöffnet wurde.</translation>
+    </message>
+    <message>
+        <source>The marks do not fit the photo and are lost.</source>
+        <translation>Die Markierungen passen nicht zum Foto und sind verloren.</translation>
+    </message>
+    <message>
+        <source>The marks could not be read and are lost.</source>
+        <translation>Die Markierungen konnten nicht gelesen werden und sind verloren.</translation>
+    </message>
+    <message>
+        <source>The Important marks could not be read and are lost.</source>
+        <translation>Die Markierungen „Wichtig“ konnten nicht gelesen werden und sind verloren.</translation>
+    </message>
+    <message>
+        <source>The UnImportant marks could not be read and are lost.</source>
+        <translation>Die Markierungen „Unwichtig“ konnten nicht gelesen werden und sind verloren.</translation>
     </message>
 </context>
 <context>
@@ -631,6 +694,10 @@ Ein abgebrochener Lauf hinterlässt keine unvollständige Ausgabe.</translation>
     <message>
         <source>Find the faces in each picture and mark them Important, with the marks of -m and --keep; with --remove, faces stop a removal that would carve through them.</source>
         <translation>Die Gesichter in jedem Bild finden und als Wichtig markieren, zusammen mit den Markierungen von -m und --keep; mit --remove halten Gesichter ein Entfernen auf, das durch sie hindurchschneiden würde.</translation>
+    </message>
+    <message>
+        <source>The input &quot;%1&quot; names no file.</source>
+        <translation>Die Eingabe „%1“ nennt keine Datei.</translation>
     </message>
 </context>
 <context>

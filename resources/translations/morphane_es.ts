@@ -420,6 +420,46 @@ Do you want to save your changes?</source>
         <source>Cannot show the help page.</source>
         <translation>No se puede mostrar la página de ayuda.</translation>
     </message>
+    <message>
+        <source>The recovery files in %1 could not be removed.</source>
+        <translation>No se pudieron eliminar los archivos de recuperación de %1.</translation>
+    </message>
+    <message>
+        <source>The recovery files in %1 could not be removed: %2.</source>
+        <translation>No se pudieron eliminar los archivos de recuperación de %1: %2.</translation>
+    </message>
+    <message>
+        <source>Morphane will try again at the next start.</source>
+        <translation>Morphane lo intentará de nuevo en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>They were set aside in %1.</source>
+        <translation>Se guardaron aparte en %1.</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly, but its recovery files cannot be read.</source>
+        <translation>Morphane no se cerró correctamente, pero sus archivos de recuperación no se pueden leer.</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly, but your work on %1 could not be read and is lost.</source>
+        <translation>Morphane no se cerró correctamente, pero su trabajo en %1 no se pudo leer y se ha perdido.</translation>
+    </message>
+    <message>
+        <source>Its recovery files were removed.</source>
+        <translation>Se eliminaron sus archivos de recuperación.</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly, but your work on %1 cannot be restored: the file %2 cannot be read.</source>
+        <translation>Morphane no se cerró correctamente, pero su trabajo en %1 no se puede restaurar: no se puede leer el archivo %2.</translation>
+    </message>
+    <message>
+        <source>Keep its recovery files for a later start?</source>
+        <translation>¿Conservar sus archivos de recuperación para un inicio posterior?</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conservar</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
@@ -449,6 +489,29 @@ Do you want to save your changes?</source>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>The changes to the image could not be read and are lost: the photo is restored as it was opened.</source>
+        <translation>Los cambios en la imagen no se pudieron leer y se han perdido: la foto se restaura tal como se abrió.</translation>
+    </message>
+    <message>
+        <source>The marks do not fit the photo and are lost.</source>
+        <translation>Las marcas no encajan con la foto y se han perdido.</translation>
+    </message>
+    <message>
+        <source>The marks could not be read and are lost.</source>
+        <translation>Las marcas no se pudieron leer y se han perdido.</translation>
+    </message>
+    <message>
+        <source>The Important marks could not be read and are lost.</source>
+        <translation>Las marcas «Importante» no se pudieron leer y se han perdido.</translation>
+    </message>
+    <message>
+        <source>The UnImportant marks could not be read and are lost.</source>
+        <translation>Las marcas «No importante» no se pudieron leer y se han perdido.</translation>
     </message>
 </context>
 <context>
@@ -631,6 +694,10 @@ Una ejecución interrumpida no deja salidas incompletas.</translation>
     <message>
         <source>Find the faces in each picture and mark them Important, with the marks of -m and --keep; with --remove, faces stop a removal that would carve through them.</source>
         <translation>Buscar las caras de cada imagen y marcarlas como Importante, junto con las marcas de -m y --keep; con --remove, las caras detienen una eliminación que las recortaría.</translation>
+    </message>
+    <message>
+        <source>The input &quot;%1&quot; names no file.</source>
+        <translation>La entrada «%1» no nombra ningún archivo.</translation>
     </message>
 </context>
 <context>

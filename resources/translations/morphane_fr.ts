@@ -420,6 +420,46 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <source>Cannot show the help page.</source>
         <translation>Impossible d&apos;afficher la page d&apos;aide.</translation>
     </message>
+    <message>
+        <source>The recovery files in %1 could not be removed.</source>
+        <translation>Les fichiers de récupération de %1 n&apos;ont pas pu être supprimés.</translation>
+    </message>
+    <message>
+        <source>The recovery files in %1 could not be removed: %2.</source>
+        <translation>Les fichiers de récupération de %1 n&apos;ont pas pu être supprimés : %2.</translation>
+    </message>
+    <message>
+        <source>Morphane will try again at the next start.</source>
+        <translation>Morphane réessaiera au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>They were set aside in %1.</source>
+        <translation>Ils ont été mis de côté dans %1.</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly, but its recovery files cannot be read.</source>
+        <translation>Morphane n&apos;a pas été fermé correctement, mais ses fichiers de récupération sont illisibles.</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly, but your work on %1 could not be read and is lost.</source>
+        <translation>Morphane n&apos;a pas été fermé correctement, mais votre travail sur %1 n&apos;a pas pu être lu et est perdu.</translation>
+    </message>
+    <message>
+        <source>Its recovery files were removed.</source>
+        <translation>Ses fichiers de récupération ont été supprimés.</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly, but your work on %1 cannot be restored: the file %2 cannot be read.</source>
+        <translation>Morphane n&apos;a pas été fermé correctement, mais votre travail sur %1 ne peut pas être restauré : le fichier %2 est illisible.</translation>
+    </message>
+    <message>
+        <source>Keep its recovery files for a later start?</source>
+        <translation>Conserver ses fichiers de récupération pour un prochain démarrage ?</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conserver</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
@@ -449,6 +489,29 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>The changes to the image could not be read and are lost: the photo is restored as it was opened.</source>
+        <translation>Les modifications de l&apos;image n&apos;ont pas pu être lues et sont perdues : la photo est restaurée telle qu&apos;elle a été ouverte.</translation>
+    </message>
+    <message>
+        <source>The marks do not fit the photo and are lost.</source>
+        <translation>Les marques ne correspondent pas à la photo et sont perdues.</translation>
+    </message>
+    <message>
+        <source>The marks could not be read and are lost.</source>
+        <translation>Les marques n&apos;ont pas pu être lues et sont perdues.</translation>
+    </message>
+    <message>
+        <source>The Important marks could not be read and are lost.</source>
+        <translation>Les marques « Important » n&apos;ont pas pu être lues et sont perdues.</translation>
+    </message>
+    <message>
+        <source>The UnImportant marks could not be read and are lost.</source>
+        <translation>Les marques « Non important » n&apos;ont pas pu être lues et sont perdues.</translation>
     </message>
 </context>
 <context>
@@ -631,6 +694,10 @@ Une exécution interrompue ne laisse aucune sortie partielle.</translation>
     <message>
         <source>Find the faces in each picture and mark them Important, with the marks of -m and --keep; with --remove, faces stop a removal that would carve through them.</source>
         <translation>Trouver les visages de chaque image et les marquer Important, avec les marques de -m et --keep ; avec --remove, les visages arrêtent une suppression qui les découperait.</translation>
+    </message>
+    <message>
+        <source>The input &quot;%1&quot; names no file.</source>
+        <translation>L&apos;entrée « %1 » ne désigne aucun fichier.</translation>
     </message>
 </context>
 <context>

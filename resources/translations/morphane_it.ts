@@ -420,6 +420,46 @@ Salvare le modifiche?</translation>
         <source>Cannot show the help page.</source>
         <translation>Impossibile mostrare la pagina della guida.</translation>
     </message>
+    <message>
+        <source>The recovery files in %1 could not be removed.</source>
+        <translation>Non è stato possibile rimuovere i file di ripristino in %1.</translation>
+    </message>
+    <message>
+        <source>The recovery files in %1 could not be removed: %2.</source>
+        <translation>Non è stato possibile rimuovere i file di ripristino in %1: %2.</translation>
+    </message>
+    <message>
+        <source>Morphane will try again at the next start.</source>
+        <translation>Morphane riproverà al prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>They were set aside in %1.</source>
+        <translation>Sono stati messi da parte in %1.</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly, but its recovery files cannot be read.</source>
+        <translation>Morphane non è stato chiuso correttamente, ma i suoi file di ripristino non sono leggibili.</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly, but your work on %1 could not be read and is lost.</source>
+        <translation>Morphane non è stato chiuso correttamente, ma il lavoro su %1 non si è potuto leggere ed è andato perso.</translation>
+    </message>
+    <message>
+        <source>Its recovery files were removed.</source>
+        <translation>I suoi file di ripristino sono stati rimossi.</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly, but your work on %1 cannot be restored: the file %2 cannot be read.</source>
+        <translation>Morphane non è stato chiuso correttamente, ma il lavoro su %1 non può essere ripristinato: il file %2 non è leggibile.</translation>
+    </message>
+    <message>
+        <source>Keep its recovery files for a later start?</source>
+        <translation>Conservare i file di ripristino per un avvio successivo?</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conserva</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
@@ -449,6 +489,29 @@ Salvare le modifiche?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>The changes to the image could not be read and are lost: the photo is restored as it was opened.</source>
+        <translation>Le modifiche all&apos;immagine non si sono potute leggere e sono andate perse: la foto viene ripristinata com&apos;era all&apos;apertura.</translation>
+    </message>
+    <message>
+        <source>The marks do not fit the photo and are lost.</source>
+        <translation>I contrassegni non corrispondono alla foto e sono andati persi.</translation>
+    </message>
+    <message>
+        <source>The marks could not be read and are lost.</source>
+        <translation>I contrassegni non si sono potuti leggere e sono andati persi.</translation>
+    </message>
+    <message>
+        <source>The Important marks could not be read and are lost.</source>
+        <translation>I contrassegni «Importante» non si sono potuti leggere e sono andati persi.</translation>
+    </message>
+    <message>
+        <source>The UnImportant marks could not be read and are lost.</source>
+        <translation>I contrassegni «Non importante» non si sono potuti leggere e sono andati persi.</translation>
     </message>
 </context>
 <context>
@@ -631,6 +694,10 @@ Un&apos;esecuzione interrotta non lascia output parziali.</translation>
     <message>
         <source>Find the faces in each picture and mark them Important, with the marks of -m and --keep; with --remove, faces stop a removal that would carve through them.</source>
         <translation>Trova i volti in ogni immagine e contrassegnali come Importante, insieme ai contrassegni di -m e --keep; con --remove, i volti fermano una rimozione che li ritaglierebbe.</translation>
+    </message>
+    <message>
+        <source>The input &quot;%1&quot; names no file.</source>
+        <translation>L&apos;input «%1» non indica alcun file.</translation>
     </message>
 </context>
 <context>

@@ -419,6 +419,46 @@ Do you want to save your changes?</source>
         <source>Cannot show the help page.</source>
         <translation>ヘルプページを表示できません。</translation>
     </message>
+    <message>
+        <source>The recovery files in %1 could not be removed.</source>
+        <translation>%1 の復元用ファイルを削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>The recovery files in %1 could not be removed: %2.</source>
+        <translation>%1 の復元用ファイルを削除できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>Morphane will try again at the next start.</source>
+        <translation>Morphane は次回の起動時にもう一度試みます。</translation>
+    </message>
+    <message>
+        <source>They were set aside in %1.</source>
+        <translation>それらは %1 に退避されました。</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly, but its recovery files cannot be read.</source>
+        <translation>Morphane は正しく終了しませんでしたが、復元用ファイルを読み込めません。</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly, but your work on %1 could not be read and is lost.</source>
+        <translation>Morphane は正しく終了しませんでしたが、%1 の作業を読み込めず、失われました。</translation>
+    </message>
+    <message>
+        <source>Its recovery files were removed.</source>
+        <translation>復元用ファイルは削除されました。</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly, but your work on %1 cannot be restored: the file %2 cannot be read.</source>
+        <translation>Morphane は正しく終了しませんでしたが、%1 の作業を復元できません: ファイル %2 を読み込めません。</translation>
+    </message>
+    <message>
+        <source>Keep its recovery files for a later start?</source>
+        <translation>復元用ファイルを後の起動のために残しますか?</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>残す</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
@@ -448,6 +488,29 @@ Do you want to save your changes?</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>The changes to the image could not be read and are lost: the photo is restored as it was opened.</source>
+        <translation>画像への変更を読み込めず、失われました: 写真は開いたときの状態で復元されます。</translation>
+    </message>
+    <message>
+        <source>The marks do not fit the photo and are lost.</source>
+        <translation>マークが写真に合わないため、失われました。</translation>
+    </message>
+    <message>
+        <source>The marks could not be read and are lost.</source>
+        <translation>マークを読み込めず、失われました。</translation>
+    </message>
+    <message>
+        <source>The Important marks could not be read and are lost.</source>
+        <translation>「重要」のマークを読み込めず、失われました。</translation>
+    </message>
+    <message>
+        <source>The UnImportant marks could not be read and are lost.</source>
+        <translation>「重要でない」のマークを読み込めず、失われました。</translation>
     </message>
 </context>
 <context>
@@ -630,6 +693,10 @@ An interrupted run leaves no partial output.</source>
     <message>
         <source>Find the faces in each picture and mark them Important, with the marks of -m and --keep; with --remove, faces stop a removal that would carve through them.</source>
         <translation>各画像の中の顔を見つけて、-m と --keep のマークとともに重要としてマークします。--remove では、顔を削り取ることになる除去を止めます。</translation>
+    </message>
+    <message>
+        <source>The input &quot;%1&quot; names no file.</source>
+        <translation>入力「%1」はファイルを指していません。</translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,46 @@ Vil du lagre endringene?</translation>
         <source>Cannot show the help page.</source>
         <translation>Kan ikke vise hjelpesiden.</translation>
     </message>
+    <message>
+        <source>The recovery files in %1 could not be removed.</source>
+        <translation>Gjenopprettingsfilene i %1 kunne ikke fjernes.</translation>
+    </message>
+    <message>
+        <source>The recovery files in %1 could not be removed: %2.</source>
+        <translation>Gjenopprettingsfilene i %1 kunne ikke fjernes: %2.</translation>
+    </message>
+    <message>
+        <source>Morphane will try again at the next start.</source>
+        <translation>Morphane prøver igjen ved neste oppstart.</translation>
+    </message>
+    <message>
+        <source>They were set aside in %1.</source>
+        <translation>De ble lagt til side i %1.</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly, but its recovery files cannot be read.</source>
+        <translation>Morphane ble ikke avsluttet på riktig måte, men gjenopprettingsfilene kan ikke leses.</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly, but your work on %1 could not be read and is lost.</source>
+        <translation>Morphane ble ikke avsluttet på riktig måte, men arbeidet med %1 kunne ikke leses og er tapt.</translation>
+    </message>
+    <message>
+        <source>Its recovery files were removed.</source>
+        <translation>Gjenopprettingsfilene ble fjernet.</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly, but your work on %1 cannot be restored: the file %2 cannot be read.</source>
+        <translation>Morphane ble ikke avsluttet på riktig måte, men arbeidet med %1 kan ikke gjenopprettes: filen %2 kan ikke leses.</translation>
+    </message>
+    <message>
+        <source>Keep its recovery files for a later start?</source>
+        <translation>Vil du beholde gjenopprettingsfilene til en senere oppstart?</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behold</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
@@ -449,6 +489,29 @@ Vil du lagre endringene?</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>The changes to the image could not be read and are lost: the photo is restored as it was opened.</source>
+        <translation>Endringene i bildet kunne ikke leses og er tapt: bildet gjenopprettes slik det var da det ble åpnet.</translation>
+    </message>
+    <message>
+        <source>The marks do not fit the photo and are lost.</source>
+        <translation>Markeringene passer ikke til bildet og er tapt.</translation>
+    </message>
+    <message>
+        <source>The marks could not be read and are lost.</source>
+        <translation>Markeringene kunne ikke leses og er tapt.</translation>
+    </message>
+    <message>
+        <source>The Important marks could not be read and are lost.</source>
+        <translation>Markeringene «Viktig» kunne ikke leses og er tapt.</translation>
+    </message>
+    <message>
+        <source>The UnImportant marks could not be read and are lost.</source>
+        <translation>Markeringene «Uviktig» kunne ikke leses og er tapt.</translation>
     </message>
 </context>
 <context>
@@ -631,6 +694,10 @@ En avbrutt kjøring etterlater ingen ufullstendige utdata.</translation>
     <message>
         <source>Find the faces in each picture and mark them Important, with the marks of -m and --keep; with --remove, faces stop a removal that would carve through them.</source>
         <translation>Finn ansiktene i hvert bilde og marker dem som Viktig, sammen med markeringene fra -m og --keep; med --remove stopper ansikter en fjerning som ville skåret gjennom dem.</translation>
+    </message>
+    <message>
+        <source>The input &quot;%1&quot; names no file.</source>
+        <translation>Inndataene «%1» angir ingen fil.</translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,46 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>Cannot show the help page.</source>
         <translation>Kan de helppagina niet weergeven.</translation>
     </message>
+    <message>
+        <source>The recovery files in %1 could not be removed.</source>
+        <translation>De herstelbestanden in %1 konden niet worden verwijderd.</translation>
+    </message>
+    <message>
+        <source>The recovery files in %1 could not be removed: %2.</source>
+        <translation>De herstelbestanden in %1 konden niet worden verwijderd: %2.</translation>
+    </message>
+    <message>
+        <source>Morphane will try again at the next start.</source>
+        <translation>Morphane probeert het bij de volgende start opnieuw.</translation>
+    </message>
+    <message>
+        <source>They were set aside in %1.</source>
+        <translation>Ze zijn apart gezet in %1.</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly, but its recovery files cannot be read.</source>
+        <translation>Morphane is niet goed afgesloten, maar de herstelbestanden kunnen niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly, but your work on %1 could not be read and is lost.</source>
+        <translation>Morphane is niet goed afgesloten, maar uw werk aan %1 kon niet worden gelezen en is verloren.</translation>
+    </message>
+    <message>
+        <source>Its recovery files were removed.</source>
+        <translation>De herstelbestanden zijn verwijderd.</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly, but your work on %1 cannot be restored: the file %2 cannot be read.</source>
+        <translation>Morphane is niet goed afgesloten, maar uw werk aan %1 kan niet worden hersteld: het bestand %2 kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Keep its recovery files for a later start?</source>
+        <translation>De herstelbestanden bewaren voor een latere start?</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Bewaren</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
@@ -449,6 +489,29 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>The changes to the image could not be read and are lost: the photo is restored as it was opened.</source>
+        <translation>De wijzigingen aan de afbeelding konden niet worden gelezen en zijn verloren: de foto wordt hersteld zoals hij werd geopend.</translation>
+    </message>
+    <message>
+        <source>The marks do not fit the photo and are lost.</source>
+        <translation>De markeringen passen niet bij de foto en zijn verloren.</translation>
+    </message>
+    <message>
+        <source>The marks could not be read and are lost.</source>
+        <translation>De markeringen konden niet worden gelezen en zijn verloren.</translation>
+    </message>
+    <message>
+        <source>The Important marks could not be read and are lost.</source>
+        <translation>De markeringen ‘Belangrijk’ konden niet worden gelezen en zijn verloren.</translation>
+    </message>
+    <message>
+        <source>The UnImportant marks could not be read and are lost.</source>
+        <translation>De markeringen ‘Onbelangrijk’ konden niet worden gelezen en zijn verloren.</translation>
     </message>
 </context>
 <context>
@@ -631,6 +694,10 @@ Een onderbroken uitvoering laat geen onvolledige uitvoer achter.</translation>
     <message>
         <source>Find the faces in each picture and mark them Important, with the marks of -m and --keep; with --remove, faces stop a removal that would carve through them.</source>
         <translation>De gezichten in elke afbeelding zoeken en als Belangrijk markeren, samen met de markeringen van -m en --keep; met --remove houden gezichten een verwijdering tegen die erdoorheen zou snijden.</translation>
+    </message>
+    <message>
+        <source>The input &quot;%1&quot; names no file.</source>
+        <translation>De invoer ‘%1’ noemt geen bestand.</translation>
     </message>
 </context>
 <context>

@@ -421,6 +421,46 @@ Czy chcesz zapisać zmiany?</translation>
         <source>Cannot show the help page.</source>
         <translation>Nie można wyświetlić strony pomocy.</translation>
     </message>
+    <message>
+        <source>The recovery files in %1 could not be removed.</source>
+        <translation>Nie udało się usunąć plików odzyskiwania w %1.</translation>
+    </message>
+    <message>
+        <source>The recovery files in %1 could not be removed: %2.</source>
+        <translation>Nie udało się usunąć plików odzyskiwania w %1: %2.</translation>
+    </message>
+    <message>
+        <source>Morphane will try again at the next start.</source>
+        <translation>Morphane spróbuje ponownie przy następnym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>They were set aside in %1.</source>
+        <translation>Zostały odłożone do %1.</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly, but its recovery files cannot be read.</source>
+        <translation>Morphane nie został poprawnie zamknięty, ale jego plików odzyskiwania nie można odczytać.</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly, but your work on %1 could not be read and is lost.</source>
+        <translation>Morphane nie został poprawnie zamknięty, ale pracy nad %1 nie udało się odczytać i została utracona.</translation>
+    </message>
+    <message>
+        <source>Its recovery files were removed.</source>
+        <translation>Pliki odzyskiwania zostały usunięte.</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly, but your work on %1 cannot be restored: the file %2 cannot be read.</source>
+        <translation>Morphane nie został poprawnie zamknięty, ale nie można przywrócić pracy nad %1: nie można odczytać pliku %2.</translation>
+    </message>
+    <message>
+        <source>Keep its recovery files for a later start?</source>
+        <translation>Zachować pliki odzyskiwania do następnego uruchomienia?</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Zachowaj</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
@@ -450,6 +490,29 @@ Czy chcesz zapisać zmiany?</translation>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>The changes to the image could not be read and are lost: the photo is restored as it was opened.</source>
+        <translation>Nie udało się odczytać zmian w obrazie i zostały utracone: zdjęcie zostanie przywrócone w stanie z chwili otwarcia.</translation>
+    </message>
+    <message>
+        <source>The marks do not fit the photo and are lost.</source>
+        <translation>Oznaczenia nie pasują do zdjęcia i zostały utracone.</translation>
+    </message>
+    <message>
+        <source>The marks could not be read and are lost.</source>
+        <translation>Nie udało się odczytać oznaczeń i zostały utracone.</translation>
+    </message>
+    <message>
+        <source>The Important marks could not be read and are lost.</source>
+        <translation>Nie udało się odczytać oznaczeń „Ważne” i zostały utracone.</translation>
+    </message>
+    <message>
+        <source>The UnImportant marks could not be read and are lost.</source>
+        <translation>Nie udało się odczytać oznaczeń „Nieważne” i zostały utracone.</translation>
     </message>
 </context>
 <context>
@@ -632,6 +695,10 @@ Przerwane działanie nie pozostawia niepełnych plików wyjściowych.</translati
     <message>
         <source>Find the faces in each picture and mark them Important, with the marks of -m and --keep; with --remove, faces stop a removal that would carve through them.</source>
         <translation>Znajdź twarze na każdym obrazie i oznacz je jako Ważne, razem z oznaczeniami z -m i --keep; z --remove twarze zatrzymują usuwanie, które by przez nie przecięło.</translation>
+    </message>
+    <message>
+        <source>The input &quot;%1&quot; names no file.</source>
+        <translation>Wejście „%1” nie wskazuje żadnego pliku.</translation>
     </message>
 </context>
 <context>

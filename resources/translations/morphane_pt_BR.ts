@@ -420,6 +420,46 @@ Deseja salvar as alterações?</translation>
         <source>Cannot show the help page.</source>
         <translation>Não é possível mostrar a página de ajuda.</translation>
     </message>
+    <message>
+        <source>The recovery files in %1 could not be removed.</source>
+        <translation>Não foi possível remover os arquivos de recuperação em %1.</translation>
+    </message>
+    <message>
+        <source>The recovery files in %1 could not be removed: %2.</source>
+        <translation>Não foi possível remover os arquivos de recuperação em %1: %2.</translation>
+    </message>
+    <message>
+        <source>Morphane will try again at the next start.</source>
+        <translation>O Morphane tentará novamente na próxima inicialização.</translation>
+    </message>
+    <message>
+        <source>They were set aside in %1.</source>
+        <translation>Eles foram guardados à parte em %1.</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly, but its recovery files cannot be read.</source>
+        <translation>O Morphane não foi fechado corretamente, mas seus arquivos de recuperação não podem ser lidos.</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly, but your work on %1 could not be read and is lost.</source>
+        <translation>O Morphane não foi fechado corretamente, mas o trabalho em %1 não pôde ser lido e foi perdido.</translation>
+    </message>
+    <message>
+        <source>Its recovery files were removed.</source>
+        <translation>Os arquivos de recuperação foram removidos.</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly, but your work on %1 cannot be restored: the file %2 cannot be read.</source>
+        <translation>O Morphane não foi fechado corretamente, mas o trabalho em %1 não pode ser restaurado: o arquivo %2 não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>Keep its recovery files for a later start?</source>
+        <translation>Manter os arquivos de recuperação para uma próxima inicialização?</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Manter</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
@@ -449,6 +489,29 @@ Deseja salvar as alterações?</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>The changes to the image could not be read and are lost: the photo is restored as it was opened.</source>
+        <translation>As alterações na imagem não puderam ser lidas e foram perdidas: a foto é restaurada como estava ao ser aberta.</translation>
+    </message>
+    <message>
+        <source>The marks do not fit the photo and are lost.</source>
+        <translation>As marcações não correspondem à foto e foram perdidas.</translation>
+    </message>
+    <message>
+        <source>The marks could not be read and are lost.</source>
+        <translation>As marcações não puderam ser lidas e foram perdidas.</translation>
+    </message>
+    <message>
+        <source>The Important marks could not be read and are lost.</source>
+        <translation>As marcações “Importante” não puderam ser lidas e foram perdidas.</translation>
+    </message>
+    <message>
+        <source>The UnImportant marks could not be read and are lost.</source>
+        <translation>As marcações “Sem importância” não puderam ser lidas e foram perdidas.</translation>
     </message>
 </context>
 <context>
@@ -631,6 +694,10 @@ Uma execução interrompida não deixa saída parcial.</translation>
     <message>
         <source>Find the faces in each picture and mark them Important, with the marks of -m and --keep; with --remove, faces stop a removal that would carve through them.</source>
         <translation>Encontrar os rostos em cada imagem e marcá-los como Importante, junto com as marcações de -m e --keep; com --remove, os rostos impedem uma remoção que os recortaria.</translation>
+    </message>
+    <message>
+        <source>The input &quot;%1&quot; names no file.</source>
+        <translation>A entrada “%1” não indica nenhum arquivo.</translation>
     </message>
 </context>
 <context>

@@ -421,6 +421,46 @@ Do you want to save your changes?</source>
         <source>Cannot show the help page.</source>
         <translation>Не удаётся показать страницу справки.</translation>
     </message>
+    <message>
+        <source>The recovery files in %1 could not be removed.</source>
+        <translation>Не удалось удалить файлы восстановления в %1.</translation>
+    </message>
+    <message>
+        <source>The recovery files in %1 could not be removed: %2.</source>
+        <translation>Не удалось удалить файлы восстановления в %1: %2.</translation>
+    </message>
+    <message>
+        <source>Morphane will try again at the next start.</source>
+        <translation>Morphane попробует снова при следующем запуске.</translation>
+    </message>
+    <message>
+        <source>They were set aside in %1.</source>
+        <translation>Они отложены в %1.</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly, but its recovery files cannot be read.</source>
+        <translation>Morphane был закрыт некорректно, но его файлы восстановления не удаётся прочитать.</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly, but your work on %1 could not be read and is lost.</source>
+        <translation>Morphane был закрыт некорректно, но работу над %1 не удалось прочитать, и она потеряна.</translation>
+    </message>
+    <message>
+        <source>Its recovery files were removed.</source>
+        <translation>Файлы восстановления удалены.</translation>
+    </message>
+    <message>
+        <source>Morphane was not closed properly, but your work on %1 cannot be restored: the file %2 cannot be read.</source>
+        <translation>Morphane был закрыт некорректно, но работу над %1 нельзя восстановить: не удаётся прочитать файл %2.</translation>
+    </message>
+    <message>
+        <source>Keep its recovery files for a later start?</source>
+        <translation>Оставить файлы восстановления до следующего запуска?</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Оставить</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
@@ -450,6 +490,29 @@ Do you want to save your changes?</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>The changes to the image could not be read and are lost: the photo is restored as it was opened.</source>
+        <translation>Изменения изображения не удалось прочитать, и они потеряны: фотография восстановлена в том виде, в каком была открыта.</translation>
+    </message>
+    <message>
+        <source>The marks do not fit the photo and are lost.</source>
+        <translation>Пометки не подходят к фотографии и потеряны.</translation>
+    </message>
+    <message>
+        <source>The marks could not be read and are lost.</source>
+        <translation>Пометки не удалось прочитать, и они потеряны.</translation>
+    </message>
+    <message>
+        <source>The Important marks could not be read and are lost.</source>
+        <translation>Пометки «Важное» не удалось прочитать, и они потеряны.</translation>
+    </message>
+    <message>
+        <source>The UnImportant marks could not be read and are lost.</source>
+        <translation>Пометки «Неважное» не удалось прочитать, и они потеряны.</translation>
     </message>
 </context>
 <context>
@@ -632,6 +695,10 @@ An interrupted run leaves no partial output.</source>
     <message>
         <source>Find the faces in each picture and mark them Important, with the marks of -m and --keep; with --remove, faces stop a removal that would carve through them.</source>
         <translation>Найти лица на каждом изображении и отметить их как Важное вместе с пометками из -m и --keep; с --remove лица останавливают удаление, которое прорезало бы их.</translation>
+    </message>
+    <message>
+        <source>The input &quot;%1&quot; names no file.</source>
+        <translation>Входной аргумент «%1» не указывает на файл.</translation>
     </message>
 </context>
 <context>
