@@ -423,7 +423,7 @@ void FilesTest::writeToMissingFolderFails()
     answerMessage();
     QVERIFY(!window->saveAs());
 
-    QCOMPARE(message, QString("Cannot write file %1.").arg(target));
+    QCOMPARE(message, QString("Cannot write file %1.\nThe folder does not exist.").arg(target));
     QCOMPARE(window->windowFilePath(), current);
     QVERIFY(window->isWindowModified());
     QVERIFY(!QFile::exists(target));
@@ -442,7 +442,7 @@ void FilesTest::failedOverwriteKeepsOldFile()
     answerMessage();
     QVERIFY(!window->saveAs());
 
-    QCOMPARE(message, QString("Cannot write file %1.").arg(target));
+    QCOMPARE(message, QString("Cannot write file %1.\nThis file type cannot be written.").arg(target));
     QCOMPARE(readBytes(target), old);
     QCOMPARE(QDir(saveFolder.path()).entryList(QDir::Files), QStringList("old.gif"));
 }

@@ -100,7 +100,8 @@ bool writeMarks(const QString &path, const QSize &size, const QList<QRect> &impo
     for (const QRect &rect : unimportant)
         QPainter(&marks.unimportant).fillRect(rect, QColor::fromRgba(MarkLayers::unimportantColor));
     marks.settle();
-    return writeMarksFile(path, marks);
+    QString reason;
+    return writeMarksFile(path, marks, reason);
 }
 
 // A pseudo-terminal: the program writes to its slave side as to a terminal,
@@ -453,7 +454,8 @@ void ResizeCliTest::marksKeepImportantPixels()
     painter.fillRect(SmoothBand, QColor::fromRgba(MarkLayers::importantColor));
     painter.end();
     marks.settle();
-    QVERIFY(writeMarksFile(path("banded-marks.png"), marks));
+    QString reason;
+    QVERIFY2(writeMarksFile(path("banded-marks.png"), marks, reason), qPrintable(reason));
     QImage keep(240, 160, QImage::Format_Grayscale8);
     keep.fill(Qt::black);
     QPainter white(&keep);
@@ -546,7 +548,8 @@ void ResizeCliTest::sameAsApplication()
     unimportant.fillRect(QRect(10, 10, 30, 100), QColor::fromRgba(MarkLayers::unimportantColor));
     unimportant.end();
     marks.settle();
-    QVERIFY(writeMarksFile(path("photo-marks.png"), marks));
+    QString reason;
+    QVERIFY2(writeMarksFile(path("photo-marks.png"), marks, reason), qPrintable(reason));
 
     MainWindow window;
     window.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -584,7 +587,8 @@ RemovalScene::Scene ResizeCliTest::removalScene() const
         RemovalScene::scene(QSize(240, 160), QRect(40, 50, 30, 50), QRect(150, 40, 40, 30));
     MarkLayers marks{s.important, s.unimportant, QRect(), QRect()};
     marks.settle();
-    if (!s.image.save(path("scene.png")) || !writeMarksFile(path("scene-marks.png"), marks))
+    QString reason;
+    if (!s.image.save(path("scene.png")) || !writeMarksFile(path("scene-marks.png"), marks, reason))
         return RemovalScene::Scene();
     return s;
 }
