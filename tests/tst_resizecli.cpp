@@ -183,6 +183,7 @@ private slots:
     void killedAfterADelayLeavesOldOrNewFile();
 
 private:
+    static QProcessEnvironment resizerEnvironment();
     void startResizer(QProcess &process, const QStringList &arguments);
     // Runs the program to its end; returns its exit status.
     int runResizer(const QStringList &arguments, QByteArray *out = nullptr,
@@ -214,7 +215,7 @@ void ResizeCliTest::init()
     QVERIFY(folder->isValid());
 }
 
-void ResizeCliTest::startResizer(QProcess &process, const QStringList &arguments)
+QProcessEnvironment ResizeCliTest::resizerEnvironment()
 {
     // No display and no platform: the program must need neither. The
     // settings store is the test's own.
@@ -222,7 +223,12 @@ void ResizeCliTest::startResizer(QProcess &process, const QStringList &arguments
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(name);
     environment.insert("LC_ALL", "C");
-    process.setProcessEnvironment(environment);
+    return environment;
+}
+
+void ResizeCliTest::startResizer(QProcess &process, const QStringList &arguments)
+{
+    process.setProcessEnvironment(resizerEnvironment());
     process.setWorkingDirectory(folder->path());
     process.start(MORPHANE_RESIZE_PROGRAM, arguments);
     QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
@@ -1032,8 +1038,13 @@ void ResizeCliTest::killedAtAWriteLeavesOldOrNewFile()
         QSKIP("strace is not installed");
     QVERIFY(prepareReplacement() > 0);
 
+    QProcessEnvironment environment = resizerEnvironment();
+    // LeakSanitizer cannot watch a traced process; the other runs of a
+    // sanitizer build look for leaks.
+    if (environment.contains("ASAN_OPTIONS"))
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
     QProcess process;
-    process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder->path());
     process.start(strace, QStringList{"-f", "-o", "/dev/null", "-e", "trace=write", "-e",
                                       QString("inject=write:signal=SIGKILL:when=%1").arg(write),
