@@ -158,6 +158,8 @@ private:
     // Files.
     void installImage(QImage *image);
     bool saveFile(const QString &path, int quality);
+    // "Cannot write file %1." with the reason, where there is one, below it.
+    void showWriteFailure(const QString &path, const QString &reason);
     void showMessage(const QString &text);
 
     void setZoomKeepingView(float zoomFactor);

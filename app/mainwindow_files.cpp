@@ -115,8 +115,9 @@ bool MainWindow::saveAs()
 bool MainWindow::saveFile(const QString &path, int quality)
 {
     const QImage *image = canvas->image();
-    if (!image || !writePicture(*image, path, quality, *storedExif)) {
-        showMessage(tr(FileMessages::cannotWrite).arg(path));
+    QString reason;
+    if (!image || !writePicture(*image, path, quality, *storedExif, reason)) {
+        showWriteFailure(path, reason);
         return false;
     }
     setCurrentFile(path);
@@ -131,6 +132,14 @@ void MainWindow::copyToClipboard()
 {
     if (const QImage *image = canvas->image())
         QGuiApplication::clipboard()->setImage(*image, QClipboard::Clipboard);
+}
+
+void MainWindow::showWriteFailure(const QString &path, const QString &reason)
+{
+    QString text = tr(FileMessages::cannotWrite).arg(path);
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    showMessage(text);
 }
 
 void MainWindow::showMessage(const QString &text)

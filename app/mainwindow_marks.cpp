@@ -38,8 +38,9 @@ bool MainWindow::saveMarks()
     MarkLayers marks;
     marks.important = *canvas->layer(ScribbleArea::Important);
     marks.unimportant = *canvas->layer(ScribbleArea::Unimportant);
-    if (!writeMarksFile(path, marks)) {
-        showMessage(tr(FileMessages::cannotWrite).arg(path));
+    QString reason;
+    if (!writeMarksFile(path, marks, reason)) {
+        showWriteFailure(path, reason);
         return false;
     }
     canvas->undoStack()->setClean();

@@ -100,10 +100,14 @@ JobProgress::Outcome CarvingJobRunner::run(const CarvingJob &job, JobProgress &p
 
     // Nothing is written once the run is interrupted, not even a whole file.
     const auto keep = [this] { return !cancel.isRequested(); };
-    if (!writePicture(result, job.output, settings.quality, exif, keep)) {
+    QString reason;
+    if (!writePicture(result, job.output, settings.quality, exif, reason, keep)) {
         if (cancel.isRequested())
             return JobProgress::Interrupted;
+        // The picture's line holds the reason too.
         error = fileMessage(FileMessages::cannotWrite, job.output);
+        if (!reason.isEmpty())
+            error += QLatin1Char(' ') + reason;
         return JobProgress::Failed;
     }
     return JobProgress::Done;

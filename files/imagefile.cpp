@@ -1,10 +1,13 @@
 #include "imagefile.h"
 
+#include "wholefile.h"
+#include "writefailure.h"
+
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QMutex>
-#include <QSaveFile>
 
 #include <atomic>
 
@@ -81,26 +84,33 @@ QImage readImageFile(const QString &path)
     return image;
 }
 
-bool writeImageFile(const QImage &image, const QString &path, int quality,
-                    const std::function<bool()> &keep)
+QByteArray formatOfSuffix(const QString &path)
 {
-    return writeImageFile(image, path, QFileInfo(path).suffix().toLower().toLatin1(), quality, keep);
+    return QFileInfo(path).suffix().toLower().toLatin1();
+}
+
+bool encodeImage(const QImage &image, const QByteArray &format, int quality,
+                 QByteArray &encoded, QString &reason)
+{
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (format.isEmpty() || !writer.canWrite()) {
+        reason = WriteFailure::unknownType();
+        return false;
+    }
+    writer.setQuality(quality);
+    if (!writer.write(image)) {
+        reason = WriteFailure::notEncoded();
+        return false;
+    }
+    return true;
 }
 
 bool writeImageFile(const QImage &image, const QString &path, const QByteArray &format,
-                    int quality, const std::function<bool()> &keep)
+                    int quality, QString &reason)
 {
-    if (format.isEmpty())
-        return false;
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, format);
-    writer.setQuality(quality);
-    if (!writer.write(image) || (keep && !keep())) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    QByteArray encoded;
+    return encodeImage(image, format, quality, encoded, reason)
+           && writeWholeFile(path, encoded, reason);
 }

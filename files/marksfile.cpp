@@ -47,10 +47,10 @@ QString marksFileName(const QString &imagePath)
     return image.dir().filePath(image.completeBaseName() + QStringLiteral("-marks.png"));
 }
 
-bool writeMarksFile(const QString &path, const MarkLayers &marks)
+bool writeMarksFile(const QString &path, const MarkLayers &marks, QString &reason)
 {
     const QImage picture = marksPicture(marks);
-    return !picture.isNull() && writeImageFile(picture, path, QByteArray("png"), -1);
+    return !picture.isNull() && writeImageFile(picture, path, QByteArray("png"), -1, reason);
 }
 
 MarksFileStatus readMarksFile(const QString &path, const QSize &size, MarkLayers &marks)

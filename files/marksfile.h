@@ -16,9 +16,9 @@ enum class MarksFileStatus { Read, Unreadable, WrongSize };
 // it, "photo.jpg" giving "photo-marks.png".
 QString marksFileName(const QString &imagePath);
 
-// Writes the marks as a PNG, whatever the suffix of path, through a
-// temporary file that replaces the target only when complete.
-bool writeMarksFile(const QString &path, const MarkLayers &marks);
+// Writes the marks as a PNG, whatever the suffix of path, as one whole file
+// (writeWholeFile). False, with the reason where there is one, when it failed.
+bool writeMarksFile(const QString &path, const MarkLayers &marks, QString &reason);
 
 // Reads the marks file at path for a picture of the given size. marks is
 // set only when the status is Read.

@@ -1,22 +1,31 @@
 #include "metadata.h"
 
 #include "imagefile.h"
+#include "wholefile.h"
+#include "writefailure.h"
 
 #include <QColorSpace>
 #include <QFile>
 
 #include <exiv2/exiv2.hpp>
 
+#include <limits>
+
 namespace {
+
+// Exiv2 warns on stderr about every oddity of a file; the program keeps
+// metadata problems to itself.
+void muteExiv2()
+{
+    static const bool muted = (Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute), true);
+    Q_UNUSED(muted)
+}
 
 // Opens the file for metadata if it is a JPEG or a TIFF, the only formats
 // the program carries metadata through; returns null for any other.
 Exiv2::Image::AutoPtr openCarrier(const QString &path)
 {
-    // Exiv2 warns on stderr about every oddity of a file; the program keeps
-    // metadata problems to itself.
-    static const bool muted = (Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute), true);
-    Q_UNUSED(muted)
+    muteExiv2();
 #if defined(Q_OS_WIN) && defined(EXV_UNICODE_PATH)
     Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(path.toStdWString());
 #else
@@ -27,6 +36,57 @@ Exiv2::Image::AutoPtr openCarrier(const QString &path)
     if (type != Exiv2::ImageType::jpeg && type != Exiv2::ImageType::tiff)
         image.reset();
     return image;
+}
+
+// What a save gives a JPEG or a TIFF: a fresh IPTC block naming the
+// program, the carried EXIF and the colour profile. The target is not read
+// first, so these are exactly the metadata it gets.
+void writeExifIptcAndProfile(Exiv2::Image &target, const Exiv2::ExifData &exif,
+                             const QByteArray &iccProfile)
+{
+    Exiv2::IptcData iptc;
+    // ESC % G: the texts are UTF-8.
+    iptc["Iptc.Envelope.CharacterSet"] = std::string("\x1b\x25\x47");
+    iptc["Iptc.Application2.Program"] = std::string("Morphane");
+    target.setIptcData(iptc);
+    if (!exif.empty())
+        target.setExifData(exif);
+    // Exiv2 writes only the profile it holds, and the encoded one was not
+    // read: without it the colours would shift. The bytes go on as the
+    // source had them, even those Qt could not make sense of.
+    if (!iccProfile.isEmpty()) {
+        Exiv2::DataBuf profile(reinterpret_cast<const Exiv2::byte *>(iccProfile.constData()),
+                               iccProfile.size());
+        target.setIccProfile(profile, false);
+    }
+}
+
+using MetadataWriter = void (*)(Exiv2::Image &target, const Exiv2::ExifData &exif,
+                                const QByteArray &iccProfile);
+
+// The metadata writer of each format that carries metadata, by Exiv2's
+// image type; null for a format that carries none.
+MetadataWriter metadataWriterFor(int type)
+{
+    switch (type) {
+    case Exiv2::ImageType::jpeg:
+    case Exiv2::ImageType::tiff:
+        return writeExifIptcAndProfile;
+    default:
+        return nullptr;
+    }
+}
+
+// The whole content of an Exiv2 memory image.
+bool readBack(Exiv2::BasicIo &io, QByteArray &content)
+{
+    if (io.open() != 0 || io.size() > std::numeric_limits<int>::max())
+        return false;
+    content.resize(int(io.size()));
+    const bool read = io.read(reinterpret_cast<Exiv2::byte *>(content.data()), content.size())
+                      == long(content.size());
+    io.close();
+    return read;
 }
 
 } // namespace
@@ -63,37 +123,36 @@ long takeOrientation(Exiv2::ExifData &exif)
     }
 }
 
-void writeMetadata(const QString &path, const Exiv2::ExifData &exif, const QByteArray &iccProfile)
+bool embedMetadata(QByteArray &encoded, const Exiv2::ExifData &exif,
+                   const QByteArray &iccProfile, QString &reason)
 {
+    // Exiv2 throws its own errors and standard ones (bad_alloc) alike.
     try {
-        Exiv2::Image::AutoPtr target = openCarrier(path);
-        if (!target.get())
-            return;
-        Exiv2::IptcData iptc;
-        // ESC % G: the texts are UTF-8.
-        iptc["Iptc.Envelope.CharacterSet"] = std::string("\x1b\x25\x47");
-        iptc["Iptc.Application2.Program"] = std::string("Morphane");
-        target->setIptcData(iptc);
-        if (!exif.empty())
-            target->setExifData(exif);
-        // Exiv2 writes only the profile it holds, and the file's own was not
-        // read: without it the colours would shift. The bytes go on as the
-        // source had them, even those Qt could not make sense of.
-        if (!iccProfile.isEmpty()) {
-            Exiv2::DataBuf profile(reinterpret_cast<const Exiv2::byte *>(iccProfile.constData()),
-                                   iccProfile.size());
-            target->setIccProfile(profile, false);
-        }
+        muteExiv2();
+        const auto *bytes = reinterpret_cast<const Exiv2::byte *>(encoded.constData());
+        const MetadataWriter write =
+            metadataWriterFor(Exiv2::ImageFactory::getType(bytes, encoded.size()));
+        if (!write)
+            return true;
+        Exiv2::Image::AutoPtr target = Exiv2::ImageFactory::open(bytes, encoded.size());
+        write(*target, exif, iccProfile);
         target->writeMetadata();
+        QByteArray written;
+        if (readBack(target->io(), written)) {
+            encoded = written;
+            return true;
+        }
     } catch (...) {
     }
+    reason = WriteFailure::metadataRefused();
+    return false;
 }
 
 bool writePicture(const QImage &image, const QString &path, int quality,
-                  const Exiv2::ExifData &exif, const std::function<bool()> &keep)
+                  const Exiv2::ExifData &exif, QString &reason, const std::function<bool()> &keep)
 {
-    if (!writeImageFile(image, path, quality, keep))
-        return false;
-    writeMetadata(path, exif, image.colorSpace().iccProfile());
-    return true;
+    QByteArray encoded;
+    return encodeImage(image, formatOfSuffix(path), quality, encoded, reason)
+           && embedMetadata(encoded, exif, image.colorSpace().iccProfile(), reason)
+           && writeWholeFile(path, encoded, reason, keep);
 }

@@ -5,6 +5,7 @@
 // drawn with QPainter, metadata written with Exiv2.
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -142,6 +143,14 @@ inline QByteArray readBytes(const QString &path)
     return file.readAll();
 }
 
+// Everything in the folder, hidden files too.
+inline QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                      | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
 inline Exiv2::Image::AutoPtr openMetadata(const QString &path)
 {
     Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
@@ -195,6 +204,32 @@ inline void verifyProgramIptc(const Exiv2::IptcData &iptc)
     const auto program = iptc.findKey(Exiv2::IptcKey("Iptc.Application2.Program"));
     QVERIFY(program != iptc.end());
     QCOMPARE(program->toString(), std::string("Morphane"));
+}
+
+// Noise compresses badly: its files take the room they promise.
+inline QImage noisePicture(const QSize &size, quint32 seed = 12345)
+{
+    QImage image(size, QImage::Format_RGB32);
+    quint32 state = seed;
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            state = state * 1664525u + 1013904223u;
+            line[x] = 0xff000000u | (state >> 8);
+        }
+    }
+    return image;
+}
+
+// A photograph of noise with a camera's EXIF, as large as a real one's
+// file is for its size.
+inline void writeNoisePhoto(const QString &path, const QSize &size)
+{
+    QVERIFY(noisePicture(size).save(path, nullptr, 90));
+    Exiv2::Image::AutoPtr image = openMetadata(path);
+    image->exifData()["Exif.Image.Make"] = "Ombrel Test Camera";
+    image->exifData()["Exif.Photo.DateTimeOriginal"] = "2024:05:01 10:00:00";
+    image->writeMetadata();
 }
 
 // A small real JPEG whose frame header claims the given size: the decoder

@@ -4,12 +4,15 @@
 #include "filefixtures.h"
 #include "mainwindow.h"
 #include "mainwindowtestaccess.h"
+#include "marksfile.h"
 #include "messagedlg.h"
 #include "modalanswer.h"
 #include "qualitydlg.h"
+#include "replacemarkscommand.h"
 #include "savefilters.h"
 #include "scribblearea.h"
 #include "sliderspinbox.h"
+#include "smalldisk.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -76,6 +79,8 @@ private slots:
     void openingTheFileSavedInThePrompt();
     void writeToMissingFolderFails();
     void failedOverwriteKeepsOldFile();
+    void fullDiskKeepsOldFile_data();
+    void fullDiskKeepsOldFile();
     void saveOverwritesCurrentFile();
     void filterPreselection_data();
     void filterPreselection();
@@ -423,7 +428,7 @@ void FilesTest::writeToMissingFolderFails()
     answerMessage();
     QVERIFY(!window->saveAs());
 
-    QCOMPARE(message, QString("Cannot write file %1.").arg(target));
+    QCOMPARE(message, QString("Cannot write file %1.\nThe folder does not exist.").arg(target));
     QCOMPARE(window->windowFilePath(), current);
     QVERIFY(window->isWindowModified());
     QVERIFY(!QFile::exists(target));
@@ -442,9 +447,74 @@ void FilesTest::failedOverwriteKeepsOldFile()
     answerMessage();
     QVERIFY(!window->saveAs());
 
-    QCOMPARE(message, QString("Cannot write file %1.").arg(target));
+    QCOMPARE(message, QString("Cannot write file %1.\nThis file type cannot be written.").arg(target));
     QCOMPARE(readBytes(target), old);
     QCOMPARE(QDir(saveFolder.path()).entryList(QDir::Files), QStringList("old.gif"));
+}
+
+void FilesTest::fullDiskKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("saving");
+    QTest::newRow("Save As JPEG") << "picture";
+    QTest::newRow("Save Marks") << "marks";
+}
+
+// Onto a nearly full disk, through the very dialogs a user answers: the
+// reason shown, the old file whole, nothing else left there, and the work
+// as it was, still to be saved.
+void FilesTest::fullDiskKeepsOldFile()
+{
+    QFETCH(QString, saving);
+    SmallDisk disk;
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.whyNot()));
+    // A photograph with marks of both kinds all over, whose files are far
+    // larger than the room left.
+    const QSize size(800, 600);
+    const QString photo = folder.filePath("photo.jpg");
+    writeNoisePhoto(photo, size);
+    window->loadFile(photo);
+    ScribbleArea *canvas = inside(window).canvas();
+    QVERIFY(canvas->image());
+    MarkLayers marks = marksFromPicture(noisePicture(size, 7));
+    QVERIFY(marks.importantBounds.isValid() && marks.unimportantBounds.isValid());
+    canvas->pushEdit(new ReplaceMarksCommand(canvas, marks));
+    window->setWindowModified(true);
+    const QImage image = *canvas->image();
+    const QString current = window->windowFilePath();
+    const long exifCount = inside(window).storedExif().count();
+    QVERIFY(exifCount > 0);
+
+    const bool picture = saving == "picture";
+    const QString target = disk.filePath(picture ? "old.jpg" : "old-marks.png");
+    const QByteArray old = picture ? encoded(uprightPicture(), "JPEG")
+                                   : encoded(marksPicture(MarkLayers::empty(size)), "PNG");
+    writeBytes(target, old);
+    const qint64 room = 64 * 1024;
+    QVERIFY(disk.fill(room));
+    const QStringList entries = disk.entries();
+    // Part of the new file fits: the disk fills while it is written.
+    const QByteArray wouldWrite = picture ? encoded(image, "JPEG", 90)
+                                          : encoded(marksPicture(marks), "PNG");
+    QVERIFY2(wouldWrite.size() > 2 * room, qPrintable(QString::number(wouldWrite.size())));
+
+    answerSaveDialog(target, picture ? "JPEG (*.jpg *.jpeg)" : "PNG (*.png)", true);
+    if (picture)
+        answerQuality(90, true);
+    answerMessage();
+    QVERIFY(picture ? !window->saveAs() : !window->saveMarks());
+
+    QCOMPARE(message, QString("Cannot write file %1.\nThe disk is full.").arg(target));
+    QCOMPARE(readBytes(target), old);
+    QCOMPARE(disk.entries(), entries);
+    QCOMPARE(*canvas->image(), image);
+    QCOMPARE(*canvas->layer(ScribbleArea::Important), marks.important);
+    QCOMPARE(*canvas->layer(ScribbleArea::Unimportant), marks.unimportant);
+    QCOMPARE(window->windowFilePath(), current);
+    QCOMPARE(inside(window).storedExif().count(), exifCount);
+    QVERIFY(window->isWindowModified());
+    QVERIFY(!canvas->undoStack()->isClean());
+    QVERIFY(!window->statusBar()->currentMessage().endsWith("saved"));
 }
 
 void FilesTest::saveOverwritesCurrentFile()

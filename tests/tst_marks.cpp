@@ -377,7 +377,8 @@ void MarksTest::undoOfLoad()
     QPainter(&other.important).fillRect(QRect(10, 100, 50, 40), QColor::fromRgba(MarkLayers::importantColor));
     QPainter(&other.unimportant).fillRect(QRect(150, 10, 60, 30), QColor::fromRgba(MarkLayers::unimportantColor));
     other.settle();
-    QVERIFY(writeMarksFile(path, other));
+    QString reason;
+    QVERIFY2(writeMarksFile(path, other, reason), qPrintable(reason));
 
     paintMarks();
     const MarkLayers painted = canvasMarks();
@@ -422,7 +423,8 @@ void MarksTest::loadsKeepNoFileOpen()
     MarkLayers marks = MarkLayers::empty(QSize(240, 160));
     QPainter(&marks.important).fillRect(QRect(30, 30, 40, 40), QColor::fromRgba(MarkLayers::importantColor));
     marks.settle();
-    QVERIFY(writeMarksFile(path, marks));
+    QString reason;
+    QVERIFY2(writeMarksFile(path, marks, reason), qPrintable(reason));
 
     loadMarksThroughWindow(window, path);
     // The recovery files are written on a thread of their own, each closed at once.
@@ -606,7 +608,8 @@ void MarksTest::noPrompt()
         inside(window).undoAct()->trigger();
     }
     if (state == "loaded") {
-        QVERIFY(writeMarksFile(path, canvasMarks()));
+        QString reason;
+        QVERIFY2(writeMarksFile(path, canvasMarks(), reason), qPrintable(reason));
         loadMarksThroughWindow(window, path);
     }
     if (state == "undone to none") {
@@ -676,7 +679,8 @@ void MarksTest::changedSinceKept()
         MarkLayers other = MarkLayers::empty(QSize(240, 160));
         QPainter(&other.unimportant).fillRect(QRect(150, 100, 60, 40), QColor::fromRgba(MarkLayers::unimportantColor));
         other.settle();
-        QVERIFY(writeMarksFile(path, other));
+        QString reason;
+        QVERIFY2(writeMarksFile(path, other, reason), qPrintable(reason));
         loadMarksThroughWindow(window, path);
     }
     const MarkLayers keptMarks = canvasMarks();

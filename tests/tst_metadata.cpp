@@ -44,8 +44,9 @@ Loaded load(const QString &path)
 
 void save(const Loaded &document, const QString &path)
 {
-    QVERIFY(writeImageFile(document.image, path, 90));
-    writeMetadata(path, document.exif, document.image.colorSpace().iccProfile());
+    QString reason;
+    QVERIFY2(writePicture(document.image, path, 90, document.exif, reason), qPrintable(reason));
+    QVERIFY(reason.isEmpty());
 }
 
 quint32 pngCrc(const QByteArray &data)
@@ -204,9 +205,10 @@ void MetadataTest::notWrittenIntoPngOrBmp()
     QVERIFY(!document.exif.empty());
 
     const QString target = dir.filePath("pixels-only." + suffix);
-    QVERIFY(writeImageFile(document.image, target, 90));
-    const QByteArray pixels = readBytes(target);
-    writeMetadata(target, document.exif, document.image.colorSpace().iccProfile());
+    QByteArray pixels;
+    QString reason;
+    QVERIFY(encodeImage(document.image, suffix.toLatin1(), 90, pixels, reason));
+    save(document, target);
     QCOMPARE(readBytes(target), pixels);
     QVERIFY(isUpright(QImage(target)));
 }

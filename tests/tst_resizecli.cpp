@@ -15,6 +15,7 @@
 #include "scribblearea.h"
 #include "storedsettings.h"
 #include "signalrecorder.h"
+#include "smalldisk.h"
 
 #include <QAction>
 #include <QColorSpace>
@@ -23,6 +24,7 @@
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -100,7 +102,8 @@ bool writeMarks(const QString &path, const QSize &size, const QList<QRect> &impo
     for (const QRect &rect : unimportant)
         QPainter(&marks.unimportant).fillRect(rect, QColor::fromRgba(MarkLayers::unimportantColor));
     marks.settle();
-    return writeMarksFile(path, marks);
+    QString reason;
+    return writeMarksFile(path, marks, reason);
 }
 
 // A pseudo-terminal: the program writes to its slave side as to a terminal,
@@ -173,8 +176,14 @@ private slots:
     void terminalShowsProgress();
     void interruptLeavesNoOutput_data();
     void interruptLeavesNoOutput();
+    void fullDiskFailsThePicture();
+    void killedAtAWriteLeavesOldOrNewFile_data();
+    void killedAtAWriteLeavesOldOrNewFile();
+    void killedAfterADelayLeavesOldOrNewFile_data();
+    void killedAfterADelayLeavesOldOrNewFile();
 
 private:
+    static QProcessEnvironment resizerEnvironment();
     void startResizer(QProcess &process, const QStringList &arguments);
     // Runs the program to its end; returns its exit status.
     int runResizer(const QStringList &arguments, QByteArray *out = nullptr,
@@ -183,6 +192,19 @@ private:
     // The drawn removal scene written to scene.png, its marks to scene-marks.png;
     // a null image when they cannot be written.
     RemovalScene::Scene removalScene() const;
+    // A large photograph with EXIF to save over the old output out.jpg, and
+    // in reference.jpg what a whole save of it writes; returns how long that
+    // save took, in milliseconds.
+    qint64 prepareReplacement();
+    // The arguments of that save: the size kept, so that the program's time
+    // goes mostly to reading and writing.
+    static QStringList replacing(const QString &output)
+    {
+        return {"-s", "100%x100%", "--overwrite", "-o", output, "photo.jpg"};
+    }
+    // out.jpg after a killed save: the old file or the complete new one,
+    // and nothing else left but what a killed process cannot remove.
+    void verifyOldOrNew(bool killed);
 
     std::unique_ptr<QTemporaryDir> folder;
 };
@@ -193,7 +215,7 @@ void ResizeCliTest::init()
     QVERIFY(folder->isValid());
 }
 
-void ResizeCliTest::startResizer(QProcess &process, const QStringList &arguments)
+QProcessEnvironment ResizeCliTest::resizerEnvironment()
 {
     // No display and no platform: the program must need neither. The
     // settings store is the test's own.
@@ -201,7 +223,12 @@ void ResizeCliTest::startResizer(QProcess &process, const QStringList &arguments
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(name);
     environment.insert("LC_ALL", "C");
-    process.setProcessEnvironment(environment);
+    return environment;
+}
+
+void ResizeCliTest::startResizer(QProcess &process, const QStringList &arguments)
+{
+    process.setProcessEnvironment(resizerEnvironment());
     process.setWorkingDirectory(folder->path());
     process.start(MORPHANE_RESIZE_PROGRAM, arguments);
     QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
@@ -453,7 +480,8 @@ void ResizeCliTest::marksKeepImportantPixels()
     painter.fillRect(SmoothBand, QColor::fromRgba(MarkLayers::importantColor));
     painter.end();
     marks.settle();
-    QVERIFY(writeMarksFile(path("banded-marks.png"), marks));
+    QString reason;
+    QVERIFY2(writeMarksFile(path("banded-marks.png"), marks, reason), qPrintable(reason));
     QImage keep(240, 160, QImage::Format_Grayscale8);
     keep.fill(Qt::black);
     QPainter white(&keep);
@@ -546,7 +574,8 @@ void ResizeCliTest::sameAsApplication()
     unimportant.fillRect(QRect(10, 10, 30, 100), QColor::fromRgba(MarkLayers::unimportantColor));
     unimportant.end();
     marks.settle();
-    QVERIFY(writeMarksFile(path("photo-marks.png"), marks));
+    QString reason;
+    QVERIFY2(writeMarksFile(path("photo-marks.png"), marks, reason), qPrintable(reason));
 
     MainWindow window;
     window.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -584,7 +613,8 @@ RemovalScene::Scene ResizeCliTest::removalScene() const
         RemovalScene::scene(QSize(240, 160), QRect(40, 50, 30, 50), QRect(150, 40, 40, 30));
     MarkLayers marks{s.important, s.unimportant, QRect(), QRect()};
     marks.settle();
-    if (!s.image.save(path("scene.png")) || !writeMarksFile(path("scene-marks.png"), marks))
+    QString reason;
+    if (!s.image.save(path("scene.png")) || !writeMarksFile(path("scene-marks.png"), marks, reason))
         return RemovalScene::Scene();
     return s;
 }
@@ -922,6 +952,140 @@ void ResizeCliTest::interruptLeavesNoOutput()
     // Not even a temporary file is left.
     QCOMPARE(QDir(path("out")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
+}
+
+// The disk fills while the picture is written: the picture fails with the
+// reason, and the old output stays as it was, with nothing beside it.
+void ResizeCliTest::fullDiskFailsThePicture()
+{
+    SmallDisk disk;
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.whyNot()));
+    writeNoisePhoto(path("photo.jpg"), QSize(800, 600));
+    const QString output = disk.filePath("out.jpg");
+    const QByteArray old = encoded(uprightPicture(), "JPEG");
+    writeBytes(output, old);
+    QVERIFY(disk.fill(20 * 1024));
+    const QStringList entries = disk.entries();
+
+    QByteArray out, err;
+    QCOMPARE(runResizer({"-s", "90%x", "--overwrite", "-o", output, "photo.jpg"}, &out, &err), 1);
+
+    QCOMPARE(QString::fromLocal8Bit(err),
+             QString("morphane-resize: photo.jpg: Cannot write file %1. The disk is full.\n")
+                 .arg(output));
+    QCOMPARE(readBytes(output), old);
+    QCOMPARE(disk.entries(), entries);
+}
+
+qint64 ResizeCliTest::prepareReplacement()
+{
+    // Some 2 MB, written in many pieces.
+    writeNoisePhoto(path("photo.jpg"), QSize(2000, 1500));
+    QElapsedTimer clock;
+    clock.start();
+    if (runResizer(replacing("reference.jpg")) != 0)
+        return -1;
+    const qint64 took = clock.elapsed();
+    // Complete with its metadata.
+    if (QImage(path("reference.jpg")).size() != QSize(2000, 1500))
+        return -1;
+    Exiv2::Image::AutoPtr metadata = openMetadata(path("reference.jpg"));
+    if (valueOf(metadata->exifData(), "Exif.Image.Make") != "Ombrel Test Camera"
+        || metadata->iptcData().count() != 2)
+        return -1;
+    writeBytes(path("out.jpg"), encoded(uprightPicture(), "JPEG"));
+    return took;
+}
+
+void ResizeCliTest::verifyOldOrNew(bool killed)
+{
+    const QByteArray written = readBytes(path("out.jpg"));
+    const QByteArray complete = readBytes(path("reference.jpg"));
+    QVERIFY2(written == encoded(uprightPicture(), "JPEG") || written == complete,
+             qPrintable(QString("out.jpg holds %1 bytes").arg(written.size())));
+    // QSaveFile writes into a file without a name where the file system
+    // has them (O_TMPFILE), and links it beside the target only to rename
+    // it over the target at once: a kill in between leaves it there, and
+    // on other file systems a kill while it is written.
+    const QStringList expected{"out.jpg", "photo.jpg", "reference.jpg"};
+    for (const QString &name : entriesOf(folder->path())) {
+        if (expected.contains(name))
+            continue;
+        QVERIFY2(killed && QRegularExpression("^out\\.jpg\\.\\w{6}$").match(name).hasMatch(),
+                 qPrintable(name));
+        QVERIFY2(complete.startsWith(readBytes(path(name))), qPrintable(name));
+        QVERIFY(QFile::remove(path(name)));
+    }
+}
+
+void ResizeCliTest::killedAtAWriteLeavesOldOrNewFile_data()
+{
+    QTest::addColumn<int>("write");
+    // Spread over and beyond the writes of any way to save this picture:
+    // a save that wrote the pixels and then the metadata into the final
+    // file in place broke from about the 125th on.
+    for (int write : {1, 2, 5, 10, 20, 31, 50, 100, 130, 200, 400, 700})
+        QTest::addRow("write %d", write) << write;
+}
+
+// SIGKILL at the n-th write of each thread of the program, through strace.
+void ResizeCliTest::killedAtAWriteLeavesOldOrNewFile()
+{
+    QFETCH(int, write);
+    const QString strace = QStandardPaths::findExecutable("strace");
+    if (strace.isEmpty())
+        QSKIP("strace is not installed");
+    QVERIFY(prepareReplacement() > 0);
+
+    QProcessEnvironment environment = resizerEnvironment();
+    // LeakSanitizer cannot watch a traced process; the other runs of a
+    // sanitizer build look for leaks.
+    if (environment.contains("ASAN_OPTIONS"))
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder->path());
+    process.start(strace, QStringList{"-f", "-o", "/dev/null", "-e", "trace=write", "-e",
+                                      QString("inject=write:signal=SIGKILL:when=%1").arg(write),
+                                      MORPHANE_RESIZE_PROGRAM}
+                              + replacing("out.jpg"));
+    QVERIFY(process.waitForFinished(120000));
+
+    // strace ends as its tracee did; one that never wrote that often ran
+    // to its end.
+    const bool killed = process.exitStatus() == QProcess::CrashExit;
+    QVERIFY(killed || write > 1);
+    verifyOldOrNew(killed);
+    if (!killed) {
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(readBytes(path("out.jpg")), readBytes(path("reference.jpg")));
+    }
+}
+
+void ResizeCliTest::killedAfterADelayLeavesOldOrNewFile_data()
+{
+    QTest::addColumn<int>("percent");
+    // Of the time a whole save takes, the writing at its end included.
+    for (int percent = 60; percent <= 120; percent += 4)
+        QTest::addRow("%d %%", percent) << percent;
+}
+
+void ResizeCliTest::killedAfterADelayLeavesOldOrNewFile()
+{
+    QFETCH(int, percent);
+    const qint64 whole = prepareReplacement();
+    QVERIFY(whole > 0);
+
+    QProcess process;
+    startResizer(process, replacing("out.jpg"));
+    // The delay is the point of the test; the outcome does not depend on it.
+    const bool ended = process.waitForFinished(int(whole * percent / 100));
+    if (!ended) {
+        process.kill();
+        QVERIFY(process.waitForFinished(20000));
+    }
+    verifyOldOrNew(!ended);
 }
 
 MORPHANE_TEST_MAIN(ResizeCliTest)

@@ -816,4 +816,35 @@ Ein abgebrochener Lauf hinterlässt keine unvollständige Ausgabe.</translation>
         <translation>Keine E-Mail-Adresse eingegeben</translation>
     </message>
 </context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Zugriff verweigert.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Der Ordner existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The file system is read-only.</source>
+        <translation>Das Dateisystem ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>This file type cannot be written.</source>
+        <translation>Dieser Dateityp kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded.</source>
+        <translation>Das Bild konnte nicht kodiert werden.</translation>
+    </message>
+    <message>
+        <source>The metadata could not be written.</source>
+        <translation>Die Metadaten konnten nicht geschrieben werden.</translation>
+    </message>
+</context>
 </TS>

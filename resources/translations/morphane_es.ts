@@ -816,4 +816,35 @@ Una ejecución interrumpida no deja salidas incompletas.</translation>
         <translation>No se ha introducido ningún correo electrónico</translation>
     </message>
 </context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Permiso denegado.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>La carpeta no existe.</translation>
+    </message>
+    <message>
+        <source>The file system is read-only.</source>
+        <translation>El sistema de archivos es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>This file type cannot be written.</source>
+        <translation>No se puede escribir este tipo de archivo.</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded.</source>
+        <translation>No se pudo codificar la imagen.</translation>
+    </message>
+    <message>
+        <source>The metadata could not be written.</source>
+        <translation>No se pudieron escribir los metadatos.</translation>
+    </message>
+</context>
 </TS>

@@ -816,4 +816,35 @@ Une exécution interrompue ne laisse aucune sortie partielle.</translation>
         <translation>Adresse e-mail vide</translation>
     </message>
 </context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Permission refusée.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Le dossier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The file system is read-only.</source>
+        <translation>Le système de fichiers est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>This file type cannot be written.</source>
+        <translation>Ce type de fichier ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded.</source>
+        <translation>L&apos;image n&apos;a pas pu être encodée.</translation>
+    </message>
+    <message>
+        <source>The metadata could not be written.</source>
+        <translation>Les métadonnées n&apos;ont pas pu être écrites.</translation>
+    </message>
+</context>
 </TS>

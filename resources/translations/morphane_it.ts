@@ -816,4 +816,35 @@ Un&apos;esecuzione interrotta non lascia output parziali.</translation>
         <translation>Indirizzo email vuoto</translation>
     </message>
 </context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Permesso negato.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>La cartella non esiste.</translation>
+    </message>
+    <message>
+        <source>The file system is read-only.</source>
+        <translation>Il file system è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>This file type cannot be written.</source>
+        <translation>Questo tipo di file non può essere scritto.</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded.</source>
+        <translation>Impossibile codificare l&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>The metadata could not be written.</source>
+        <translation>Impossibile scrivere i metadati.</translation>
+    </message>
+</context>
 </TS>

@@ -815,4 +815,35 @@ An interrupted run leaves no partial output.</source>
         <translation>メールアドレスが入力されていません</translation>
     </message>
 </context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>ディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>アクセスが拒否されました。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>フォルダーが存在しません。</translation>
+    </message>
+    <message>
+        <source>The file system is read-only.</source>
+        <translation>ファイルシステムは読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>This file type cannot be written.</source>
+        <translation>この種類のファイルは書き込めません。</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded.</source>
+        <translation>画像をエンコードできませんでした。</translation>
+    </message>
+    <message>
+        <source>The metadata could not be written.</source>
+        <translation>メタデータを書き込めませんでした。</translation>
+    </message>
+</context>
 </TS>

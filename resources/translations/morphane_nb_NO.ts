@@ -816,4 +816,35 @@ En avbrutt kjøring etterlater ingen ufullstendige utdata.</translation>
         <translation>Ingen e-postadresse oppgitt</translation>
     </message>
 </context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disken er full.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Tilgang nektet.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Mappen finnes ikke.</translation>
+    </message>
+    <message>
+        <source>The file system is read-only.</source>
+        <translation>Filsystemet er skrivebeskyttet.</translation>
+    </message>
+    <message>
+        <source>This file type cannot be written.</source>
+        <translation>Denne filtypen kan ikke skrives.</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded.</source>
+        <translation>Bildet kunne ikke kodes.</translation>
+    </message>
+    <message>
+        <source>The metadata could not be written.</source>
+        <translation>Metadataene kunne ikke skrives.</translation>
+    </message>
+</context>
 </TS>

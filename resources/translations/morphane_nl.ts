@@ -816,4 +816,35 @@ Een onderbroken uitvoering laat geen onvolledige uitvoer achter.</translation>
         <translation>Geen e-mailadres ingevuld</translation>
     </message>
 </context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>De schijf is vol.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Toegang geweigerd.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>De map bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The file system is read-only.</source>
+        <translation>Het bestandssysteem is alleen-lezen.</translation>
+    </message>
+    <message>
+        <source>This file type cannot be written.</source>
+        <translation>Dit bestandstype kan niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded.</source>
+        <translation>De afbeelding kon niet worden gecodeerd.</translation>
+    </message>
+    <message>
+        <source>The metadata could not be written.</source>
+        <translation>De metadata konden niet worden geschreven.</translation>
+    </message>
+</context>
 </TS>

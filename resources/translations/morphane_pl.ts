@@ -817,4 +817,35 @@ Przerwane działanie nie pozostawia niepełnych plików wyjściowych.</translati
         <translation>Nie podano adresu e-mail</translation>
     </message>
 </context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Dysk jest pełny.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Odmowa dostępu.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Folder nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The file system is read-only.</source>
+        <translation>System plików jest tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>This file type cannot be written.</source>
+        <translation>Nie można zapisać pliku tego typu.</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded.</source>
+        <translation>Nie udało się zakodować obrazu.</translation>
+    </message>
+    <message>
+        <source>The metadata could not be written.</source>
+        <translation>Nie udało się zapisać metadanych.</translation>
+    </message>
+</context>
 </TS>

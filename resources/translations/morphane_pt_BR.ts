@@ -816,4 +816,35 @@ Uma execução interrompida não deixa saída parcial.</translation>
         <translation>E-mail não informado</translation>
     </message>
 </context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>O disco está cheio.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Permissão negada.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>A pasta não existe.</translation>
+    </message>
+    <message>
+        <source>The file system is read-only.</source>
+        <translation>O sistema de arquivos é somente leitura.</translation>
+    </message>
+    <message>
+        <source>This file type cannot be written.</source>
+        <translation>Este tipo de arquivo não pode ser gravado.</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded.</source>
+        <translation>Não foi possível codificar a imagem.</translation>
+    </message>
+    <message>
+        <source>The metadata could not be written.</source>
+        <translation>Não foi possível gravar os metadados.</translation>
+    </message>
+</context>
 </TS>

@@ -817,4 +817,35 @@ An interrupted run leaves no partial output.</source>
         <translation>Адрес электронной почты не указан</translation>
     </message>
 </context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Диск заполнен.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Доступ запрещён.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Папка не существует.</translation>
+    </message>
+    <message>
+        <source>The file system is read-only.</source>
+        <translation>Файловая система доступна только для чтения.</translation>
+    </message>
+    <message>
+        <source>This file type cannot be written.</source>
+        <translation>Файлы этого типа не могут быть записаны.</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded.</source>
+        <translation>Не удалось закодировать изображение.</translation>
+    </message>
+    <message>
+        <source>The metadata could not be written.</source>
+        <translation>Не удалось записать метаданные.</translation>
+    </message>
+</context>
 </TS>
