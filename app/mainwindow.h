@@ -61,6 +61,10 @@ public:
     MainWindow();
     ~MainWindow() override;
 
+    // What the program does once the window exists: shows it maximized,
+    // says once when the undo history has no folder, offers the work of
+    // instances that died, and opens path unless it is empty.
+    void start(const QString &path);
     void loadFile(const QString &path);
     // Offers the work of instances that died for restoring, once each.
     void offerRecovery();
@@ -193,6 +197,7 @@ private:
     void stopFaceSearch();
     // Recovery after a crash.
     bool restore(const RecoveryState &state);
+    void reportUnusableHistory();
 
     // Live preview, while the resize dialog is open.
     void startPreview();

@@ -57,7 +57,9 @@ void MainWindow::offerRecovery()
             if (answer == QDialogButtonBox::YesRole && !restore(*state))
                 continue;
         }
-        claim.remove();
+        const DeletionGuard::Result removal = claim.remove();
+        if (!removal.isDone())
+            qWarning("The leftovers of an earlier run are left in place: %s", qPrintable(removal.reason()));
     }
 }
 

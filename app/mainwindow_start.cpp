@@ -1,0 +1,26 @@
+#include "mainwindow.h"
+
+#include "historyfolder.h"
+
+#include <QDir>
+
+void MainWindow::start(const QString &path)
+{
+    showMaximized();
+    reportUnusableHistory();
+    offerRecovery();
+    if (!path.isEmpty())
+        loadFile(path);
+}
+
+// Without its folder the history stays in memory and nothing is kept for
+// after a crash: the user hears it once, with the folder to mend.
+void MainWindow::reportUnusableHistory()
+{
+    const HistoryFolder &history = HistoryFolder::current();
+    if (history.isValid())
+        return;
+    showMessage(tr("The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered "
+                   "after a crash.")
+                    .arg(QDir::toNativeSeparators(history.problemPath()), history.problem()));
+}
