@@ -13,6 +13,7 @@
 #include "historyfolder.h"
 #include "rawimage.h"
 #include "recoverywriter.h"
+#include "testmount.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +21,6 @@
 
 #include <memory>
 
-#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -33,40 +33,15 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QCOMPARE(file.write(bytes), qint64(bytes.size()));
 }
 
-// A small tmpfs, unmounted with the object whatever the test did.
-class TmpfsMount
+// Writes into the file system of folder until it is full.
+void fill(const QString &folder)
 {
-public:
-    explicit TmpfsMount(const QString &path)
-        : path(QFile::encodeName(path))
-    {
-        QDir().mkpath(path);
-        mounted = ::mount("tmpfs", this->path.constData(), "tmpfs", 0, "size=256k") == 0;
+    QFile file(folder + "/filler");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'x');
+    while (file.write(block) == block.size() && file.flush()) {
     }
-    ~TmpfsMount()
-    {
-        if (mounted)
-            ::umount2(path.constData(), MNT_DETACH);
-    }
-    bool isMounted() const { return mounted; }
-    bool makeReadOnly()
-    {
-        return ::mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-    }
-    // Writes into the file system until it is full.
-    void fill()
-    {
-        QFile file(QFile::decodeName(path) + "/filler");
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        const QByteArray block(4096, 'x');
-        while (file.write(block) == block.size() && file.flush()) {
-        }
-    }
-
-private:
-    QByteArray path;
-    bool mounted = false;
-};
+}
 
 RecoveryState someState()
 {
@@ -140,7 +115,7 @@ void HistoryFolderTest::unusableFolder()
     QFETCH(QString, problem);
 
     QString root = base.filePath("cache");
-    std::unique_ptr<TmpfsMount> mount;
+    std::unique_ptr<TestMount> mount;
     if (layout == "cache file") {
         writeFile(base.filePath("cache"), "a file where the cache folder should be");
         root = base.filePath("cache/Ombrel/Morphane");
@@ -153,7 +128,7 @@ void HistoryFolderTest::unusableFolder()
     } else {
         if (geteuid() != 0)
             QSKIP("Mounting a file system needs root.");
-        mount = std::make_unique<TmpfsMount>(base.filePath("mount"));
+        mount = std::make_unique<TestMount>(TestMount::SmallTmpfs, base.filePath("mount"));
         QVERIFY(mount->isMounted());
         root = base.filePath("mount/cache");
         if (layout == "read-only stale") {
@@ -166,7 +141,7 @@ void HistoryFolderTest::unusableFolder()
         }
         if (layout == "full") {
             QVERIFY(QDir().mkpath(root + "/history"));
-            mount->fill();
+            fill(base.filePath("mount"));
         } else {
             QVERIFY(mount->makeReadOnly());
         }
