@@ -20,7 +20,8 @@ void MainWindow::reportUnusableHistory()
     const HistoryFolder &history = HistoryFolder::current();
     if (history.isValid())
         return;
-    showMessage(tr("The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered "
+    // Two lines: the dialog does not wrap, and a path makes the first long.
+    showMessage(tr("The folder %1 cannot be used (%2).\nUndo works, but your work cannot be recovered "
                    "after a crash.")
                     .arg(QDir::toNativeSeparators(history.problemPath()), history.problem()));
 }

@@ -211,7 +211,7 @@ void StartupTest::startWithoutHistoryFolder()
         QStringList messages;
         answerMessage("OK", &messages);
         window.start("a.png");
-        const QStringList expected{"The folder " + cache + " cannot be used (it is not a folder). Undo works, "
+        const QStringList expected{"The folder " + cache + " cannot be used (it is not a folder).\nUndo works, "
                                    "but your work cannot be recovered after a crash."};
         QCOMPARE(messages, usable ? QStringList() : expected);
 

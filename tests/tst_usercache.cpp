@@ -322,13 +322,13 @@ void UserCacheTest::workingFolderUntouched()
     QString recoverable;
     for (const QString &line : output.split('\n')) {
         if (line.startsWith(messagePrefix))
-            messages << line.mid(int(strlen(messagePrefix)));
+            messages << line.mid(int(strlen(messagePrefix))).replace("\\n", "\n");
         else if (line.startsWith(recoverablePrefix))
             recoverable = line.mid(int(strlen(recoverablePrefix)));
     }
     QStringList expected;
     if (!named.isEmpty()) {
-        expected << QString("The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered "
+        expected << QString("The folder %1 cannot be used (%2).\nUndo works, but your work cannot be recovered "
                             "after a crash.")
                         .arg(QDir::cleanPath(home.filePath(named)), reason);
     }

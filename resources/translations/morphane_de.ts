@@ -440,8 +440,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Die Hilfeseite kann nicht angezeigt werden.</translation>
     </message>
     <message>
-        <source>The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered after a crash.</source>
-        <translation>Der Ordner %1 kann nicht verwendet werden (%2). Rückgängig funktioniert, aber nach einem Absturz kann Ihre Arbeit nicht wiederhergestellt werden.</translation>
+        <source>The folder %1 cannot be used (%2).
+Undo works, but your work cannot be recovered after a crash.</source>
+        <translation>Der Ordner %1 kann nicht verwendet werden (%2).
+Rückgängig funktioniert, aber nach einem Absturz kann Ihre Arbeit nicht wiederhergestellt werden.</translation>
     </message>
 </context>
 <context>

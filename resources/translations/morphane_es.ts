@@ -440,8 +440,10 @@ Do you want to save your changes?</source>
         <translation>No se puede mostrar la página de ayuda.</translation>
     </message>
     <message>
-        <source>The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered after a crash.</source>
-        <translation>No se puede usar la carpeta %1 (%2). Deshacer funciona, pero su trabajo no se podrá recuperar tras un fallo.</translation>
+        <source>The folder %1 cannot be used (%2).
+Undo works, but your work cannot be recovered after a crash.</source>
+        <translation>No se puede usar la carpeta %1 (%2).
+Deshacer funciona, pero su trabajo no se podrá recuperar tras un fallo.</translation>
     </message>
 </context>
 <context>

@@ -440,8 +440,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>Impossible d&apos;afficher la page d&apos;aide.</translation>
     </message>
     <message>
-        <source>The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered after a crash.</source>
-        <translation>Le dossier %1 ne peut pas être utilisé (%2). Annuler fonctionne, mais votre travail ne pourra pas être récupéré après un plantage.</translation>
+        <source>The folder %1 cannot be used (%2).
+Undo works, but your work cannot be recovered after a crash.</source>
+        <translation>Le dossier %1 ne peut pas être utilisé (%2).
+Annuler fonctionne, mais votre travail ne pourra pas être récupéré après un plantage.</translation>
     </message>
 </context>
 <context>

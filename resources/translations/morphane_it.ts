@@ -440,8 +440,10 @@ Salvare le modifiche?</translation>
         <translation>Impossibile mostrare la pagina della guida.</translation>
     </message>
     <message>
-        <source>The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered after a crash.</source>
-        <translation>Impossibile usare la cartella %1 (%2). Annulla funziona, ma dopo un arresto anomalo il lavoro non potrà essere recuperato.</translation>
+        <source>The folder %1 cannot be used (%2).
+Undo works, but your work cannot be recovered after a crash.</source>
+        <translation>Impossibile usare la cartella %1 (%2).
+Annulla funziona, ma dopo un arresto anomalo il lavoro non potrà essere recuperato.</translation>
     </message>
 </context>
 <context>

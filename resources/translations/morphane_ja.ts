@@ -439,8 +439,10 @@ Do you want to save your changes?</source>
         <translation>ヘルプページを表示できません。</translation>
     </message>
     <message>
-        <source>The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered after a crash.</source>
-        <translation>フォルダー %1 を使用できません（%2）。元に戻すは使えますが、クラッシュした後に作業を復元することはできません。</translation>
+        <source>The folder %1 cannot be used (%2).
+Undo works, but your work cannot be recovered after a crash.</source>
+        <translation>フォルダー %1 を使用できません（%2）。
+元に戻すは使えますが、クラッシュした後に作業を復元することはできません。</translation>
     </message>
 </context>
 <context>

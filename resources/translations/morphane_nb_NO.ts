@@ -440,8 +440,10 @@ Vil du lagre endringene?</translation>
         <translation>Kan ikke vise hjelpesiden.</translation>
     </message>
     <message>
-        <source>The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered after a crash.</source>
-        <translation>Mappen %1 kan ikke brukes (%2). Angre virker, men arbeidet ditt kan ikke gjenopprettes etter et krasj.</translation>
+        <source>The folder %1 cannot be used (%2).
+Undo works, but your work cannot be recovered after a crash.</source>
+        <translation>Mappen %1 kan ikke brukes (%2).
+Angre virker, men arbeidet ditt kan ikke gjenopprettes etter et krasj.</translation>
     </message>
 </context>
 <context>

@@ -440,8 +440,10 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Kan de helppagina niet weergeven.</translation>
     </message>
     <message>
-        <source>The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered after a crash.</source>
-        <translation>De map %1 kan niet worden gebruikt (%2). Ongedaan maken werkt, maar uw werk kan na een crash niet worden hersteld.</translation>
+        <source>The folder %1 cannot be used (%2).
+Undo works, but your work cannot be recovered after a crash.</source>
+        <translation>De map %1 kan niet worden gebruikt (%2).
+Ongedaan maken werkt, maar uw werk kan na een crash niet worden hersteld.</translation>
     </message>
 </context>
 <context>

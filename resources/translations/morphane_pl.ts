@@ -441,8 +441,10 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Nie można wyświetlić strony pomocy.</translation>
     </message>
     <message>
-        <source>The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered after a crash.</source>
-        <translation>Nie można użyć folderu %1 (%2). Cofanie działa, ale po awarii nie będzie można odzyskać pracy.</translation>
+        <source>The folder %1 cannot be used (%2).
+Undo works, but your work cannot be recovered after a crash.</source>
+        <translation>Nie można użyć folderu %1 (%2).
+Cofanie działa, ale po awarii nie będzie można odzyskać pracy.</translation>
     </message>
 </context>
 <context>

@@ -440,8 +440,10 @@ Deseja salvar as alterações?</translation>
         <translation>Não é possível mostrar a página de ajuda.</translation>
     </message>
     <message>
-        <source>The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered after a crash.</source>
-        <translation>A pasta %1 não pode ser usada (%2). Desfazer funciona, mas seu trabalho não poderá ser recuperado após uma falha.</translation>
+        <source>The folder %1 cannot be used (%2).
+Undo works, but your work cannot be recovered after a crash.</source>
+        <translation>A pasta %1 não pode ser usada (%2).
+Desfazer funciona, mas seu trabalho não poderá ser recuperado após uma falha.</translation>
     </message>
 </context>
 <context>

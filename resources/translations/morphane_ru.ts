@@ -441,8 +441,10 @@ Do you want to save your changes?</source>
         <translation>Не удаётся показать страницу справки.</translation>
     </message>
     <message>
-        <source>The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered after a crash.</source>
-        <translation>Папку %1 нельзя использовать (%2). Отмена действий работает, но после сбоя вашу работу восстановить не удастся.</translation>
+        <source>The folder %1 cannot be used (%2).
+Undo works, but your work cannot be recovered after a crash.</source>
+        <translation>Папку %1 нельзя использовать (%2).
+Отмена действий работает, но после сбоя вашу работу восстановить не удастся.</translation>
     </message>
 </context>
 <context>
