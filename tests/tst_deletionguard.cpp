@@ -18,8 +18,6 @@
 
 namespace {
 
-const char guardedMarker[] = "This folder is Morphane's: it removes it when it no longer needs it.\n";
-
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
@@ -66,13 +64,14 @@ private:
 
 void DeletionGuardTest::makeOwnFolder(const QString &path, bool marked)
 {
-    for (const char *name : {"step-1", "step-12", "recovery/state", "recovery/image-3",
-                                "recovery/important-3.png", "recovery/unimportant-3.png"})
-        writeFile(path + '/' + name, "undo data");
     if (marked) {
-        writeFile(path + '/' + DeletionGuard::markerName, guardedMarker);
-        writeFile(path + "/recovery/" + DeletionGuard::markerName, guardedMarker);
+        // Marked as the program marks them, wherever they are.
+        QCOMPARE(DeletionGuard(QFileInfo(path).path()).makeFolder(path), 0);
+        QCOMPARE(DeletionGuard(path).makeFolder(path + "/recovery"), 0);
     }
+    for (const char *name : {"step-1", "step-12", "recovery/state", "recovery/image-3",
+                             "recovery/important-3.png", "recovery/unimportant-3.png"})
+        writeFile(path + '/' + name, "undo data");
 }
 
 void DeletionGuardTest::init()
