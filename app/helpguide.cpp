@@ -1,11 +1,12 @@
 #include "helpguide.h"
 
+#include "historyfolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 namespace {
 
@@ -18,8 +19,9 @@ QString installedGuide()
 }
 
 // A run from the build tree has no installed copy: the embedded one is
-// written where a browser can read it, and rewritten only when it differs,
-// so that a newer program never shows an older guide.
+// written where a browser can read it, beside the undo history, and
+// rewritten only when it differs, so that a newer program never shows an
+// older guide.
 QString writtenOutGuide()
 {
     QFile embedded(QStringLiteral(":/help/") + guideName);
@@ -27,9 +29,14 @@ QString writtenOutGuide()
         return QString();
     const QByteArray page = embedded.readAll();
 
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
-        + QStringLiteral("/help");
+    const QString folder = HistoryFolder::defaultRoot() + QStringLiteral("/help");
     const QString path = folder + QLatin1Char('/') + guideName;
+    // Only the program's own copy is replaced: QSaveFile would write through
+    // a link into the file it points to.
+    const QFileInfo folderInfo(folder);
+    const QFileInfo pathInfo(path);
+    if (folderInfo.isSymLink() || pathInfo.isSymLink() || (pathInfo.exists() && !pathInfo.isFile()))
+        return QString();
     QFile existing(path);
     if (existing.open(QIODevice::ReadOnly) && existing.readAll() == page)
         return path;

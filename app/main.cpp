@@ -56,12 +56,7 @@ int main(int argc, char *argv[])
     auto *window = new MainWindow;
     app.mainWindow = window;
     app.setStyleSheet(embeddedStyleSheet());
-    window->showMaximized();
-    window->offerRecovery();
-
-    const QString path = firstArgument();
-    if (!path.isEmpty())
-        window->loadFile(path);
+    window->start(firstArgument());
 
     const int status = app.exec();
     delete app.mainWindow.data();

@@ -150,7 +150,7 @@ MainWindow::MainWindow()
     connect(canvas, SIGNAL(ensureVisible(QPoint,QPoint)), this, SLOT(ensureVisible(QPoint,QPoint)));
     connect(canvas, SIGNAL(zoomToFit()), this, SLOT(zoomToFit()));
 
-    recoveryWriter = new RecoveryWriter(HistoryFolder::current().recoveryPath(), this);
+    recoveryWriter = new RecoveryWriter(HistoryFolder::current(), this);
     connect(canvas->undoStack(), SIGNAL(indexChanged(int)), this, SLOT(keepRecoverable()));
 
     setCurrentFile(QString());

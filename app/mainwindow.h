@@ -63,6 +63,10 @@ public:
     MainWindow();
     ~MainWindow() override;
 
+    // What the program does once the window exists: shows it maximized,
+    // says once when the undo history has no folder, offers the work of
+    // instances that died, and opens path unless it is empty.
+    void start(const QString &path);
     void loadFile(const QString &path);
     // Offers the work of instances that died for restoring, once each.
     void offerRecovery();
@@ -198,6 +202,7 @@ private:
     // Recovery after a crash.
     void offerRecovered(HistoryFolder::Claim &claim, const RecoveryReading &reading);
     bool restore(const RecoveryOffer &offer, const Exiv2::ExifData &exif);
+    void reportUnusableHistory();
 
     // Live preview, while the resize dialog is open.
     void startPreview();

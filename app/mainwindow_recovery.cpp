@@ -52,7 +52,7 @@ QString shown(const QString &path)
 QStringList removeOrSetAside(HistoryFolder::Claim &claim)
 {
     const QString path = claim.path();
-    if (claim.remove())
+    if (claim.remove().isDone())
         return {};
     const QString obstacle = removalObstacle(path);
     QStringList lines{obstacle.isEmpty()

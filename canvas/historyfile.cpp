@@ -24,12 +24,10 @@ HistoryFile::HistoryFile(const std::function<bool(QIODevice *)> &write, Kind kin
 HistoryFile::~HistoryFile()
 {
     HistoryFolder &folder = HistoryFolder::current();
-    if (!filePath.isEmpty()) {
-        QFile::remove(filePath);
-        folder.release(fileSize);
-    } else if (kind == Image) {
+    if (!filePath.isEmpty())
+        folder.remove(filePath, fileSize);
+    else if (kind == Image)
         folder.releaseMemory(inMemory.size());
-    }
 }
 
 bool HistoryFile::isKept() const

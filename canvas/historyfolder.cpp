@@ -8,7 +8,10 @@
 #include <QUuid>
 
 #include <atomic>
+#include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,25 +30,39 @@ bool isSetAside(const QString &name)
 
 QString historyRoot(const QString &root)
 {
-    return QDir(root).filePath(QStringLiteral("history"));
+    return QDir::cleanPath(root + QStringLiteral("/history"));
 }
 
 // A lock of a process that has died is taken over; a living process's lock
 // is never, however old it is.
-std::unique_ptr<QLockFile> takeLock(const QString &path)
+std::unique_ptr<QLockFile> takeLock(const QString &path, QLockFile::LockError *error = nullptr)
 {
     auto lock = std::make_unique<QLockFile>(path);
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
+    if (!lock->tryLock(0)) {
+        if (error)
+            *error = lock->error();
         return nullptr;
+    }
     return lock;
+}
+
+// 0 for a history root this process can use, a folder (not a link to one)
+// that it may write in; otherwise why it cannot (errno).
+int unusableBecause(const QString &history)
+{
+    const QFileInfo info(history);
+    if (!info.isDir() || info.isSymLink())
+        return ENOTDIR;
+    return ::access(QFile::encodeName(history).constData(), W_OK | X_OK) == 0 ? 0 : errno;
 }
 
 } // namespace
 
-HistoryFolder::Claim::Claim(const QString &path, std::unique_ptr<QLockFile> lock)
+HistoryFolder::Claim::Claim(const QString &path, std::unique_ptr<QLockFile> lock, const DeletionGuard &guard)
     : folderPath(path)
     , lock(std::move(lock))
+    , guard(guard)
 {
 }
 
@@ -63,13 +80,13 @@ QString HistoryFolder::Claim::recoveryPath() const
     return recoveryPathOf(folderPath);
 }
 
-bool HistoryFolder::Claim::remove()
+DeletionGuard::Result HistoryFolder::Claim::remove()
 {
-    const bool removed = QDir(folderPath).removeRecursively();
+    const DeletionGuard::Result removal = guard.removeFolder(folderPath);
     if (lock)
         lock->unlock();
     lock.reset();
-    return removed;
+    return removal;
 }
 
 QString HistoryFolder::Claim::setAside(SetAside why)
@@ -88,25 +105,78 @@ QString HistoryFolder::Claim::setAside(SetAside why)
 HistoryFolder::HistoryFolder(const QString &root)
     : previous(currentFolder)
 {
-    const QDir base(historyRoot(root));
-    if (base.mkpath(QStringLiteral("."))) {
-        // The lock comes first: a folder without its lock is a leftover.
-        const QString name = QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid())
-                                 .arg(QUuid::createUuid().toString(QUuid::Id128).left(12));
-        lock = takeLock(base.filePath(name + lockSuffix));
-        if (lock && base.mkdir(name))
-            folder = base.filePath(name);
-    }
     currentFolder = this;
+    if (QDir::isRelativePath(root)) {
+        fail(root, EINVAL);
+        return;
+    }
+    const QString history = historyRoot(root);
+    if (!makePath(history))
+        return;
+    if (const int error = unusableBecause(history)) {
+        fail(history, error);
+        return;
+    }
+    folderGuard = DeletionGuard(history);
+    // The lock comes first: a folder without its lock is a leftover.
+    const QString name = QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid())
+                             .arg(QUuid::createUuid().toString(QUuid::Id128).left(12));
+    const QString path = history + QLatin1Char('/') + name;
+    QLockFile::LockError lockError = QLockFile::NoError;
+    lock = takeLock(path + lockSuffix, &lockError);
+    if (!lock) {
+        // QLockFile reports a full disk as an unknown error.
+        fail(history, lockError == QLockFile::PermissionError ? EACCES : ENOSPC);
+        return;
+    }
+    if (const int error = folderGuard.makeFolder(path)) {
+        lock.reset();
+        fail(history, error);
+        return;
+    }
+    folder = path;
 }
 
 HistoryFolder::~HistoryFolder()
 {
-    if (!folder.isEmpty())
-        QDir(folder).removeRecursively();
+    if (!folder.isEmpty()) {
+        const DeletionGuard::Result removal = folderGuard.removeFolder(folder);
+        if (!removal.isDone())
+            qWarning("The undo history is left in place: %s", qPrintable(removal.reason()));
+    }
     lock.reset();
     if (currentFolder == this)
         currentFolder = previous;
+}
+
+// Makes path and every folder above it that is missing; false, with the
+// folder at fault recorded, when one cannot be made or is not a folder.
+bool HistoryFolder::makePath(const QString &path)
+{
+    QString made;
+    for (const QString &part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        const QString parent = made.isEmpty() ? QStringLiteral("/") : made;
+        made += QLatin1Char('/') + part;
+        const QFileInfo info(made);
+        // A link to a folder above the history (~/.cache elsewhere) is fine.
+        if (info.isDir())
+            continue;
+        if (info.exists() || info.isSymLink())
+            return fail(made, ENOTDIR);
+        if (::mkdir(QFile::encodeName(made).constData(), 0700) != 0) {
+            const int error = errno;
+            if (error != EEXIST || !QFileInfo(made).isDir())
+                return fail(error == EEXIST ? made : parent, error == EEXIST ? ENOTDIR : error);
+        }
+    }
+    return true;
+}
+
+bool HistoryFolder::fail(const QString &path, int error)
+{
+    problemFolder = path;
+    problemCode = error;
+    return false;
 }
 
 QString HistoryFolder::defaultRoot()
@@ -125,16 +195,26 @@ HistoryFolder &HistoryFolder::current()
 
 std::vector<HistoryFolder::Claim> HistoryFolder::claimStale(const QString &root)
 {
-    const QDir base(historyRoot(root));
     std::vector<Claim> claims;
+    if (QDir::isRelativePath(root))
+        return claims;
+    const QString history = historyRoot(root);
+    if (unusableBecause(history) != 0)
+        return claims;
+    const DeletionGuard guard(history);
+    const QDir base(history);
     const QFileInfoList folders = base.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Time);
     for (const QFileInfo &info : folders) {
-        if (currentFolder && info.absoluteFilePath() == QFileInfo(currentFolder->folder).absoluteFilePath())
+        const QString path = history + QLatin1Char('/') + info.fileName();
+        if (currentFolder && path == currentFolder->folder)
             continue;
         if (isSetAside(info.fileName()))
             continue;
-        if (auto lock = takeLock(info.absoluteFilePath() + lockSuffix))
-            claims.emplace_back(info.absoluteFilePath(), std::move(lock));
+        // Only a folder the guard would remove is the program's to claim.
+        if (!guard.checkFolder(path).isDone())
+            continue;
+        if (auto lock = takeLock(path + lockSuffix))
+            claims.emplace_back(path, std::move(lock), guard);
     }
     // Locks left without their folder are leftovers too.
     const QStringList locks = base.entryList({QStringLiteral("*") + lockSuffix}, QDir::Files);
@@ -150,6 +230,36 @@ std::vector<HistoryFolder::Claim> HistoryFolder::claimStale(const QString &root)
 bool HistoryFolder::isValid() const
 {
     return !folder.isEmpty();
+}
+
+QString HistoryFolder::problemPath() const
+{
+    return problemFolder;
+}
+
+QString HistoryFolder::problem() const
+{
+    switch (problemCode) {
+    case 0:
+        return QString();
+    case EACCES:
+    case EPERM:
+        return QCoreApplication::translate("HistoryFolder", "permission denied");
+    case ENOTDIR:
+        return QCoreApplication::translate("HistoryFolder", "it is not a folder");
+    case EROFS:
+        return QCoreApplication::translate("HistoryFolder", "read-only file system");
+    case ENOSPC:
+    case EDQUOT:
+        return QCoreApplication::translate("HistoryFolder", "no space left");
+    default:
+        return QString::fromLocal8Bit(strerror(problemCode));
+    }
+}
+
+const DeletionGuard &HistoryFolder::guard() const
+{
+    return folderGuard;
 }
 
 QString HistoryFolder::path() const
@@ -178,15 +288,19 @@ QString HistoryFolder::store(const QByteArray &bytes)
     written = written && file.error() == QFileDevice::NoError;
     if (!written) {
         // Half a file must never be read back as data.
-        QFile::remove(path);
+        folderGuard.removeFile(folder, QFileInfo(path).fileName());
         return QString();
     }
     diskUsed += bytes.size();
     return path;
 }
 
-void HistoryFolder::release(qint64 bytes)
+void HistoryFolder::remove(const QString &path, qint64 bytes)
 {
+    const QFileInfo file(path);
+    const DeletionGuard::Result removal = folderGuard.removeFile(file.path(), file.fileName());
+    if (!removal.isDone())
+        qWarning("An undo step is left in place: %s", qPrintable(removal.reason()));
     diskUsed -= bytes;
 }
 

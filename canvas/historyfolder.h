@@ -1,6 +1,8 @@
 #ifndef HISTORYFOLDER_H
 #define HISTORYFOLDER_H
 
+#include "deletionguard.h"
+
 #include <QString>
 
 #include <memory>
@@ -12,9 +14,11 @@ class QLockFile;
 
 // The folder of this process's undo history and recovery files, under the
 // user's cache folder (or the temporary folder), locked so that two running
-// instances never touch each other's files. Removed with the object: a clean
-// exit leaves nothing behind. The folder of a process that died is found by
-// its stale lock (claimStale).
+// instances never touch each other's files. Removed with the object, through
+// its guard: a clean exit leaves nothing behind. The folder of a process
+// that died is found by its stale lock (claimStale). When the folder cannot
+// be made, the object is not valid and tells why: the history then stays in
+// memory and nothing is written or removed anywhere.
 //
 // It also keeps the books of the history: the bytes on disk stay within
 // diskLimit, the undo data of image changes kept in memory (when the disk
@@ -34,14 +38,14 @@ public:
     class Claim
     {
     public:
-        Claim(const QString &path, std::unique_ptr<QLockFile> lock);
+        Claim(const QString &path, std::unique_ptr<QLockFile> lock, const DeletionGuard &guard);
         ~Claim();
         Claim(Claim &&) noexcept;
         Claim &operator=(Claim &&) noexcept;
         QString path() const;
         QString recoveryPath() const;
-        // Removes the folder and its lock; false when the folder stays.
-        bool remove();
+        // Removes the folder through the guard, then lets go of its lock.
+        DeletionGuard::Result remove();
         // Renames the folder so that no later start claims it again and
         // releases it: the files stay for the user. Returns the new path,
         // or an empty string when the folder cannot be renamed (it stays
@@ -51,6 +55,7 @@ public:
     private:
         QString folderPath;
         std::unique_ptr<QLockFile> lock;
+        DeletionGuard guard;
     };
 
     // Creates and locks a folder of its own under root/history; it becomes
@@ -66,11 +71,18 @@ public:
     // command), one under the default root made on first use.
     static HistoryFolder &current();
     // The folders under root/history whose process has died, each locked
-    // for this process, newest first.
+    // for this process, newest first; none when this process could not make
+    // its own folder there.
     static std::vector<Claim> claimStale(const QString &root = defaultRoot());
 
     bool isValid() const;
+    // Why the folder is not valid: the folder at fault, and the reason in a
+    // few words ("permission denied"); both empty when it is valid.
+    QString problemPath() const;
+    QString problem() const;
     QString path() const;
+    // The guard of every removal under root/history.
+    const DeletionGuard &guard() const;
     // Where the recovery files of the folder at path live.
     static QString recoveryPathOf(const QString &path);
     QString recoveryPath() const;
@@ -79,8 +91,8 @@ public:
     // an empty string when the disk limit or the disk refused them; nothing
     // is left of a refused file.
     QString store(const QByteArray &bytes);
-    // Gives the room of a stored file back; the caller has removed it.
-    void release(qint64 bytes);
+    // Removes a file that store wrote and gives its room back.
+    void remove(const QString &path, qint64 bytes);
     bool hasDiskRoomFor(qint64 bytes) const;
     qint64 bytesOnDisk() const;
     // Memory for undo data the disk refused.
@@ -95,7 +107,13 @@ public:
     static void setWriteBudget(qint64 bytes);
 
 private:
+    bool makePath(const QString &path);
+    bool fail(const QString &path, int error);
+
     QString folder;
+    DeletionGuard folderGuard;
+    QString problemFolder;
+    int problemCode = 0;
     std::unique_ptr<QLockFile> lock;
     qint64 diskUsed = 0;
     qint64 memoryUsed = 0;

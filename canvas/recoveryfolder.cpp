@@ -98,15 +98,18 @@ QImage readKeptImage(const QString &path, const QSize &size)
 
 } // namespace
 
-RecoveryFolder::RecoveryFolder(const QString &path)
+RecoveryFolder::RecoveryFolder(const QString &path, const DeletionGuard &guard)
     : folder(path)
+    , guard(guard)
 {
 }
 
 bool RecoveryFolder::write(const RecoveryState &state)
 {
+    if (!guard.checkFolder(folder).isDone())
+        return false;
     const QDir dir(folder);
-    if (!dir.mkpath(QStringLiteral(".")))
+    if (!dir.exists() && guard.makeFolder(folder) != 0)
         return false;
     ++serial;
 
@@ -143,17 +146,17 @@ bool RecoveryFolder::write(const RecoveryState &state)
     imageKey = state.imageKey;
     const QStringList kept = {stateFileName, imageFile, importantFile, unimportantFile};
     for (const QString &name : dir.entryList(QDir::Files)) {
-        if (!kept.contains(name))
-            QFile::remove(dir.filePath(name));
+        if (!kept.contains(name) && DeletionGuard::isOwnFileName(name))
+            guard.removeFile(folder, name);
     }
     return true;
 }
 
-void RecoveryFolder::clear()
+DeletionGuard::Result RecoveryFolder::clear()
 {
-    QDir(folder).removeRecursively();
     imageFile.clear();
     imageKey = 0;
+    return guard.removeFolder(folder);
 }
 
 RecoveryReading RecoveryFolder::read(const QString &path)

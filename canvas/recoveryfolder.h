@@ -1,6 +1,7 @@
 #ifndef RECOVERYFOLDER_H
 #define RECOVERYFOLDER_H
 
+#include "deletionguard.h"
 #include "recoveryreading.h"
 #include "recoverystate.h"
 
@@ -14,17 +15,18 @@
 // them, written last. Every file is written whole or not at all
 // (QSaveFile), and files of an earlier state are removed only once the new
 // state file is in place, so that a process killed at any moment leaves a
-// complete earlier or later state.
+// complete earlier or later state. Everything is made and removed through
+// the guard of the history folder that holds it.
 class RecoveryFolder
 {
 public:
-    explicit RecoveryFolder(const QString &path);
+    RecoveryFolder(const QString &path, const DeletionGuard &guard);
 
     // False when a file could not be written; the state written before
     // stays.
     bool write(const RecoveryState &state);
-    // Removes every file: nothing to recover any more.
-    void clear();
+    // Removes the folder and its files: nothing to recover any more.
+    DeletionGuard::Result clear();
 
     // What the folder at path still holds of the state kept there.
     static RecoveryReading read(const QString &path);
@@ -35,6 +37,7 @@ public:
 
 private:
     QString folder;
+    DeletionGuard guard;
     QString imageFile;
     qint64 imageKey = 0;
     quint64 serial = 0;

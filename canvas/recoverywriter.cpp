@@ -1,10 +1,14 @@
 #include "recoverywriter.h"
 
-RecoveryWriter::RecoveryWriter(const QString &folder, QObject *parent)
+#include "historyfolder.h"
+
+RecoveryWriter::RecoveryWriter(const HistoryFolder &history, QObject *parent)
     : QThread(parent)
-    , folder(folder)
+    , enabled(history.isValid())
+    , folder(history.recoveryPath(), history.guard())
 {
-    start(QThread::LowPriority);
+    if (enabled)
+        start(QThread::LowPriority);
 }
 
 RecoveryWriter::~RecoveryWriter()
@@ -19,6 +23,8 @@ RecoveryWriter::~RecoveryWriter()
 
 void RecoveryWriter::keep(const RecoveryState &state)
 {
+    if (!enabled)
+        return;
     const std::lock_guard<std::mutex> locker(mutex);
     waiting = state;
     changed.notify_all();
@@ -26,6 +32,8 @@ void RecoveryWriter::keep(const RecoveryState &state)
 
 void RecoveryWriter::discard()
 {
+    if (!enabled)
+        return;
     const std::lock_guard<std::mutex> locker(mutex);
     waiting.reset();
     clearWaiting = true;
@@ -53,8 +61,11 @@ void RecoveryWriter::run()
         clearWaiting = false;
         busy = true;
         locker.unlock();
-        if (clearing)
-            folder.clear();
+        if (clearing) {
+            const DeletionGuard::Result removal = folder.clear();
+            if (!removal.isDone())
+                qWarning("The recovery files are left in place: %s", qPrintable(removal.reason()));
+        }
         if (state)
             folder.write(*state);
         locker.lock();

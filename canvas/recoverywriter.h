@@ -9,16 +9,19 @@
 #include <mutex>
 #include <optional>
 
+class HistoryFolder;
+
 // Keeps a document recoverable without holding up the window: each state
 // handed over is written into the recovery folder on a thread of its own.
 // A state handed over while another is written replaces any that waits, so
-// only the latest finished edit is written next.
+// only the latest finished edit is written next. Without a valid history
+// folder it keeps nothing: no thread, nothing written, nothing removed.
 class RecoveryWriter : public QThread
 {
     Q_OBJECT
 
 public:
-    explicit RecoveryWriter(const QString &folder, QObject *parent = nullptr);
+    explicit RecoveryWriter(const HistoryFolder &history, QObject *parent = nullptr);
     ~RecoveryWriter() override;
 
     // The state after a finished edit; taken by value.
@@ -33,6 +36,7 @@ protected:
     void run() override;
 
 private:
+    const bool enabled;
     RecoveryFolder folder;
     // The standard library's locks: ThreadSanitizer sees through them.
     std::mutex mutex;

@@ -162,8 +162,11 @@ QStringList CommandsTest::temporaryFiles() const
 {
     QStringList files;
     const QDir folder(history->path());
-    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
-        files.append(folder.filePath(name));
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        // The folder's own mark, not a command's file.
+        if (name != DeletionGuard::markerName)
+            files.append(folder.filePath(name));
+    }
     return files;
 }
 

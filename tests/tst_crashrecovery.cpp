@@ -7,6 +7,7 @@
 #include "testsupport.h"
 
 #include "application.h"
+#include "deletionguard.h"
 #include "historyfolder.h"
 #include "mainwindow.h"
 #include "mainwindowtestaccess.h"
@@ -255,8 +256,13 @@ void CrashRecoveryTest::cleanup()
 
 QString CrashRecoveryTest::leaveFolder(const RecoveryState &state)
 {
-    const QString path = QDir(QDir(HistoryFolder::defaultRoot()).filePath("history")).filePath("4242-0123456789ab");
-    RecoveryFolder recovery(HistoryFolder::recoveryPathOf(path));
+    // Made as the program makes its folders: a dead instance's, marked.
+    const QString history = QDir(HistoryFolder::defaultRoot()).filePath("history");
+    const QString path = QDir(history).filePath("4242-0123456789ab");
+    const DeletionGuard guard(history);
+    if (!QFileInfo::exists(path) && guard.makeFolder(path) != 0)
+        return QString();
+    RecoveryFolder recovery(HistoryFolder::recoveryPathOf(path), guard);
     return recovery.write(state) ? path : QString();
 }
 

@@ -47,6 +47,8 @@ private slots:
     void helpWindowWithoutBrowser_data();
     void helpWindowWithoutBrowser();
     void messageWhenGuideCannotBeHad();
+    void guideNeverWrittenThroughALink_data();
+    void guideNeverWrittenThroughALink();
 
 private:
     // A folder standing for PATH, with an xdg-open that logs its argument
@@ -183,6 +185,39 @@ void HelpTest::messageWhenGuideCannotBeHad()
     inside(window).helpAct()->trigger();
     QCOMPARE(message, QString("Cannot show the help page."));
     QVERIFY(!inside(window).helpWindow()->isVisible());
+}
+
+void HelpTest::guideNeverWrittenThroughALink_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("the guide links to a page of the user") << "help/guide.html" << "user/guide.html";
+    QTest::newRow("the help folder links to a folder of the user") << "help" << "user";
+}
+
+// The guide is written out only as a file of its own: a link in its place
+// is left alone, and so is what it points to.
+void HelpTest::guideNeverWrittenThroughALink()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, target);
+    const QDir cache(folder->filePath("cache/Ombrel/Morphane"));
+    const QDir user(folder->filePath("user"));
+    QVERIFY(QDir().mkpath(cache.filePath("help")) && QDir().mkpath(user.path()));
+    QFile page(user.filePath("guide.html"));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write("the user's own page");
+    page.close();
+    QDir(cache.filePath("help")).removeRecursively();
+    QVERIFY(QDir().mkpath(QFileInfo(cache.filePath(link)).path()));
+    QVERIFY(QFile::link(folder->filePath(target), cache.filePath(link)));
+    qputenv("XDG_CACHE_HOME", folder->filePath("cache").toLocal8Bit());
+
+    QVERIFY(helpGuideFile().isEmpty());
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QCOMPARE(page.readAll(), QByteArray("the user's own page"));
+    QCOMPARE(user.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList("guide.html"));
+    QVERIFY(QFileInfo(cache.filePath(link)).isSymLink());
 }
 
 MORPHANE_TEST_MAIN(HelpTest)

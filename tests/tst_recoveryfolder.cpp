@@ -5,6 +5,7 @@
 #include "testenvironment.h"
 
 #include "recoveryfixtures.h"
+#include "deletionguard.h"
 #include "recoveryfolder.h"
 
 #include <QTemporaryDir>
@@ -63,7 +64,7 @@ QString RecoveryFolderTest::writeFolder(bool keepImage)
 {
     written = documentState(source, keepImage ? drawnPhoto(photoSize).mirrored() : QImage());
     const QString folder = dir->filePath("recovery");
-    RecoveryFolder writer(folder);
+    RecoveryFolder writer(folder, DeletionGuard(dir->path()));
     return writer.write(written) ? folder : QString();
 }
 

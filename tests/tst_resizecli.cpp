@@ -3,6 +3,7 @@
 #include "faceworker.h"
 #include "facesfixtures.h"
 #include "filefixtures.h"
+#include "foldersnapshot.h"
 #include "mainwindow.h"
 #include "mainwindowtestaccess.h"
 #include "marksfile.h"
@@ -171,6 +172,8 @@ private slots:
     void facesSameAsApplication();
     void parallelJobsGiveSameOutputs();
     void defaultQualityFromSettings();
+    void makesNoHistory_data();
+    void makesNoHistory();
     void missingInputTranslated();
     void helpInUsersLanguage();
     void terminalShowsProgress();
@@ -833,6 +836,43 @@ void ResizeCliTest::defaultQualityFromSettings()
     QCOMPARE(readBytes(path("stored.jpg")), readBytes(path("given.jpg")));
     QCOMPARE(readBytes(path("first.jpg")), readBytes(path("default.jpg")));
     QVERIFY(readBytes(path("first.jpg")) != readBytes(path("given.jpg")));
+}
+
+void ResizeCliTest::makesNoHistory_data()
+{
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("an empty cache folder") << true;
+    QTest::newRow("a file where the cache folder should be") << false;
+}
+
+// The resizer keeps no undo history: it makes nothing in the cache folder
+// the window keeps its history in, and needs none that it could use.
+void ResizeCliTest::makesNoHistory()
+{
+    QFETCH(bool, usable);
+    QVERIFY(structuredPicture(QSize(200, 150)).save(path("photo.png")));
+    const QTemporaryDir home;
+    const QString cache = home.filePath("cache");
+    if (usable) {
+        QVERIFY(QDir().mkpath(cache));
+    } else {
+        QFile file(cache);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const FolderSnapshot before = snapshotOf(home.path());
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", cache.toLocal8Bit());
+    QByteArray err;
+    const int status = runResizer({"-s", "150x", "-o", "small.png", "photo.png"}, nullptr, &err);
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CACHE_HOME", oldCache);
+
+    QCOMPARE(status, 0);
+    QCOMPARE(err, QByteArray());
+    QCOMPARE(QImage(path("small.png")).size(), QSize(150, 150));
+    QCOMPARE(snapshotOf(home.path()), before);
 }
 
 void ResizeCliTest::missingInputTranslated()

@@ -1,7 +1,12 @@
 #include "testsupport.h"
 
+#include "foldersnapshot.h"
+#include "historyfolder.h"
 #include "mainwindow.h"
 #include "mainwindowtestaccess.h"
+#include "marksanswers.h"
+#include "recoverywriter.h"
+#include "scribblearea.h"
 #include "qualitydlg.h"
 #include "sliderspinbox.h"
 #include "storedsettings.h"
@@ -14,8 +19,10 @@
 #include <QSettings>
 #include <QSlider>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QTranslator>
+#include <QUndoStack>
 
 // Settings, translations and the first start.
 class StartupTest : public QObject
@@ -33,6 +40,8 @@ private slots:
     void translatedWindow();
     void qtTextsTranslated_data();
     void qtTextsTranslated();
+    void startWithoutHistoryFolder_data();
+    void startWithoutHistoryFolder();
 };
 
 void StartupTest::init()
@@ -157,6 +166,72 @@ void StartupTest::qtTextsTranslated()
     QCoreApplication::removeTranslator(&qt);
     QCoreApplication::removeTranslator(&morphane);
     QCOMPARE(text, cancel);
+}
+
+void StartupTest::startWithoutHistoryFolder_data()
+{
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("a usable cache folder") << true;
+    QTest::newRow("a file where the cache folder should be") << false;
+}
+
+// The program started on a photo in the working folder, as `morphane a.png`
+// starts it: without a history folder it says so once and works all the
+// same, and neither way touches a file of the working folder.
+void StartupTest::startWithoutHistoryFolder()
+{
+    QFETCH(bool, usable);
+    const QTemporaryDir base;
+    const QDir work(base.filePath("work"));
+    QVERIFY(QDir().mkpath(work.filePath("sub")));
+    QImage photo(64, 48, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    QVERIFY(photo.save(work.filePath("a.png")));
+    for (const QString &name : {QStringLiteral("notes.txt"), QStringLiteral("sub/b.txt")}) {
+        QFile file(work.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("the user's");
+    }
+    const QString cache = base.filePath("cache");
+    if (!usable) {
+        QFile file(cache);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString oldWorkingFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(work.path()));
+    const FolderSnapshot before = snapshotOf(work.path());
+
+    {
+        HistoryFolder history(cache + "/Ombrel/Morphane");
+        QCOMPARE(history.isValid(), usable);
+        MainWindow window;
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        inside(window).welcomeDlg()->setShowOnStartup(false);
+        // Every message is answered and recorded, expected or not.
+        QStringList messages;
+        answerMessage("OK", &messages);
+        window.start("a.png");
+        const QStringList expected{"The folder " + cache + " cannot be used (it is not a folder). Undo works, "
+                                   "but your work cannot be recovered after a crash."};
+        QCOMPARE(messages, usable ? QStringList() : expected);
+
+        QStringList unexpected;
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY2(inside(window).canvas()->image(), qPrintable(unexpected.join('\n')));
+            inside(window).clearSelectionAct()->trigger();
+            QCOMPARE(inside(window).canvas()->undoStack()->count(), 1);
+            inside(window).recoveryWriter()->waitUntilWritten();
+            QCOMPARE(QFileInfo::exists(history.recoveryPath() + "/state"), usable);
+            QVERIFY(window.closeImage());
+            inside(window).recoveryWriter()->waitUntilWritten();
+            QVERIFY(!QFileInfo::exists(history.recoveryPath()));
+            answerMessage("OK", &unexpected);
+            window.loadFile("a.png");
+        }
+        QCOMPARE(unexpected, QStringList());
+    }
+    QDir::setCurrent(oldWorkingFolder);
+    QCOMPARE(snapshotOf(work.path()), before);
 }
 
 MORPHANE_TEST_MAIN(StartupTest)

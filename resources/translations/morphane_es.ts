@@ -28,6 +28,25 @@
     </message>
 </context>
 <context>
+    <name>HistoryFolder</name>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>sistema de archivos de solo lectura</translation>
+    </message>
+    <message>
+        <source>no space left</source>
+        <translation>no queda espacio libre</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Open...</source>
@@ -459,6 +478,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Keep</source>
         <translation>Conservar</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered after a crash.</source>
+        <translation>No se puede usar la carpeta %1 (%2). Deshacer funciona, pero su trabajo no se podrá recuperar tras un fallo.</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,25 @@
     </message>
 </context>
 <context>
+    <name>HistoryFolder</name>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>ce n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <source>no space left</source>
+        <translation>plus d&apos;espace disponible</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Open...</source>
@@ -459,6 +478,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>Keep</source>
         <translation>Conserver</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered after a crash.</source>
+        <translation>Le dossier %1 ne peut pas être utilisé (%2). Annuler fonctionne, mais votre travail ne pourra pas être récupéré après un plantage.</translation>
     </message>
 </context>
 <context>

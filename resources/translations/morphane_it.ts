@@ -28,6 +28,25 @@
     </message>
 </context>
 <context>
+    <name>HistoryFolder</name>
+    <message>
+        <source>permission denied</source>
+        <translation>permesso negato</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>non è una cartella</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>file system di sola lettura</translation>
+    </message>
+    <message>
+        <source>no space left</source>
+        <translation>spazio esaurito</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Open...</source>
@@ -459,6 +478,10 @@ Salvare le modifiche?</translation>
     <message>
         <source>Keep</source>
         <translation>Conserva</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered after a crash.</source>
+        <translation>Impossibile usare la cartella %1 (%2). Annulla funziona, ma dopo un arresto anomalo il lavoro non potrà essere recuperato.</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,25 @@
     </message>
 </context>
 <context>
+    <name>HistoryFolder</name>
+    <message>
+        <source>permission denied</source>
+        <translation>ingen tilgang</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>det er ikke en mappe</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>skrivebeskyttet filsystem</translation>
+    </message>
+    <message>
+        <source>no space left</source>
+        <translation>ingen ledig plass</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Open...</source>
@@ -459,6 +478,10 @@ Vil du lagre endringene?</translation>
     <message>
         <source>Keep</source>
         <translation>Behold</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered after a crash.</source>
+        <translation>Mappen %1 kan ikke brukes (%2). Angre virker, men arbeidet ditt kan ikke gjenopprettes etter et krasj.</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,25 @@
     </message>
 </context>
 <context>
+    <name>HistoryFolder</name>
+    <message>
+        <source>permission denied</source>
+        <translation>toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>het is geen map</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>alleen-lezen bestandssysteem</translation>
+    </message>
+    <message>
+        <source>no space left</source>
+        <translation>geen ruimte meer</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Open...</source>
@@ -459,6 +478,10 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Keep</source>
         <translation>Bewaren</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered after a crash.</source>
+        <translation>De map %1 kan niet worden gebruikt (%2). Ongedaan maken werkt, maar uw werk kan na een crash niet worden hersteld.</translation>
     </message>
 </context>
 <context>

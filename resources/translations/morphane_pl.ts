@@ -28,6 +28,25 @@
     </message>
 </context>
 <context>
+    <name>HistoryFolder</name>
+    <message>
+        <source>permission denied</source>
+        <translation>brak uprawnień</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>to nie jest folder</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>system plików tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>no space left</source>
+        <translation>brak miejsca na dysku</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Open...</source>
@@ -460,6 +479,10 @@ Czy chcesz zapisać zmiany?</translation>
     <message>
         <source>Keep</source>
         <translation>Zachowaj</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered after a crash.</source>
+        <translation>Nie można użyć folderu %1 (%2). Cofanie działa, ale po awarii nie będzie można odzyskać pracy.</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,25 @@
     </message>
 </context>
 <context>
+    <name>HistoryFolder</name>
+    <message>
+        <source>permission denied</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>não é uma pasta</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>sistema de arquivos somente leitura</translation>
+    </message>
+    <message>
+        <source>no space left</source>
+        <translation>sem espaço livre</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Open...</source>
@@ -459,6 +478,10 @@ Deseja salvar as alterações?</translation>
     <message>
         <source>Keep</source>
         <translation>Manter</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered after a crash.</source>
+        <translation>A pasta %1 não pode ser usada (%2). Desfazer funciona, mas seu trabalho não poderá ser recuperado após uma falha.</translation>
     </message>
 </context>
 <context>

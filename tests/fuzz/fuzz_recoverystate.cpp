@@ -5,6 +5,7 @@
 #include "fuzzsupport.h"
 
 #include "rawimage.h"
+#include "deletionguard.h"
 #include "recoveryfolder.h"
 
 #include <QBuffer>
@@ -36,7 +37,7 @@ void writeFolder()
     state.marks.important.setPixel(3, 4, MarkLayers::importantColor);
     state.marks.unimportant.setPixel(20, 10, MarkLayers::unimportantColor);
     state.marks.settle();
-    RecoveryFolder(recovery).write(state);
+    RecoveryFolder(recovery, DeletionGuard(FuzzSupport::folder())).write(state);
 }
 
 } // namespace

@@ -1,0 +1,27 @@
+#include "mainwindow.h"
+
+#include "historyfolder.h"
+
+#include <QDir>
+
+void MainWindow::start(const QString &path)
+{
+    showMaximized();
+    reportUnusableHistory();
+    offerRecovery();
+    if (!path.isEmpty())
+        loadFile(path);
+}
+
+// Without its folder the history stays in memory and nothing is kept for
+// after a crash: the user hears it once, with the folder to mend.
+void MainWindow::reportUnusableHistory()
+{
+    const HistoryFolder &history = HistoryFolder::current();
+    if (history.isValid())
+        return;
+    // Two lines: the dialog does not wrap, and a path makes the first long.
+    showMessage(tr("The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered "
+                   "after a crash.")
+                    .arg(QDir::toNativeSeparators(history.problemPath()), history.problem()));
+}
