@@ -1,5 +1,6 @@
 #include "imagefile.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
@@ -65,9 +66,18 @@ private:
 
 } // namespace
 
-QImage readImageFile(const QString &path)
+QImage decodeImageFile(const QByteArray &bytes, const QString &name)
 {
-    QImageReader reader(path);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, QFileInfo(name).suffix().toLower().toLatin1());
+    // As a reader of the path does: the suffix's format if the content fits
+    // it, otherwise the format the content shows (a PNG named .jpg).
+    if (!reader.canRead()) {
+        reader.setFormat(QByteArray());
+        buffer.seek(0);
+        reader.setDevice(&buffer);
+    }
     // The orientation is applied once, by readUprightImage; some
     // readers (TIFF) would otherwise turn the pixels themselves.
     reader.setAutoTransform(false);
@@ -79,6 +89,14 @@ QImage readImageFile(const QString &path)
     if (watch.truncated() || tooLarge(image.size()))
         return QImage();
     return image;
+}
+
+QImage readImageFile(const QString &path, FileBytes::Status *read)
+{
+    const FileBytes file = FileBytes::read(path);
+    if (read)
+        *read = file.status;
+    return file.status == FileBytes::Read ? decodeImageFile(file.bytes, path) : QImage();
 }
 
 bool writeImageFile(const QImage &image, const QString &path, int quality,

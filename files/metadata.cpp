@@ -9,34 +9,47 @@
 
 namespace {
 
-// Opens the file for metadata if it is a JPEG or a TIFF, the only formats
-// the program carries metadata through; returns null for any other.
-Exiv2::Image::AutoPtr openCarrier(const QString &path)
+// Exiv2 warns on stderr about every oddity of a file; the program keeps
+// metadata problems to itself.
+void muteExiv2()
 {
-    // Exiv2 warns on stderr about every oddity of a file; the program keeps
-    // metadata problems to itself.
     static const bool muted = (Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute), true);
     Q_UNUSED(muted)
-#if defined(Q_OS_WIN) && defined(EXV_UNICODE_PATH)
-    Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(path.toStdWString());
-#else
-    // Exiv2 takes the file system's own encoding of the name.
-    Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
-#endif
+}
+
+// The image if it is a JPEG or a TIFF, the only formats the program carries
+// metadata through; null for any other.
+Exiv2::Image::AutoPtr carrierOnly(Exiv2::Image::AutoPtr image)
+{
     const int type = image->imageType();
     if (type != Exiv2::ImageType::jpeg && type != Exiv2::ImageType::tiff)
         image.reset();
     return image;
 }
 
+// Opens the file for metadata if it is a carrier.
+Exiv2::Image::AutoPtr openCarrier(const QString &path)
+{
+    muteExiv2();
+#if defined(Q_OS_WIN) && defined(EXV_UNICODE_PATH)
+    Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(path.toStdWString());
+#else
+    // Exiv2 takes the file system's own encoding of the name.
+    Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+#endif
+    return carrierOnly(std::move(image));
+}
+
 } // namespace
 
-bool readExif(const QString &path, Exiv2::ExifData &exif)
+bool readExif(const QByteArray &bytes, Exiv2::ExifData &exif)
 {
     // Exiv2 throws its own errors and standard ones (out_of_range, bad_alloc)
     // on damaged files.
     try {
-        Exiv2::Image::AutoPtr source = openCarrier(path);
+        muteExiv2();
+        Exiv2::Image::AutoPtr source = carrierOnly(Exiv2::ImageFactory::open(
+            reinterpret_cast<const Exiv2::byte *>(bytes.constData()), long(bytes.size())));
         if (!source.get())
             return false;
         source->readMetadata();

@@ -420,6 +420,11 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Cannot show the help page.</source>
         <translation>Die Hilfeseite kann nicht angezeigt werden.</translation>
     </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>Keine reguläre Datei.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

@@ -420,6 +420,11 @@ Do you want to save your changes?</source>
         <source>Cannot show the help page.</source>
         <translation>No se puede mostrar la página de ayuda.</translation>
     </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>No es un archivo regular.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

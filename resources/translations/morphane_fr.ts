@@ -420,6 +420,11 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <source>Cannot show the help page.</source>
         <translation>Impossible d&apos;afficher la page d&apos;aide.</translation>
     </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

@@ -420,6 +420,11 @@ Salvare le modifiche?</translation>
         <source>Cannot show the help page.</source>
         <translation>Impossibile mostrare la pagina della guida.</translation>
     </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>Non è un file regolare.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

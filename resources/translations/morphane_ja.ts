@@ -419,6 +419,11 @@ Do you want to save your changes?</source>
         <source>Cannot show the help page.</source>
         <translation>ヘルプページを表示できません。</translation>
     </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>通常のファイルではありません。</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

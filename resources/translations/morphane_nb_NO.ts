@@ -420,6 +420,11 @@ Vil du lagre endringene?</translation>
         <source>Cannot show the help page.</source>
         <translation>Kan ikke vise hjelpesiden.</translation>
     </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>Ikke en vanlig fil.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

@@ -420,6 +420,11 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>Cannot show the help page.</source>
         <translation>Kan de helppagina niet weergeven.</translation>
     </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>Geen gewoon bestand.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

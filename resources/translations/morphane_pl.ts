@@ -421,6 +421,11 @@ Czy chcesz zapisać zmiany?</translation>
         <source>Cannot show the help page.</source>
         <translation>Nie można wyświetlić strony pomocy.</translation>
     </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>To nie jest zwykły plik.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

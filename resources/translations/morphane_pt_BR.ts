@@ -420,6 +420,11 @@ Deseja salvar as alterações?</translation>
         <source>Cannot show the help page.</source>
         <translation>Não é possível mostrar a página de ajuda.</translation>
     </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>Não é um arquivo comum.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

@@ -421,6 +421,11 @@ Do you want to save your changes?</source>
         <source>Cannot show the help page.</source>
         <translation>Не удаётся показать страницу справки.</translation>
     </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>Это не обычный файл.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
