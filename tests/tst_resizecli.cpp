@@ -15,6 +15,7 @@
 #include "scribblearea.h"
 #include "storedsettings.h"
 #include "signalrecorder.h"
+#include "specialfiles.h"
 
 #include <QAction>
 #include <QColorSpace>
@@ -23,6 +24,7 @@
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -173,12 +175,18 @@ private slots:
     void terminalShowsProgress();
     void interruptLeavesNoOutput_data();
     void interruptLeavesNoOutput();
+    void notRegularFileRefused_data();
+    void notRegularFileRefused();
+    void eachFileOpenedOnce();
 
 private:
-    void startResizer(QProcess &process, const QStringList &arguments);
-    // Runs the program to its end; returns its exit status.
+    // through: a program the resizer runs under, with its options (strace).
+    void startResizer(QProcess &process, const QStringList &arguments,
+                      const QStringList &through = {});
+    // Runs the program to its end, killed after timeout ms; returns its exit
+    // status, -1 when it was killed.
     int runResizer(const QStringList &arguments, QByteArray *out = nullptr,
-                   QByteArray *err = nullptr);
+                   QByteArray *err = nullptr, int timeout = 120000);
     QString path(const QString &name) const { return folder->filePath(name); }
     // The drawn removal scene written to scene.png, its marks to scene-marks.png;
     // a null image when they cannot be written.
@@ -193,7 +201,8 @@ void ResizeCliTest::init()
     QVERIFY(folder->isValid());
 }
 
-void ResizeCliTest::startResizer(QProcess &process, const QStringList &arguments)
+void ResizeCliTest::startResizer(QProcess &process, const QStringList &arguments,
+                                 const QStringList &through)
 {
     // No display and no platform: the program must need neither. The
     // settings store is the test's own.
@@ -201,17 +210,25 @@ void ResizeCliTest::startResizer(QProcess &process, const QStringList &arguments
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(name);
     environment.insert("LC_ALL", "C");
+    // The leak check at exit stops the threads with ptrace, which a traced
+    // process cannot.
+    if (!through.isEmpty() && environment.contains("ASAN_OPTIONS"))
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder->path());
-    process.start(MORPHANE_RESIZE_PROGRAM, arguments);
+    if (through.isEmpty())
+        process.start(MORPHANE_RESIZE_PROGRAM, arguments);
+    else
+        process.start(through.first(), through.mid(1) + QStringList(MORPHANE_RESIZE_PROGRAM) + arguments);
     QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
 }
 
-int ResizeCliTest::runResizer(const QStringList &arguments, QByteArray *out, QByteArray *err)
+int ResizeCliTest::runResizer(const QStringList &arguments, QByteArray *out, QByteArray *err,
+                              int timeout)
 {
     QProcess process;
     startResizer(process, arguments);
-    if (!process.waitForFinished(120000)) {
+    if (!process.waitForFinished(timeout)) {
         process.kill();
         process.waitForFinished();
         return -1;
@@ -922,6 +939,97 @@ void ResizeCliTest::interruptLeavesNoOutput()
     // Not even a temporary file is left.
     QCOMPARE(QDir(path("out")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
+}
+
+void ResizeCliTest::notRegularFileRefused_data()
+{
+    // Where the path goes: "input", or the option that names a mask.
+    QTest::addColumn<QString>("role");
+    // What is at the path (NotRegularFile).
+    QTest::addColumn<QString>("kind");
+
+    for (const char *kind : {"FIFO", "FIFO with a writer", "/dev/zero", "/dev/null", "socket", "folder"})
+        QTest::addRow("input, %s", kind) << "input" << QString(kind);
+    QTest::newRow("marks file, FIFO") << "-m" << "FIFO";
+    QTest::newRow("marks file, FIFO with a writer") << "-m" << "FIFO with a writer";
+    QTest::newRow("keep mask, FIFO with a writer") << "--keep" << "FIFO with a writer";
+    QTest::newRow("discard mask, /dev/zero") << "--discard" << "/dev/zero";
+}
+
+// A FIFO would keep the job waiting for a writer, or for the end of what the
+// writer sends, a device would never end: the picture fails at once, with
+// the reason, and the rest of the batch is done.
+void ResizeCliTest::notRegularFileRefused()
+{
+    QFETCH(QString, role);
+    QFETCH(QString, kind);
+    QVERIFY(structuredPicture(QSize(240, 160)).save(path("photo.png")));
+    QVERIFY(QDir(folder->path()).mkpath("out"));
+    const NotRegularFile special(kind, QDir(folder->path()), "special.png");
+    QVERIFY(special.isValid());
+
+    const bool input = role == "input";
+    const auto arguments = [&](const QString &named, const QString &output) {
+        return input ? QStringList{"-s", "50%x", "-o", output, named, "photo.png"}
+                     : QStringList{"-s", "50%x", role, named, "-o", output, "photo.png"};
+    };
+    // What the same batch costs when the path names nothing at all.
+    QVERIFY(QDir(folder->path()).mkpath("reference"));
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(runResizer(arguments(path("none.png"), "reference")), 1);
+    const qint64 refusingNothing = clock.restart();
+    QByteArray err;
+    const int status = runResizer(arguments(special.path(), "out"), nullptr, &err, 20000);
+    const qint64 refusing = clock.elapsed();
+
+    QCOMPARE(status, 1);
+    const QString expected =
+        input ? QStringLiteral("morphane-resize: %1: Not a regular file.\n").arg(special.path())
+              : QStringLiteral("morphane-resize: photo.png: Cannot read file %1. Not a regular file.\n")
+                    .arg(special.path());
+    QCOMPARE(QString::fromLocal8Bit(err), expected);
+    QVERIFY2(refusing < refusingNothing + 1000,
+             qPrintable(QStringLiteral("%1 ms, %2 ms for a missing file").arg(refusing).arg(refusingNothing)));
+    const QStringList written = QDir(path("out")).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(written, input ? QStringList("photo.png") : QStringList());
+    if (input)
+        QCOMPARE(QImage(path("out/photo.png")).size(), QSize(120, 160));
+}
+
+// Pixels, orientation and EXIF come from one reading: no file the run reads
+// is opened twice, where a second open could meet another file.
+void ResizeCliTest::eachFileOpenedOnce()
+{
+    if (QStandardPaths::findExecutable("strace").isEmpty())
+        QSKIP("strace is not installed");
+    const QString photo = QFileInfo(path("camera.jpg")).absoluteFilePath();
+    writeCameraJpeg(photo);
+    const QSize upright(120, 80);
+    const QString marks = path("camera-marks.png");
+    QVERIFY(writeMarks(marks, upright, {QRect(10, 10, 30, 30)}, {}));
+    const QString keep = path("keep.png");
+    QImage keepMask(upright, QImage::Format_Grayscale8);
+    keepMask.fill(Qt::black);
+    QVERIFY(keepMask.save(keep));
+
+    const QString trace = path("trace.txt");
+    QProcess process;
+    startResizer(process, {"-s", "75%x", "-m", marks, "--keep", keep, "-o", path("small.jpg"), photo},
+                 {"strace", "-f", "-qq", "-o", trace, "-e", "trace=open,openat", "-P", photo, "-P",
+                  marks, "-P", keep});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(QImage(path("small.jpg")).size(), QSize(90, 80));
+    QCOMPARE(valueOf(openMetadata(path("small.jpg"))->exifData(), "Exif.Image.Make"),
+             std::string("Ombrel Test Camera"));
+
+    const QStringList opens = QString::fromLocal8Bit(readBytes(trace)).split('\n', Qt::SkipEmptyParts);
+    for (const QString &file : {photo, marks, keep}) {
+        const QStringList of = opens.filter(QStringLiteral("\"%1\"").arg(file));
+        QVERIFY2(of.size() == 1, qPrintable(of.join('\n')));
+        QVERIFY2(of.first().contains("O_NONBLOCK"), qPrintable(of.first()));
+    }
 }
 
 MORPHANE_TEST_MAIN(ResizeCliTest)
