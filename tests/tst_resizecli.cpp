@@ -142,6 +142,16 @@ private:
     QByteArray written;
 };
 
+// True when the main thread of the process has ended: the process is gone,
+// or a zombie, or a zombie main thread beside a thread not yet reaped.
+bool mainThreadEnded(pid_t process)
+{
+    const QByteArray stat = readBytes(QStringLiteral("/proc/%1/stat").arg(process));
+    // The state follows the name in parentheses, which may hold anything.
+    const int nameEnd = stat.lastIndexOf(')');
+    return nameEnd < 0 || stat.mid(nameEnd + 2, 1) == "Z";
+}
+
 } // namespace
 
 // morphane-resize as a user runs it: the built program, without a display.
@@ -178,6 +188,8 @@ private slots:
     void notRegularFileRefused_data();
     void notRegularFileRefused();
     void eachFileOpenedOnce();
+    void interruptEndsWithinASecond_data();
+    void interruptEndsWithinASecond();
 
 private:
     // through: a program the resizer runs under, with its options (strace).
@@ -187,6 +199,9 @@ private:
     // status, -1 when it was killed.
     int runResizer(const QStringList &arguments, QByteArray *out = nullptr,
                    QByteArray *err = nullptr, int timeout = 120000);
+    // The input pictures of the interruption tests, large enough that their
+    // carving runs for seconds, each with a marks file beside it.
+    void writeLargeInputs(int pictures, QStringList &inputs);
     QString path(const QString &name) const { return folder->filePath(name); }
     // The drawn removal scene written to scene.png, its marks to scene-marks.png;
     // a null image when they cannot be written.
@@ -876,6 +891,19 @@ void ResizeCliTest::terminalShowsProgress()
     QVERIFY2(shown.contains("[--------------------] failed  broken.jpg"), shown.constData());
 }
 
+void ResizeCliTest::writeLargeInputs(int pictures, QStringList &inputs)
+{
+    QVERIFY(QDir(folder->path()).mkpath("in"));
+    QVERIFY(QDir(folder->path()).mkpath("out"));
+    for (int index = 0; index < pictures; ++index) {
+        inputs << QStringLiteral("in/large%1.jpg").arg(index);
+        QVERIFY(structuredPicture(QSize(2400, 1800), index).save(path(inputs.last()), "JPEG"));
+        // Hundreds of seams to take and to give back.
+        QVERIFY(writeMarks(path(marksFileName(inputs.last())), QSize(2400, 1800), {},
+                           {QRect(600, 200, 600, 1400)}));
+    }
+}
+
 void ResizeCliTest::interruptLeavesNoOutput_data()
 {
     QTest::addColumn<int>("pictures");
@@ -898,17 +926,10 @@ void ResizeCliTest::interruptLeavesNoOutput()
     QFETCH(QStringList, carving);
     QFETCH(QString, unstarted);
 
-    // Large enough that the carving runs for seconds.
     QStringList inputs;
-    QVERIFY(QDir(folder->path()).mkpath("in"));
-    QVERIFY(QDir(folder->path()).mkpath("out"));
-    for (int index = 0; index < pictures; ++index) {
-        inputs << QStringLiteral("in/large%1.jpg").arg(index);
-        QVERIFY(structuredPicture(QSize(2400, 1800), index).save(path(inputs.last()), "JPEG"));
-        // Hundreds of seams to take and to give back.
-        QVERIFY(writeMarks(path(marksFileName(inputs.last())), QSize(2400, 1800), {},
-                           {QRect(600, 200, 600, 1400)}));
-    }
+    writeLargeInputs(pictures, inputs);
+    if (QTest::currentTestFailed())
+        return;
 
     Terminal terminal;
     QProcess process;
@@ -1030,6 +1051,85 @@ void ResizeCliTest::eachFileOpenedOnce()
         QVERIFY2(of.size() == 1, qPrintable(of.join('\n')));
         QVERIFY2(of.first().contains("O_NONBLOCK"), qPrintable(of.first()));
     }
+}
+
+void ResizeCliTest::interruptEndsWithinASecond_data()
+{
+    // How the one job is kept from its end when the signal comes: "carving",
+    // "removal", or "read", a read of the input that does not return.
+    QTest::addColumn<QString>("holding");
+
+    QTest::newRow("long carving") << "carving";
+    QTest::newRow("long removal") << "removal";
+    QTest::newRow("read that does not return") << "read";
+}
+
+// SIGTERM ends the run within a second, whatever the job is doing: a carving
+// stops at its next seam, a job that cannot stop is left behind with the
+// process. Nothing is written, not even a temporary file.
+void ResizeCliTest::interruptEndsWithinASecond()
+{
+    QFETCH(QString, holding);
+    const bool reading = holding == "read";
+    if (reading && QStandardPaths::findExecutable("strace").isEmpty())
+        QSKIP("strace is not installed");
+
+    QStringList inputs;
+    writeLargeInputs(1, inputs);
+    if (QTest::currentTestFailed())
+        return;
+    const QString input = QFileInfo(path(inputs.first())).canonicalFilePath();
+    const QStringList carving = holding == "removal" ? QStringList{"--remove", "-m", "in"}
+                                                     : QStringList{"-s", "50%x50%"};
+    // Every read of the input waits at its start, as on a file system that
+    // does not answer. strace holds a thread so delayed until the delay is
+    // over, even when the process has ended: the run ends when its main
+    // thread does.
+    const QString trace = path("trace.txt");
+    const QStringList through =
+        reading ? QStringList{"strace", "-f", "-qq", "-o", trace, "-e", "trace=read", "-e",
+                              "inject=read:delay_enter=8s", "-P", input}
+                : QStringList();
+
+    Terminal terminal;
+    QProcess process;
+    process.setStandardOutputFile(terminal.slavePath());
+    startResizer(process, carving + QStringList{"-o", "out", input}, through);
+    if (reading) {
+        QTRY_VERIFY_WITH_TIMEOUT(readBytes(trace).contains(" read(")
+                                     || process.state() == QProcess::NotRunning,
+                                 60000);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QRegularExpression("\\] +[1-9][0-9]?%  ").match(terminal.output()).hasMatch()
+                || process.state() == QProcess::NotRunning,
+            120000);
+    }
+    QCOMPARE(process.state(), QProcess::Running);
+    // Under strace, the resizer is strace's child.
+    pid_t resizer = pid_t(process.processId());
+    if (reading) {
+        const QString children = QString::fromLatin1(
+            readBytes(QStringLiteral("/proc/%1/task/%1/children").arg(resizer)));
+        resizer = pid_t(children.split(' ', Qt::SkipEmptyParts).value(0).toInt());
+        QVERIFY(resizer > 0);
+    }
+
+    QElapsedTimer stopping;
+    stopping.start();
+    QCOMPARE(::kill(resizer, SIGTERM), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(mainThreadEnded(resizer), 20000);
+    QVERIFY2(stopping.elapsed() < 1000, qPrintable(QString::number(stopping.elapsed())));
+    QVERIFY(process.state() == QProcess::NotRunning || process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 128 + SIGTERM);
+    QVERIFY(process.readAllStandardError().contains("Interrupted."));
+    QTRY_VERIFY(terminal.output().contains("Done: 0, failed: 0, stopped: 1, time: "));
+    // A job that had shown its line ends it as stopped.
+    if (!reading)
+        QVERIFY2(terminal.output().contains("stopped  " + input.toLocal8Bit()), terminal.output().constData());
+    QCOMPARE(QDir(path("out")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 MORPHANE_TEST_MAIN(ResizeCliTest)
