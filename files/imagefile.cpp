@@ -4,10 +4,10 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QMutex>
 #include <QSaveFile>
 
 #include <atomic>
+#include <mutex>
 
 namespace {
 
@@ -31,14 +31,14 @@ public:
     {
         sawTruncation = false;
         watching = true;
-        QMutexLocker lock(&installation);
+        std::lock_guard<std::mutex> lock(installation);
         if (watches++ == 0)
             previous = qInstallMessageHandler(&TruncationWatch::handle);
     }
     ~TruncationWatch()
     {
         watching = false;
-        QMutexLocker lock(&installation);
+        std::lock_guard<std::mutex> lock(installation);
         if (--watches == 0)
             qInstallMessageHandler(previous);
     }
@@ -57,7 +57,9 @@ private:
             next(type, context, message);
     }
 
-    static inline QMutex installation;
+    // A standard mutex: ThreadSanitizer sees its locking, which a contended
+    // QMutex does in code of Qt's it does not watch.
+    static inline std::mutex installation;
     static inline int watches = 0;
     static inline std::atomic<QtMessageHandler> previous{nullptr};
     static inline thread_local bool watching = false;
