@@ -35,16 +35,17 @@ void MainWindow::loadFile(const QString &path)
     // The document is given up only for a picture that has been read. A save
     // from the prompts may write this very file, which is then read again.
     Exiv2::ExifData exif;
-    QImage image = readUprightImage(path, exif);
+    FileBytes::Status read = FileBytes::Unreadable;
+    QImage image = readUprightImage(path, exif, &read);
     const bool prompts = !image.isNull() && closingAsks();
     if (!image.isNull() && !closeImage())
         return;
     if (prompts) {
         exif.clear();
-        image = readUprightImage(path, exif);
+        image = readUprightImage(path, exif, &read);
     }
     if (image.isNull()) {
-        showMessage(tr(FileMessages::cannotRead).arg(path));
+        showMessage(FileMessages::cannotReadFile(path, read, QStringLiteral("\n")));
         return;
     }
     setCurrentFile(path);

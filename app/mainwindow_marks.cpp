@@ -66,6 +66,9 @@ void MainWindow::loadMarks()
     case MarksFileStatus::Unreadable:
         showMessage(tr(FileMessages::cannotRead).arg(path));
         return;
+    case MarksFileStatus::NotRegular:
+        showMessage(FileMessages::cannotReadFile(path, FileBytes::NotRegular, QStringLiteral("\n")));
+        return;
     case MarksFileStatus::WrongSize:
         showMessage(tr(FileMessages::marksDoNotFit).arg(path));
         return;

@@ -29,7 +29,7 @@ void BatchDisplay::update()
         const JobProgress &progress = batch.progress(index);
         const JobProgress::Outcome outcome = progress.outcome();
         if (outcome == JobProgress::Running && terminal) {
-            running += line(index);
+            running += line(index, outcome);
             ++runningLines;
             seenRunning[index] = true;
         }
@@ -43,7 +43,7 @@ void BatchDisplay::update()
         }
         // Pictures an interruption kept from starting get no line.
         if (outcome != JobProgress::Interrupted || seenRunning[index])
-            ended += line(index);
+            ended += line(index, outcome);
     }
     if (!terminal || (ended.isEmpty() && running == shownRunning))
         return;
@@ -67,6 +67,17 @@ void BatchDisplay::eraseRunning()
 
 void BatchDisplay::summarize(double seconds, bool interrupted)
 {
+    // A picture still running had no time left to stop: it ends here with
+    // the process.
+    if (interrupted && runningShown) {
+        QString stopped;
+        for (int index = 0; index < batch.size(); ++index) {
+            if (batch.progress(index).outcome() == JobProgress::Running)
+                stopped += line(index, JobProgress::Interrupted);
+        }
+        eraseRunning();
+        write(out, stopped);
+    }
     if (interrupted)
         write(err, QStringLiteral("morphane-resize: %1\n").arg(tr("Interrupted.")));
     // Stopped: every picture an interruption kept from its end, those it
@@ -82,11 +93,11 @@ void BatchDisplay::summarize(double seconds, bool interrupted)
                        + QLatin1Char('\n'));
 }
 
-QString BatchDisplay::line(int index) const
+QString BatchDisplay::line(int index, JobProgress::Outcome outcome) const
 {
     const JobProgress &progress = batch.progress(index);
     QString state;
-    switch (progress.outcome()) {
+    switch (outcome) {
     case JobProgress::Failed:
         state = tr("failed");
         break;

@@ -1,6 +1,8 @@
 #ifndef BATCHDISPLAY_H
 #define BATCHDISPLAY_H
 
+#include "jobprogress.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -25,7 +27,8 @@ public:
     void summarize(double seconds, bool interrupted);
 
 private:
-    QString line(int index) const;
+    // The picture's line, showing it in that state.
+    QString line(int index, JobProgress::Outcome outcome) const;
     void eraseRunning();
     void write(FILE *stream, const QString &text);
 

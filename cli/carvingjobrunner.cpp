@@ -36,9 +36,24 @@ QString marksMessage(MarksFileStatus status, const QString &path)
 {
     if (status == MarksFileStatus::WrongSize)
         return fileMessage(FileMessages::marksDoNotFit, path);
+    if (status == MarksFileStatus::NotRegular)
+        return FileMessages::cannotReadFile(path, FileBytes::NotRegular, QStringLiteral(" "));
     if (!QFileInfo::exists(path))
         return CarvingJobRunner::tr("No such file: %1.").arg(path);
     return fileMessage(FileMessages::cannotRead, path);
+}
+
+// Why a picture that was not read could not be, for its line.
+QString readFailure(FileBytes::Status read)
+{
+    switch (read) {
+    case FileBytes::Missing:
+        return CarvingJobRunner::tr("No such file.");
+    case FileBytes::NotRegular:
+        return QCoreApplication::translate("MainWindow", FileMessages::notRegular);
+    default:
+        return CarvingJobRunner::tr("Cannot read the file.");
+    }
 }
 
 // The grey mask at path painted into layer in colour, where it is white.
@@ -81,10 +96,11 @@ JobProgress::Outcome CarvingJobRunner::run(const CarvingJob &job, JobProgress &p
     }
 
     Exiv2::ExifData exif;
-    QImage image = readUprightImage(job.input, exif);
+    FileBytes::Status read = FileBytes::Unreadable;
+    QImage image = readUprightImage(job.input, exif, &read);
     // The line names the picture already.
     if (image.isNull()) {
-        error = QFileInfo::exists(job.input) ? tr("Cannot read the file.") : tr("No such file.");
+        error = readFailure(read);
         return JobProgress::Failed;
     }
     MarkLayers marks;

@@ -1,8 +1,8 @@
 #include "resizebatch.h"
 
+#include <QElapsedTimer>
 #include <QRecursiveMutex>
 #include <QRunnable>
-#include <QThreadPool>
 
 #include <exiv2/xmp_exiv2.hpp>
 
@@ -29,14 +29,16 @@ void setUpXmpToolkit()
 
 ResizeBatch::ResizeBatch(const QList<CarvingJob> &jobs, const CarvingJobSettings &settings,
                          const CarvingCancel &cancel)
-    : jobs(jobs), runner(settings, cancel), progresses(new JobProgress[jobs.size()])
+    : jobs(jobs),
+      cancel(cancel),
+      runner(settings, cancel),
+      progresses(new JobProgress[jobs.size()])
 {
 }
 
-void ResizeBatch::run(int jobsAtOnce, const std::function<void()> &tick)
+bool ResizeBatch::run(int jobsAtOnce, const std::function<void()> &tick)
 {
     setUpXmpToolkit();
-    QThreadPool pool;
     pool.setMaxThreadCount(jobsAtOnce);
     for (int index = 0; index < jobs.size(); ++index) {
         pool.start(QRunnable::create([this, index] {
@@ -45,9 +47,24 @@ void ResizeBatch::run(int jobsAtOnce, const std::function<void()> &tick)
             progresses[index].finish(outcome, error);
         }));
     }
-    while (!pool.waitForDone(100))
+    constexpr int tickInterval = 100; // ms
+    QElapsedTimer sinceCancel;
+    for (;;) {
+        if (cancel.isRequested() && !sinceCancel.isValid()) {
+            // The jobs not started yet never start.
+            pool.clear();
+            sinceCancel.start();
+        }
+        int wait = tickInterval;
+        if (sinceCancel.isValid())
+            wait = int(qBound<qint64>(0, stopGrace - sinceCancel.elapsed(), tickInterval));
+        const bool ended = pool.waitForDone(wait);
         tick();
-    tick();
+        if (ended)
+            return true;
+        if (sinceCancel.isValid() && sinceCancel.elapsed() >= stopGrace)
+            return false;
+    }
 }
 
 int ResizeBatch::count(JobProgress::Outcome outcome) const

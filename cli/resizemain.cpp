@@ -9,7 +9,9 @@
 #include <QThread>
 #include <QTranslator>
 
+#include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -19,7 +21,9 @@ namespace {
 // Raised by SIGINT or SIGTERM: every carving stops at its next seam and no
 // output is committed any more.
 CarvingCancel interrupted;
-volatile std::sig_atomic_t stoppingSignal = 0;
+// Read on the main thread, while the handler may run on any.
+std::atomic<int> stoppingSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free, "written by signal handlers");
 
 void stop(int signal)
 {
@@ -90,9 +94,17 @@ int main(int argc, char *argv[])
     ResizeBatch batch(commandLine.jobs(), commandLine.settings(), interrupted);
     const bool terminal = isatty(STDOUT_FILENO);
     BatchDisplay display(batch, stdout, stderr, terminal, terminal ? terminalColumns() : 80);
-    batch.run(commandLine.jobsAtOnce(), [&display] { display.update(); });
+    const bool ended = batch.run(commandLine.jobsAtOnce(), [&display] { display.update(); });
     display.summarize(clock.elapsed() / 1000.0, interrupted.isRequested());
 
+    // A job that did not stop in time still runs and uses the batch: the
+    // process ends around it, running no destructor. What it had not
+    // committed stays uncommitted; an output it was writing goes with it
+    // where the file system keeps it unnamed until the commit.
+    if (!ended) {
+        fflush(nullptr);
+        std::_Exit(128 + stoppingSignal);
+    }
     if (interrupted.isRequested())
         return 128 + stoppingSignal;
     return batch.count(JobProgress::Failed) ? 1 : 0;

@@ -7,9 +7,9 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QMutex>
 
 #include <atomic>
+#include <mutex>
 
 namespace {
 
@@ -33,14 +33,14 @@ public:
     {
         sawTruncation = false;
         watching = true;
-        QMutexLocker lock(&installation);
+        std::lock_guard<std::mutex> lock(installation);
         if (watches++ == 0)
             previous = qInstallMessageHandler(&TruncationWatch::handle);
     }
     ~TruncationWatch()
     {
         watching = false;
-        QMutexLocker lock(&installation);
+        std::lock_guard<std::mutex> lock(installation);
         if (--watches == 0)
             qInstallMessageHandler(previous);
     }
@@ -59,7 +59,9 @@ private:
             next(type, context, message);
     }
 
-    static inline QMutex installation;
+    // A standard mutex: ThreadSanitizer sees its locking, which a contended
+    // QMutex does in code of Qt's it does not watch.
+    static inline std::mutex installation;
     static inline int watches = 0;
     static inline std::atomic<QtMessageHandler> previous{nullptr};
     static inline thread_local bool watching = false;
@@ -68,9 +70,18 @@ private:
 
 } // namespace
 
-QImage readImageFile(const QString &path)
+QImage decodeImageFile(const QByteArray &bytes, const QString &name)
 {
-    QImageReader reader(path);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, QFileInfo(name).suffix().toLower().toLatin1());
+    // As a reader of the path does: the suffix's format if the content fits
+    // it, otherwise the format the content shows (a PNG named .jpg).
+    if (!reader.canRead()) {
+        reader.setFormat(QByteArray());
+        buffer.seek(0);
+        reader.setDevice(&buffer);
+    }
     // The orientation is applied once, by readUprightImage; some
     // readers (TIFF) would otherwise turn the pixels themselves.
     reader.setAutoTransform(false);
@@ -82,6 +93,14 @@ QImage readImageFile(const QString &path)
     if (watch.truncated() || tooLarge(image.size()))
         return QImage();
     return image;
+}
+
+QImage readImageFile(const QString &path, FileBytes::Status *read)
+{
+    const FileBytes file = FileBytes::read(path);
+    if (read)
+        *read = file.status;
+    return file.status == FileBytes::Read ? decodeImageFile(file.bytes, path) : QImage();
 }
 
 QByteArray formatOfSuffix(const QString &path)

@@ -1,14 +1,22 @@
 #ifndef IMAGEFILE_H
 #define IMAGEFILE_H
 
+#include "filebytes.h"
 #include "imagelimits.h"
 
 #include <QImage>
 #include <QString>
 
-// Decodes the image file at path in its stored orientation. Returns a null
-// image when the file cannot be decoded or is larger than MaxImagePixels.
-QImage readImageFile(const QString &path);
+// Decodes the bytes of an image file in its stored orientation, choosing
+// the format from the suffix of its name and from its content as a reader
+// of the file's path would. Returns a null image when the bytes cannot be
+// decoded or the image is larger than MaxImagePixels.
+QImage decodeImageFile(const QByteArray &bytes, const QString &name);
+
+// The image file at path read (FileBytes) and decoded. Null when either
+// fails; read, when given, is set to how the bytes were read (Read for a
+// file that could not be decoded).
+QImage readImageFile(const QString &path, FileBytes::Status *read = nullptr);
 
 // The format a file's suffix names, as the image writers know it ("jpg").
 QByteArray formatOfSuffix(const QString &path);

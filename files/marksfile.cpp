@@ -30,7 +30,10 @@ QRgb dominantMark(QRgb pixel)
 // The picture at path as ARGB32, if it has the given size.
 MarksFileStatus readPicture(const QString &path, const QSize &size, QImage &picture)
 {
-    const QImage read = readImageFile(path);
+    FileBytes::Status status = FileBytes::Unreadable;
+    const QImage read = readImageFile(path, &status);
+    if (status == FileBytes::NotRegular)
+        return MarksFileStatus::NotRegular;
     if (read.isNull())
         return MarksFileStatus::Unreadable;
     if (read.size() != size)

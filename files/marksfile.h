@@ -10,7 +10,8 @@
 // fully transparent. Any other picture of that size is read as loosely as a
 // painted mask deserves (marksFromPicture).
 
-enum class MarksFileStatus { Read, Unreadable, WrongSize };
+// NotRegular: a FIFO, a socket, a device or a folder, refused unread (FileBytes).
+enum class MarksFileStatus { Read, Unreadable, NotRegular, WrongSize };
 
 // Where the marks of the picture at imagePath are kept by default: beside
 // it, "photo.jpg" giving "photo-marks.png".

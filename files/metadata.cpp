@@ -5,7 +5,6 @@
 #include "writefailure.h"
 
 #include <QColorSpace>
-#include <QFile>
 
 #include <exiv2/exiv2.hpp>
 
@@ -21,17 +20,10 @@ void muteExiv2()
     Q_UNUSED(muted)
 }
 
-// Opens the file for metadata if it is a JPEG or a TIFF, the only formats
-// the program carries metadata through; returns null for any other.
-Exiv2::Image::AutoPtr openCarrier(const QString &path)
+// The image if it is a JPEG or a TIFF, the only formats the program carries
+// metadata through; null for any other.
+Exiv2::Image::AutoPtr carrierOnly(Exiv2::Image::AutoPtr image)
 {
-    muteExiv2();
-#if defined(Q_OS_WIN) && defined(EXV_UNICODE_PATH)
-    Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(path.toStdWString());
-#else
-    // Exiv2 takes the file system's own encoding of the name.
-    Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
-#endif
     const int type = image->imageType();
     if (type != Exiv2::ImageType::jpeg && type != Exiv2::ImageType::tiff)
         image.reset();
@@ -91,12 +83,14 @@ bool readBack(Exiv2::BasicIo &io, QByteArray &content)
 
 } // namespace
 
-bool readExif(const QString &path, Exiv2::ExifData &exif)
+bool readExif(const QByteArray &bytes, Exiv2::ExifData &exif)
 {
     // Exiv2 throws its own errors and standard ones (out_of_range, bad_alloc)
     // on damaged files.
     try {
-        Exiv2::Image::AutoPtr source = openCarrier(path);
+        muteExiv2();
+        Exiv2::Image::AutoPtr source = carrierOnly(Exiv2::ImageFactory::open(
+            reinterpret_cast<const Exiv2::byte *>(bytes.constData()), long(bytes.size())));
         if (!source.get())
             return false;
         source->readMetadata();

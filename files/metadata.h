@@ -14,10 +14,10 @@
 // into JPEG and TIFF files on save. Metadata never stop a load: a problem
 // reading them is swallowed. A save carries them whole or fails.
 
-// Reads the EXIF block of the file at path into exif, without its thumbnail.
-// False when the file is no JPEG or TIFF or its metadata cannot be read;
-// exif then keeps what had been copied.
-bool readExif(const QString &path, Exiv2::ExifData &exif);
+// Reads the EXIF block of a file's bytes (FileBytes) into exif, without its
+// thumbnail. False when the file is no JPEG or TIFF or its metadata cannot
+// be read; exif then keeps what had been copied.
+bool readExif(const QByteArray &bytes, Exiv2::ExifData &exif);
 
 // Returns the orientation exif records (1 when it records none or cannot be
 // read) and records 1 in its place: the caller turns the pixels upright

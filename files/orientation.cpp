@@ -42,11 +42,17 @@ QImage uprightImage(const QImage &stored, long orientation)
     }
 }
 
-QImage readUprightImage(const QString &path, Exiv2::ExifData &exif)
+QImage readUprightImage(const QString &path, Exiv2::ExifData &exif, FileBytes::Status *read)
 {
-    const QImage stored = readImageFile(path);
+    // Pixels and metadata come from the same bytes: the path is opened once.
+    const FileBytes file = FileBytes::read(path);
+    if (read)
+        *read = file.status;
+    if (file.status != FileBytes::Read)
+        return QImage();
+    const QImage stored = decodeImageFile(file.bytes, path);
     if (stored.isNull())
         return stored;
-    const long orientation = readExif(path, exif) ? takeOrientation(exif) : 1;
+    const long orientation = readExif(file.bytes, exif) ? takeOrientation(exif) : 1;
     return uprightImage(stored, orientation);
 }

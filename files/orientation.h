@@ -1,6 +1,8 @@
 #ifndef ORIENTATION_H
 #define ORIENTATION_H
 
+#include "filebytes.h"
+
 #include <QImage>
 #include <QString>
 
@@ -14,7 +16,8 @@ QImage uprightImage(const QImage &stored, long orientation);
 
 // Reads the picture file at path as it is to be shown: decoded and turned
 // upright, with its EXIF block for the carry-over in exif. Null when the
-// file cannot be read.
-QImage readUprightImage(const QString &path, Exiv2::ExifData &exif);
+// file cannot be read; read as for readImageFile.
+QImage readUprightImage(const QString &path, Exiv2::ExifData &exif,
+                        FileBytes::Status *read = nullptr);
 
 #endif

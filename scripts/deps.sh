@@ -2,7 +2,8 @@
 # Morphane needs, and only when one of them is missing, so that a second run
 # stays fast. qttranslations5-l10n translates Qt's own texts; help2man,
 # dpkg-dev, desktop-file-utils and appstream make and check the package;
-# the tests kill saves at chosen writes with strace.
+# the tests kill saves at chosen writes and hold a read of the resizer's
+# input with strace.
 MORPHANE_PACKAGES="cmake make g++ pkg-config qtbase5-dev libqt5svg5-dev qttools5-dev \
 qttools5-dev-tools qt5-image-formats-plugins liblqr-1-0-dev libglib2.0-dev libexiv2-dev \
 qttranslations5-l10n help2man dpkg-dev desktop-file-utils appstream \

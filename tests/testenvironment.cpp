@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <sys/resource.h>
+
 TestEnvironment::TestEnvironment()
 {
     Q_INIT_RESOURCE(morphane);
@@ -31,4 +33,11 @@ int runWindowFreeTest(int argc, char *argv[], QObject *testObject)
 int openDescriptorCount()
 {
     return QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+}
+
+long peakMemoryMiB()
+{
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
 }

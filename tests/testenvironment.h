@@ -27,6 +27,9 @@ int runWindowFreeTest(int argc, char *argv[], QObject *testObject);
 // The descriptors the process holds open right now.
 int openDescriptorCount();
 
+// Highest resident memory of the process so far, in MiB.
+long peakMemoryMiB();
+
 // The main function of a test program: runner is runWindowFreeTest or
 // runMorphaneTest.
 #define MORPHANE_TEST_MAIN_WITH(runner, TestClass) \

@@ -13,11 +13,13 @@
 #include "scribblearea.h"
 #include "sliderspinbox.h"
 #include "smalldisk.h"
+#include "specialfiles.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
@@ -75,6 +77,8 @@ private slots:
     void everyOrientationShowsAndSavesUpright();
     void unreadableFileKeepsDocument_data();
     void unreadableFileKeepsDocument();
+    void notRegularFileRefused_data();
+    void notRegularFileRefused();
     void readableFileAsksBeforeReplacing();
     void openingTheFileSavedInThePrompt();
     void writeToMissingFolderFails();
@@ -361,6 +365,68 @@ void FilesTest::unreadableFileKeepsDocument()
 
     QCOMPARE(message, QString("Cannot read file %1.").arg(path));
     QCOMPARE(messageButtons, QStringList("OK"));
+    verifyWorkKept();
+}
+
+void FilesTest::notRegularFileRefused_data()
+{
+    // How the path comes: "loadFile" as from the command line, a drop or the
+    // recent files; or typed into the dialog of "Open" or "Load Marks".
+    QTest::addColumn<QString>("way");
+    // What is at the path (NotRegularFile).
+    QTest::addColumn<QString>("kind");
+
+    for (const char *way : {"loadFile", "Open", "Load Marks"}) {
+        for (const char *kind : {"FIFO", "FIFO with a writer", "/dev/zero"})
+            QTest::addRow("%s, %s", way, kind) << QString(way) << QString(kind);
+    }
+    QTest::newRow("loadFile, socket") << "loadFile" << "socket";
+    QTest::newRow("loadFile, folder") << "loadFile" << "folder";
+}
+
+// A FIFO would keep the window waiting for a writer, or for the end of what
+// the writer sends; a device never ends. Refused at once, unread, with the
+// reason, and the document stays as it was.
+void FilesTest::notRegularFileRefused()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, kind);
+    giveWork(true);
+    // Not in the folder the dialogs show: they leave FIFOs and sockets out of
+    // their list and keep Open disabled for a name they do not list, but
+    // take a path typed into another folder.
+    const QTemporaryDir elsewhere;
+    const NotRegularFile special(kind, QDir(elsewhere.path()), "special.jpg");
+    QVERIFY(special.isValid());
+    const QString path = special.path();
+
+    QElapsedTimer clock;
+    qint64 shownAfter = -1;
+    answerModal<MessageDlg>([&](MessageDlg *dialog) {
+        shownAfter = clock.elapsed();
+        message = dialog->label->text();
+        for (QPushButton *button : dialog->findChildren<QPushButton *>())
+            messageButtons << button->text();
+        dialog->reject();
+    });
+    if (way == "loadFile") {
+        clock.start();
+        window->loadFile(path);
+    } else {
+        answerModal<QFileDialog>([&](QFileDialog *dialog) {
+            dialog->findChild<QLineEdit *>("fileNameEdit")->setText(path);
+            clock.start();
+            dialog->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Open)->click();
+        });
+        if (way == "Open")
+            window->open();
+        else
+            inside(window).loadMarksAct()->trigger();
+    }
+
+    QCOMPARE(message, QString("Cannot read file %1.\nNot a regular file.").arg(path));
+    QCOMPARE(messageButtons, QStringList("OK"));
+    QVERIFY2(shownAfter >= 0 && shownAfter < 1000, qPrintable(QString::number(shownAfter)));
     verifyWorkKept();
 }
 

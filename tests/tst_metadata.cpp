@@ -9,8 +9,6 @@
 
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -69,14 +67,6 @@ QByteArray pngClaiming(quint32 width, quint32 height)
     qToBigEndian(height, png.data() + 20);
     qToBigEndian(pngCrc(png.mid(12, 17)), png.data() + 29);
     return png;
-}
-
-// Highest resident memory of the process so far, in MiB.
-long peakMemoryMiB()
-{
-    rusage usage;
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
 }
 
 } // namespace
@@ -140,7 +130,7 @@ void MetadataTest::readingLeavesOrientationToTake()
     const QString jpeg = dir.filePath("take.jpg");
     writeOrientedQuadrants(jpeg, 6);
     Exiv2::ExifData exif;
-    QVERIFY(readExif(jpeg, exif));
+    QVERIFY(readExif(readBytes(jpeg), exif));
     QCOMPARE(orientationOf(exif), 6L);
     QCOMPARE(takeOrientation(exif), 6L);
     QCOMPARE(orientationOf(exif), 1L);
@@ -150,7 +140,7 @@ void MetadataTest::readingLeavesOrientationToTake()
     QCOMPARE(takeOrientation(none), 1L);
     const QString png = dir.filePath("take.png");
     QVERIFY(QImage(4, 4, QImage::Format_RGB32).save(png));
-    QVERIFY(!readExif(png, none));
+    QVERIFY(!readExif(readBytes(png), none));
     QVERIFY(none.empty());
 }
 

@@ -17,6 +17,7 @@
 #include "storedsettings.h"
 #include "signalrecorder.h"
 #include "smalldisk.h"
+#include "specialfiles.h"
 
 #include <QAction>
 #include <QColorSpace>
@@ -144,6 +145,16 @@ private:
     QByteArray written;
 };
 
+// True when the main thread of the process has ended: the process is gone,
+// or a zombie, or a zombie main thread beside a thread not yet reaped.
+bool mainThreadEnded(pid_t process)
+{
+    const QByteArray stat = readBytes(QStringLiteral("/proc/%1/stat").arg(process));
+    // The state follows the name in parentheses, which may hold anything.
+    const int nameEnd = stat.lastIndexOf(')');
+    return nameEnd < 0 || stat.mid(nameEnd + 2, 1) == "Z";
+}
+
 } // namespace
 
 // morphane-resize as a user runs it: the built program, without a display.
@@ -185,12 +196,25 @@ private slots:
     void killedAfterADelayLeavesOldOrNewFile_data();
     void killedAfterADelayLeavesOldOrNewFile();
 
+    void notRegularFileRefused_data();
+    void notRegularFileRefused();
+    void eachFileOpenedOnce();
+    void interruptEndsWithinASecond_data();
+    void interruptEndsWithinASecond();
+
 private:
-    static QProcessEnvironment resizerEnvironment();
-    void startResizer(QProcess &process, const QStringList &arguments);
-    // Runs the program to its end; returns its exit status.
+    // traced: the resizer runs under a tracer (strace).
+    static QProcessEnvironment resizerEnvironment(bool traced = false);
+    // through: a program the resizer runs under, with its options (strace).
+    void startResizer(QProcess &process, const QStringList &arguments,
+                      const QStringList &through = {});
+    // Runs the program to its end, killed after timeout ms; returns its exit
+    // status, -1 when it was killed.
     int runResizer(const QStringList &arguments, QByteArray *out = nullptr,
-                   QByteArray *err = nullptr);
+                   QByteArray *err = nullptr, int timeout = 120000);
+    // The input pictures of the interruption tests, large enough that their
+    // carving runs for seconds, each with a marks file beside it.
+    void writeLargeInputs(int pictures, QStringList &inputs);
     QString path(const QString &name) const { return folder->filePath(name); }
     // The drawn removal scene written to scene.png, its marks to scene-marks.png;
     // a null image when they cannot be written.
@@ -218,7 +242,7 @@ void ResizeCliTest::init()
     QVERIFY(folder->isValid());
 }
 
-QProcessEnvironment ResizeCliTest::resizerEnvironment()
+QProcessEnvironment ResizeCliTest::resizerEnvironment(bool traced)
 {
     // No display and no platform: the program must need neither. The
     // settings store is the test's own.
@@ -226,22 +250,31 @@ QProcessEnvironment ResizeCliTest::resizerEnvironment()
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(name);
     environment.insert("LC_ALL", "C");
+    // The leak check at exit stops the threads with ptrace, which a traced
+    // process cannot.
+    if (traced && environment.contains("ASAN_OPTIONS"))
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
     return environment;
 }
 
-void ResizeCliTest::startResizer(QProcess &process, const QStringList &arguments)
+void ResizeCliTest::startResizer(QProcess &process, const QStringList &arguments,
+                                 const QStringList &through)
 {
-    process.setProcessEnvironment(resizerEnvironment());
+    process.setProcessEnvironment(resizerEnvironment(!through.isEmpty()));
     process.setWorkingDirectory(folder->path());
-    process.start(MORPHANE_RESIZE_PROGRAM, arguments);
+    if (through.isEmpty())
+        process.start(MORPHANE_RESIZE_PROGRAM, arguments);
+    else
+        process.start(through.first(), through.mid(1) + QStringList(MORPHANE_RESIZE_PROGRAM) + arguments);
     QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
 }
 
-int ResizeCliTest::runResizer(const QStringList &arguments, QByteArray *out, QByteArray *err)
+int ResizeCliTest::runResizer(const QStringList &arguments, QByteArray *out, QByteArray *err,
+                              int timeout)
 {
     QProcess process;
     startResizer(process, arguments);
-    if (!process.waitForFinished(120000)) {
+    if (!process.waitForFinished(timeout)) {
         process.kill();
         process.waitForFinished();
         return -1;
@@ -929,6 +962,19 @@ void ResizeCliTest::terminalShowsProgress()
     QVERIFY2(shown.contains("[--------------------] failed  broken.jpg"), shown.constData());
 }
 
+void ResizeCliTest::writeLargeInputs(int pictures, QStringList &inputs)
+{
+    QVERIFY(QDir(folder->path()).mkpath("in"));
+    QVERIFY(QDir(folder->path()).mkpath("out"));
+    for (int index = 0; index < pictures; ++index) {
+        inputs << QStringLiteral("in/large%1.jpg").arg(index);
+        QVERIFY(structuredPicture(QSize(2400, 1800), index).save(path(inputs.last()), "JPEG"));
+        // Hundreds of seams to take and to give back.
+        QVERIFY(writeMarks(path(marksFileName(inputs.last())), QSize(2400, 1800), {},
+                           {QRect(600, 200, 600, 1400)}));
+    }
+}
+
 void ResizeCliTest::interruptLeavesNoOutput_data()
 {
     QTest::addColumn<int>("pictures");
@@ -951,17 +997,10 @@ void ResizeCliTest::interruptLeavesNoOutput()
     QFETCH(QStringList, carving);
     QFETCH(QString, unstarted);
 
-    // Large enough that the carving runs for seconds.
     QStringList inputs;
-    QVERIFY(QDir(folder->path()).mkpath("in"));
-    QVERIFY(QDir(folder->path()).mkpath("out"));
-    for (int index = 0; index < pictures; ++index) {
-        inputs << QStringLiteral("in/large%1.jpg").arg(index);
-        QVERIFY(structuredPicture(QSize(2400, 1800), index).save(path(inputs.last()), "JPEG"));
-        // Hundreds of seams to take and to give back.
-        QVERIFY(writeMarks(path(marksFileName(inputs.last())), QSize(2400, 1800), {},
-                           {QRect(600, 200, 600, 1400)}));
-    }
+    writeLargeInputs(pictures, inputs);
+    if (QTest::currentTestFailed())
+        return;
 
     Terminal terminal;
     QProcess process;
@@ -1078,18 +1117,10 @@ void ResizeCliTest::killedAtAWriteLeavesOldOrNewFile()
         QSKIP("strace is not installed");
     QVERIFY(prepareReplacement() > 0);
 
-    QProcessEnvironment environment = resizerEnvironment();
-    // LeakSanitizer cannot watch a traced process; the other runs of a
-    // sanitizer build look for leaks.
-    if (environment.contains("ASAN_OPTIONS"))
-        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
     QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder->path());
-    process.start(strace, QStringList{"-f", "-o", "/dev/null", "-e", "trace=write", "-e",
-                                      QString("inject=write:signal=SIGKILL:when=%1").arg(write),
-                                      MORPHANE_RESIZE_PROGRAM}
-                              + replacing("out.jpg"));
+    startResizer(process, replacing("out.jpg"),
+                 {strace, "-f", "-o", "/dev/null", "-e", "trace=write", "-e",
+                  QString("inject=write:signal=SIGKILL:when=%1").arg(write)});
     QVERIFY(process.waitForFinished(120000));
 
     // strace ends as its tracee did; one that never wrote that often ran
@@ -1126,6 +1157,176 @@ void ResizeCliTest::killedAfterADelayLeavesOldOrNewFile()
         QVERIFY(process.waitForFinished(20000));
     }
     verifyOldOrNew(!ended);
+}
+
+void ResizeCliTest::notRegularFileRefused_data()
+{
+    // Where the path goes: "input", or the option that names a mask.
+    QTest::addColumn<QString>("role");
+    // What is at the path (NotRegularFile).
+    QTest::addColumn<QString>("kind");
+
+    for (const char *kind : {"FIFO", "FIFO with a writer", "/dev/zero", "/dev/null", "socket", "folder"})
+        QTest::addRow("input, %s", kind) << "input" << QString(kind);
+    QTest::newRow("marks file, FIFO") << "-m" << "FIFO";
+    QTest::newRow("marks file, FIFO with a writer") << "-m" << "FIFO with a writer";
+    QTest::newRow("keep mask, FIFO with a writer") << "--keep" << "FIFO with a writer";
+    QTest::newRow("discard mask, /dev/zero") << "--discard" << "/dev/zero";
+}
+
+// A FIFO would keep the job waiting for a writer, or for the end of what the
+// writer sends, a device would never end: the picture fails at once, with
+// the reason, and the rest of the batch is done.
+void ResizeCliTest::notRegularFileRefused()
+{
+    QFETCH(QString, role);
+    QFETCH(QString, kind);
+    QVERIFY(structuredPicture(QSize(240, 160)).save(path("photo.png")));
+    QVERIFY(QDir(folder->path()).mkpath("out"));
+    const NotRegularFile special(kind, QDir(folder->path()), "special.png");
+    QVERIFY(special.isValid());
+
+    const bool input = role == "input";
+    const auto arguments = [&](const QString &named, const QString &output) {
+        return input ? QStringList{"-s", "50%x", "-o", output, named, "photo.png"}
+                     : QStringList{"-s", "50%x", role, named, "-o", output, "photo.png"};
+    };
+    // What the same batch costs when the path names nothing at all.
+    QVERIFY(QDir(folder->path()).mkpath("reference"));
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(runResizer(arguments(path("none.png"), "reference")), 1);
+    const qint64 refusingNothing = clock.restart();
+    QByteArray err;
+    const int status = runResizer(arguments(special.path(), "out"), nullptr, &err, 20000);
+    const qint64 refusing = clock.elapsed();
+
+    QCOMPARE(status, 1);
+    const QString expected =
+        input ? QStringLiteral("morphane-resize: %1: Not a regular file.\n").arg(special.path())
+              : QStringLiteral("morphane-resize: photo.png: Cannot read file %1. Not a regular file.\n")
+                    .arg(special.path());
+    QCOMPARE(QString::fromLocal8Bit(err), expected);
+    QVERIFY2(refusing < refusingNothing + 1000,
+             qPrintable(QStringLiteral("%1 ms, %2 ms for a missing file").arg(refusing).arg(refusingNothing)));
+    const QStringList written = QDir(path("out")).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(written, input ? QStringList("photo.png") : QStringList());
+    if (input)
+        QCOMPARE(QImage(path("out/photo.png")).size(), QSize(120, 160));
+}
+
+// Pixels, orientation and EXIF come from one reading: no file the run reads
+// is opened twice, where a second open could meet another file.
+void ResizeCliTest::eachFileOpenedOnce()
+{
+    if (QStandardPaths::findExecutable("strace").isEmpty())
+        QSKIP("strace is not installed");
+    const QString photo = QFileInfo(path("camera.jpg")).absoluteFilePath();
+    writeCameraJpeg(photo);
+    const QSize upright(120, 80);
+    const QString marks = path("camera-marks.png");
+    QVERIFY(writeMarks(marks, upright, {QRect(10, 10, 30, 30)}, {}));
+    const QString keep = path("keep.png");
+    QImage keepMask(upright, QImage::Format_Grayscale8);
+    keepMask.fill(Qt::black);
+    QVERIFY(keepMask.save(keep));
+
+    const QString trace = path("trace.txt");
+    QProcess process;
+    startResizer(process, {"-s", "75%x", "-m", marks, "--keep", keep, "-o", path("small.jpg"), photo},
+                 {"strace", "-f", "-qq", "-o", trace, "-e", "trace=open,openat", "-P", photo, "-P",
+                  marks, "-P", keep});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(QImage(path("small.jpg")).size(), QSize(90, 80));
+    QCOMPARE(valueOf(openMetadata(path("small.jpg"))->exifData(), "Exif.Image.Make"),
+             std::string("Ombrel Test Camera"));
+
+    const QStringList opens = QString::fromLocal8Bit(readBytes(trace)).split('\n', Qt::SkipEmptyParts);
+    for (const QString &file : {photo, marks, keep}) {
+        const QStringList of = opens.filter(QStringLiteral("\"%1\"").arg(file));
+        QVERIFY2(of.size() == 1, qPrintable(of.join('\n')));
+        QVERIFY2(of.first().contains("O_NONBLOCK"), qPrintable(of.first()));
+    }
+}
+
+void ResizeCliTest::interruptEndsWithinASecond_data()
+{
+    // How the one job is kept from its end when the signal comes: "carving",
+    // "removal", or "read", a read of the input that does not return.
+    QTest::addColumn<QString>("holding");
+
+    QTest::newRow("long carving") << "carving";
+    QTest::newRow("long removal") << "removal";
+    QTest::newRow("read that does not return") << "read";
+}
+
+// SIGTERM ends the run within a second, whatever the job is doing: a carving
+// stops at its next seam, a job that cannot stop is left behind with the
+// process. Nothing is written, not even a temporary file.
+void ResizeCliTest::interruptEndsWithinASecond()
+{
+    QFETCH(QString, holding);
+    const bool reading = holding == "read";
+    if (reading && QStandardPaths::findExecutable("strace").isEmpty())
+        QSKIP("strace is not installed");
+
+    QStringList inputs;
+    writeLargeInputs(1, inputs);
+    if (QTest::currentTestFailed())
+        return;
+    const QString input = QFileInfo(path(inputs.first())).canonicalFilePath();
+    const QStringList carving = holding == "removal" ? QStringList{"--remove", "-m", "in"}
+                                                     : QStringList{"-s", "50%x50%"};
+    // Every read of the input waits at its start, as on a file system that
+    // does not answer. strace holds a thread so delayed until the delay is
+    // over, even when the process has ended: the run ends when its main
+    // thread does.
+    const QString trace = path("trace.txt");
+    const QStringList through =
+        reading ? QStringList{"strace", "-f", "-qq", "-o", trace, "-e", "trace=read", "-e",
+                              "inject=read:delay_enter=8s", "-P", input}
+                : QStringList();
+
+    Terminal terminal;
+    QProcess process;
+    process.setStandardOutputFile(terminal.slavePath());
+    startResizer(process, carving + QStringList{"-o", "out", input}, through);
+    if (reading) {
+        QTRY_VERIFY_WITH_TIMEOUT(readBytes(trace).contains(" read(")
+                                     || process.state() == QProcess::NotRunning,
+                                 60000);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QRegularExpression("\\] +[1-9][0-9]?%  ").match(terminal.output()).hasMatch()
+                || process.state() == QProcess::NotRunning,
+            120000);
+    }
+    QCOMPARE(process.state(), QProcess::Running);
+    // Under strace, the resizer is strace's child.
+    pid_t resizer = pid_t(process.processId());
+    if (reading) {
+        const QString children = QString::fromLatin1(
+            readBytes(QStringLiteral("/proc/%1/task/%1/children").arg(resizer)));
+        resizer = pid_t(children.split(' ', Qt::SkipEmptyParts).value(0).toInt());
+        QVERIFY(resizer > 0);
+    }
+
+    QElapsedTimer stopping;
+    stopping.start();
+    QCOMPARE(::kill(resizer, SIGTERM), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(mainThreadEnded(resizer), 20000);
+    QVERIFY2(stopping.elapsed() < 1000, qPrintable(QString::number(stopping.elapsed())));
+    QVERIFY(process.state() == QProcess::NotRunning || process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 128 + SIGTERM);
+    QVERIFY(process.readAllStandardError().contains("Interrupted."));
+    QTRY_VERIFY(terminal.output().contains("Done: 0, failed: 0, stopped: 1, time: "));
+    // A job that had shown its line ends it as stopped.
+    if (!reading)
+        QVERIFY2(terminal.output().contains("stopped  " + input.toLocal8Bit()), terminal.output().constData());
+    QCOMPARE(QDir(path("out")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 MORPHANE_TEST_MAIN(ResizeCliTest)

@@ -483,6 +483,11 @@ Do you want to save your changes?</source>
         <source>The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered after a crash.</source>
         <translation>No se puede usar la carpeta %1 (%2). Deshacer funciona, pero su trabajo no se podrá recuperar tras un fallo.</translation>
     </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>No es un archivo regular.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

@@ -482,6 +482,11 @@ Do you want to save your changes?</source>
         <source>The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered after a crash.</source>
         <translation>フォルダー %1 を使用できません（%2）。元に戻すは使えますが、クラッシュした後に作業を復元することはできません。</translation>
     </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>通常のファイルではありません。</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

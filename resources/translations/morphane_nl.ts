@@ -483,6 +483,11 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered after a crash.</source>
         <translation>De map %1 kan niet worden gebruikt (%2). Ongedaan maken werkt, maar uw werk kan na een crash niet worden hersteld.</translation>
     </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>Geen gewoon bestand.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

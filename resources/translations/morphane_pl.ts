@@ -484,6 +484,11 @@ Czy chcesz zapisać zmiany?</translation>
         <source>The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered after a crash.</source>
         <translation>Nie można użyć folderu %1 (%2). Cofanie działa, ale po awarii nie będzie można odzyskać pracy.</translation>
     </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>To nie jest zwykły plik.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
