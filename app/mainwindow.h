@@ -2,6 +2,7 @@
 #define MAINWINDOW_H
 
 #include "carvingcancel.h"
+#include "carvingoptions.h"
 #include "recentfiles.h"
 
 #include <QMainWindow>
@@ -166,6 +167,8 @@ private:
 
     // Resize.
     bool resizeRunning() const;
+    // How the size in the resize dialog is reached, with the chosen energy.
+    CarvingOptions resizeOptions() const;
     void placeResizeDlg();
     // Freezes the document behind the progress dialog while a worker reads it.
     // The dialog shows after delay ms, if the worker still runs then.
@@ -226,6 +229,7 @@ private:
     CarvingCancel resizeCancel;
     int targetWidth = 0;
     int targetHeight = 0;
+    CarvingOptions targetOptions;
     QImage *resultImage = nullptr;
     // What the worker made of its run; only Resized leaves a resultImage.
     enum class ResizeOutcome { Resized, Canceled, Failed };
@@ -260,8 +264,10 @@ private:
     QTimer *backgroundDelay;
     qint64 backgroundBudget = 0;
     bool handingOver = false;
-    // The size whose full-size result the canvas shows, if any.
+    // The size whose full-size result the canvas shows, if any, and how it
+    // was reached.
     QSize fullDetailShown;
+    CarvingOptions fullDetailOptions;
     // Shows the progress dialog of a hand-over that takes a while.
     QTimer *busyDelay;
 
@@ -271,6 +277,7 @@ private:
     bool livePreview = true;
     bool askToSaveMarks = true;
     bool markFacesOnOpen = false;
+    SeamEnergy seamEnergy = SeamEnergy::Sobel;
     QString localeName;
     QString rememberedFolder;
 

@@ -21,12 +21,18 @@ SettingsDlg::SettingsDlg(QWidget *parent)
     autoAdjustCheck = new QCheckBox(this);
     askSaveMarksCheck = new QCheckBox(this);
     markFacesCheck = new QCheckBox(this);
+    seamEnergyCombo = new QComboBox(this);
+    seamEnergyCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    seamEnergyCombo->addItem(tr("Brightness gradient (Sobel)"), int(SeamEnergy::Sobel));
+    seamEnergyCombo->addItem(tr("Gradient across the seam (keeps outlines, faster)"),
+                             int(SeamEnergy::AcrossSeam));
 
     auto *formLayout = new QFormLayout;
     formLayout->addRow(tr("Application Language"), languageCombo);
     formLayout->addRow(tr("Auto Adjust Marker Size"), autoAdjustCheck);
     formLayout->addRow(tr("Ask to save marks"), askSaveMarksCheck);
     formLayout->addRow(tr("Mark faces when a photo opens"), markFacesCheck);
+    formLayout->addRow(tr("Seam energy"), seamEnergyCombo);
 
     addLanguages();
     // The open list draws its entries with margins and room for a tick, so
@@ -111,4 +117,14 @@ bool SettingsDlg::markFacesOnOpen() const
 void SettingsDlg::setMarkFacesOnOpen(bool on)
 {
     markFacesCheck->setChecked(on);
+}
+
+SeamEnergy SettingsDlg::seamEnergy() const
+{
+    return SeamEnergy(seamEnergyCombo->currentData().toInt());
+}
+
+void SettingsDlg::setSeamEnergy(SeamEnergy energy)
+{
+    seamEnergyCombo->setCurrentIndex(seamEnergyCombo->findData(int(energy)));
 }
