@@ -47,19 +47,21 @@ MarkGrid readMarks(const QImage &layer)
 // How many seams running from the first line to the last (one cell a line,
 // at most one cell sideways from line to line, no two through one cell) can
 // pass through unmarked cells: lines of length cells, count lines, stored one
-// after the other. Sound, not always the most: it sweeps the seams from the
-// first line on, each staying where it is if it can, else stepping aside,
-// left before right, and drops a seam that finds no cell. Seams found so,
-// taken left to right, are seams of the picture carved by the ones before,
-// as the carver takes them.
+// after the other. Sound, and kept to what the carver's own choice of seams
+// reaches: the seams start on every unmarked cell of the first line and
+// keep to their place, stepping one cell aside, left before right, where a
+// mark stands in the way; a seam that finds no free cell is dropped. Seams
+// that must wander far between marks at other heights are not counted: the
+// carver, taking the cheapest seam first, does not keep room for them.
+// Taken from the left, the seams found are seams of the picture carved by
+// the ones before, as the carver takes them.
 int clearSeams(const std::vector<std::uint8_t> &cells, int length, int count,
                const std::vector<std::uint8_t> &lineMarked)
 {
     std::vector<int> seams;
     seams.reserve(size_t(length));
-    const std::uint8_t *first = cells.data();
     for (int x = 0; x < length; ++x) {
-        if (!first[x])
+        if (!cells[size_t(x)])
             seams.push_back(x);
     }
     std::vector<int> moved;
