@@ -42,6 +42,13 @@ SettingsDlg::SettingsDlg(QWidget *parent)
     for (int index = 0; index < languageCombo->count(); ++index)
         widest = qMax(widest, list->fontMetrics().horizontalAdvance(languageCombo->itemText(index)));
     list->setMinimumWidth(widest + 4 * list->fontMetrics().height());
+    // The closed box draws its text inside a frame and beside an arrow,
+    // which a style sheet may widen: room for the longest energy's name.
+    int longestEnergy = 0;
+    for (int index = 0; index < seamEnergyCombo->count(); ++index)
+        longestEnergy = qMax(longestEnergy, seamEnergyCombo->fontMetrics().horizontalAdvance(
+                                                seamEnergyCombo->itemText(index)));
+    seamEnergyCombo->setMinimumWidth(longestEnergy + 4 * seamEnergyCombo->fontMetrics().height());
 
     // Only the language part of the system locale can match an entry, so a
     // German system (de_DE) preselects the catalogue "de".

@@ -150,13 +150,6 @@ void ResizeDlg::setImageSize(int width, int height)
                                .arg(smallest.height())
                                .arg(largest.height()));
     scaleBelowMarksBox->setChecked(false);
-    // With marks, the notes keep their room beside the spin boxes: the
-    // dialog does not change its width while a size is typed.
-    for (QLabel *note : {widthNote, heightNote}) {
-        QSizePolicy policy = note->sizePolicy();
-        policy.setRetainSizeWhenHidden(smallest != QSize(1, 1));
-        note->setSizePolicy(policy);
-    }
     setSpinValues(imageSize);
 
     // The labels follow the image's orientation; the data stays larger first.
@@ -216,10 +209,15 @@ void ResizeDlg::updateMarksNote()
     options.amount = amount();
     const QSize carved = options.carvedSize(imageSize, targetSize());
     const QSize smallest = range.smallestAt(carved.width());
-    const bool narrower = carved.width() < smallest.width();
-    const bool lower = carved.height() < smallest.height();
-    widthNote->setText(tr("The marks allow down to %1 px").arg(smallest.width()));
-    heightNote->setText(tr("The marks allow down to %1 px").arg(smallest.height()));
+    // Before the first image there is no size to judge.
+    const bool sized = imageSize.isValid();
+    const bool narrower = sized && carved.width() < smallest.width();
+    const bool lower = sized && carved.height() < smallest.height();
+    // A hidden note holds no text, which would name no size.
+    widthNote->setText(narrower ? tr("The marks allow down to %1 px").arg(smallest.width())
+                                : QString());
+    heightNote->setText(lower ? tr("The marks allow down to %1 px").arg(smallest.height())
+                              : QString());
     widthNote->setVisible(narrower);
     heightNote->setVisible(lower);
     scaleBelowMarksBox->setVisible(narrower || lower);
