@@ -108,6 +108,8 @@ MainWindow::MainWindow()
     resizeDlg = new ResizeDlg(this);
     connect(resizeDlg, SIGNAL(targetSizeChanged(QSize)), this, SLOT(requestPreview(QSize)));
     connect(resizeDlg, SIGNAL(livePreviewToggled(bool)), this, SLOT(livePreviewToggled(bool)));
+    connect(resizeDlg, &ResizeDlg::carvingOptionsChanged, this,
+            [this] { requestPreview(resizeDlg->targetSize()); });
     connect(resizeDlg, &ResizeDlg::frameChanged, canvas, &ScribbleArea::setPreviewCover);
     removeDlg = new RemoveDlg(this);
     welcomeDlg = new WelcomeDlg(this);

@@ -2,6 +2,7 @@
 #define MAINWINDOW_H
 
 #include "carvingcancel.h"
+#include "carvingoptions.h"
 #include "historyfolder.h"
 #include "recentfiles.h"
 
@@ -174,6 +175,8 @@ private:
 
     // Resize.
     bool resizeRunning() const;
+    // How the size in the resize dialog is reached, with the chosen energy.
+    CarvingOptions resizeOptions() const;
     void placeResizeDlg();
     // Freezes the document behind the progress dialog while a worker reads it.
     // The dialog shows after delay ms, if the worker still runs then.
@@ -236,6 +239,7 @@ private:
     CarvingCancel resizeCancel;
     int targetWidth = 0;
     int targetHeight = 0;
+    CarvingOptions targetOptions;
     QImage *resultImage = nullptr;
     // What the worker made of its run; only Resized leaves a resultImage.
     enum class ResizeOutcome { Resized, Canceled, Failed };
@@ -270,8 +274,10 @@ private:
     QTimer *backgroundDelay;
     qint64 backgroundBudget = 0;
     bool handingOver = false;
-    // The size whose full-size result the canvas shows, if any.
+    // The size whose full-size result the canvas shows, if any, and how it
+    // was reached.
     QSize fullDetailShown;
+    CarvingOptions fullDetailOptions;
     // Shows the progress dialog of a hand-over that takes a while.
     QTimer *busyDelay;
 
@@ -281,6 +287,7 @@ private:
     bool livePreview = true;
     bool askToSaveMarks = true;
     bool markFacesOnOpen = false;
+    SeamEnergy seamEnergy = SeamEnergy::Sobel;
     QString localeName;
     QString rememberedFolder;
 

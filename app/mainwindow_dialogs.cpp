@@ -42,12 +42,14 @@ void MainWindow::settings()
     settingsDlg->setAutoAdjustMarkerSize(autoAdjustMarkerSize);
     settingsDlg->setAskToSaveMarks(askToSaveMarks);
     settingsDlg->setMarkFacesOnOpen(markFacesOnOpen);
+    settingsDlg->setSeamEnergy(seamEnergy);
     if (settingsDlg->exec() != QDialog::Accepted)
         return;
     localeName = settingsDlg->selectedLocale();
     autoAdjustMarkerSize = settingsDlg->autoAdjustMarkerSize();
     askToSaveMarks = settingsDlg->askToSaveMarks();
     markFacesOnOpen = settingsDlg->markFacesOnOpen();
+    seamEnergy = settingsDlg->seamEnergy();
 }
 
 void MainWindow::welcome()

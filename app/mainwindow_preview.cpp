@@ -48,7 +48,8 @@ void MainWindow::requestPreview(const QSize &size)
     if (!previewing)
         return;
     backgroundDelay->start();
-    if (!resizeDlg->livePreview() || size == fullDetailShown)
+    const CarvingOptions options = resizeOptions();
+    if (!resizeDlg->livePreview() || (size == fullDetailShown && options == fullDetailOptions))
         return;
     fullDetailShown = QSize();
     PreviewRequest request;
@@ -59,6 +60,7 @@ void MainWindow::requestPreview(const QSize &size)
     request.marked = canvas->hasMarks();
     request.viewport = scrollArea->maximumViewportSize();
     request.target = size;
+    request.options = options;
     request.markOpacity = ScribbleArea::markOpacity;
     request.serial = ++previewSerial;
     previewWorker->request(request);
@@ -110,19 +112,24 @@ void MainWindow::startBackgroundResize()
     job.unimportantLayer = *canvas->layer(ScribbleArea::Unimportant);
     job.importantBounds = canvas->bounds(ScribbleArea::Important);
     job.target = target;
+    job.options = resizeOptions();
     backgroundResizer->request(job);
 }
 
 // The very result OK would install, in place of the proxy's.
 void MainWindow::showFullDetail(const QSize &target, const QImage &image)
 {
-    if (!previewing || !resizeDlg->livePreview() || target != resizeDlg->targetSize())
+    // A result of the size shown, carved with options no longer shown, is stale.
+    const CarvingOptions options = resizeOptions();
+    if (!previewing || !resizeDlg->livePreview() || target != resizeDlg->targetSize()
+        || !backgroundResizer->serves(*canvas->image(), target, options))
         return;
     const float zoom = canvas->previewPlacement(target).zoom;
     const QSize shown = (QSizeF(target) * zoom).toSize().expandedTo(QSize(1, 1));
     canvas->setPreview(image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
                        target);
     fullDetailShown = target;
+    fullDetailOptions = options;
     resizeDlg->setPreviewBusy(false);
     statusBar()->showMessage(
         tr("Preview: %1 x %2, full detail").arg(target.width()).arg(target.height()));

@@ -46,6 +46,7 @@ void MainWindow::removeMarked()
     job.unimportantLayer = *canvas->layer(ScribbleArea::Unimportant);
     job.direction = removeDlg->direction();
     job.restoreSize = removeDlg->restoreSize();
+    job.options.energy = seamEnergy;
     pendingRemoval = beginImageChange();
     if (!pendingRemoval)
         return;

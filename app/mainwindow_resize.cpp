@@ -10,6 +10,7 @@
 #include "resizedlg.h"
 #include "resizethread.h"
 #include "scribblearea.h"
+#include "targetrange.h"
 
 #include <QAction>
 #include <QProgressDialog>
@@ -26,7 +27,8 @@ void MainWindow::resize()
     const QSize imageSize = canvas->image()->size();
     const QSize unimportant = MarkLayers::extent(canvas->bounds(ScribbleArea::Unimportant));
 
-    resizeDlg->setMinimumTargetSize(MarkLayers::extent(canvas->bounds(ScribbleArea::Important)));
+    resizeDlg->setTargetRange(
+        TargetRange::fromMarks(imageSize, *canvas->layer(ScribbleArea::Important)));
     resizeDlg->setImageSize(imageSize.width(), imageSize.height());
     if (unimportant.width() > unimportant.height())
         resizeDlg->setSuggestedSize(imageSize.width(), imageSize.height() - unimportant.height());
@@ -37,10 +39,11 @@ void MainWindow::resize()
     startPreview();
     const int answer = resizeDlg->exec();
     const QSize target = resizeDlg->targetSize();
+    const CarvingOptions options = resizeOptions();
     const bool resizing = answer == QDialog::Accepted && target != imageSize;
     // The resize shows the last preview until its result replaces it.
     stopPreview(resizing);
-    handingOver = resizing && backgroundResizer->serves(*canvas->image(), target);
+    handingOver = resizing && backgroundResizer->serves(*canvas->image(), target, options);
     if (!handingOver)
         backgroundResizer->stop();
     livePreview = resizeDlg->livePreview();
@@ -49,6 +52,7 @@ void MainWindow::resize()
 
     targetWidth = target.width();
     targetHeight = target.height();
+    targetOptions = options;
     if (QSize(targetWidth, targetHeight) == imageSize) {
         showMessage(tr("Size not changed."));
         return;
@@ -116,6 +120,13 @@ ImageChangeCommand *MainWindow::beginImageChange()
 QString MainWindow::noHistoryRoomMessage() const
 {
     return tr("There is not enough space to keep the undo history for this change. Nothing was changed.");
+}
+
+CarvingOptions MainWindow::resizeOptions() const
+{
+    CarvingOptions options = resizeDlg->carvingOptions();
+    options.energy = seamEnergy;
+    return options;
 }
 
 bool MainWindow::resizeRunning() const
@@ -214,7 +225,7 @@ void MainWindow::resizeImage()
     } else {
         const LiquidResizer resizer(*image, *canvas->layer(ScribbleArea::Important),
                                     *canvas->layer(ScribbleArea::Unimportant),
-                                    canvas->bounds(ScribbleArea::Important));
+                                    canvas->bounds(ScribbleArea::Important), targetOptions);
         resultImage =
             resizer.resize(QSize(targetWidth, targetHeight), progressCallback, resizeCancel);
     }

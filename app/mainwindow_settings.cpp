@@ -2,6 +2,7 @@
 
 #include "picturesfolder.h"
 #include "qualitydlg.h"
+#include "seamenergy.h"
 #include "storedsettings.h"
 #include "welcomedlg.h"
 
@@ -16,6 +17,8 @@ void MainWindow::readSettings()
     livePreview = settings.value("LivePreview", true).toBool();
     askToSaveMarks = settings.value("AskToSaveMarks", true).toBool();
     markFacesOnOpen = settings.value("MarkFacesOnOpen", false).toBool();
+    seamEnergy = SeamEnergy::Sobel;
+    parseSeamEnergy(storedSeamEnergy(), seamEnergy);
     localeName = storedLocaleName();
     welcomeDlg->setShowOnStartup(settings.value("ShowWelcomeScreen", true).toBool());
     rememberedFolder = settings.value("DefaultFolder", picturesFolder()).toString();
@@ -37,4 +40,5 @@ void MainWindow::writeSettings()
     settings.setValue("AskToSaveMarks", askToSaveMarks);
     settings.setValue("MarkFacesOnOpen", markFacesOnOpen);
     settings.endGroup();
+    storeSeamEnergy(seamEnergyName(seamEnergy));
 }

@@ -21,12 +21,18 @@ SettingsDlg::SettingsDlg(QWidget *parent)
     autoAdjustCheck = new QCheckBox(this);
     askSaveMarksCheck = new QCheckBox(this);
     markFacesCheck = new QCheckBox(this);
+    seamEnergyCombo = new QComboBox(this);
+    seamEnergyCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    seamEnergyCombo->addItem(tr("Brightness gradient (Sobel)"), int(SeamEnergy::Sobel));
+    seamEnergyCombo->addItem(tr("Gradient across the seam (keeps outlines, faster)"),
+                             int(SeamEnergy::AcrossSeam));
 
     auto *formLayout = new QFormLayout;
     formLayout->addRow(tr("Application Language"), languageCombo);
     formLayout->addRow(tr("Auto Adjust Marker Size"), autoAdjustCheck);
     formLayout->addRow(tr("Ask to save marks"), askSaveMarksCheck);
     formLayout->addRow(tr("Mark faces when a photo opens"), markFacesCheck);
+    formLayout->addRow(tr("Seam energy"), seamEnergyCombo);
 
     addLanguages();
     // The open list draws its entries with margins and room for a tick, so
@@ -36,6 +42,13 @@ SettingsDlg::SettingsDlg(QWidget *parent)
     for (int index = 0; index < languageCombo->count(); ++index)
         widest = qMax(widest, list->fontMetrics().horizontalAdvance(languageCombo->itemText(index)));
     list->setMinimumWidth(widest + 4 * list->fontMetrics().height());
+    // The closed box draws its text inside a frame and beside an arrow,
+    // which a style sheet may widen: room for the longest energy's name.
+    int longestEnergy = 0;
+    for (int index = 0; index < seamEnergyCombo->count(); ++index)
+        longestEnergy = qMax(longestEnergy, seamEnergyCombo->fontMetrics().horizontalAdvance(
+                                                seamEnergyCombo->itemText(index)));
+    seamEnergyCombo->setMinimumWidth(longestEnergy + 4 * seamEnergyCombo->fontMetrics().height());
 
     // Only the language part of the system locale can match an entry, so a
     // German system (de_DE) preselects the catalogue "de".
@@ -111,4 +124,14 @@ bool SettingsDlg::markFacesOnOpen() const
 void SettingsDlg::setMarkFacesOnOpen(bool on)
 {
     markFacesCheck->setChecked(on);
+}
+
+SeamEnergy SettingsDlg::seamEnergy() const
+{
+    return SeamEnergy(seamEnergyCombo->currentData().toInt());
+}
+
+void SettingsDlg::setSeamEnergy(SeamEnergy energy)
+{
+    seamEnergyCombo->setCurrentIndex(seamEnergyCombo->findData(int(energy)));
 }

@@ -1,6 +1,8 @@
 #ifndef SETTINGSDLG_H
 #define SETTINGSDLG_H
 
+#include "seamenergy.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -8,8 +10,9 @@ class QComboBox;
 
 // Preferences: the interface language, offered for every embedded
 // catalogue, the automatic marker size, whether unsaved marks are asked
-// about and whether an opened photo gets its faces marked. The main window sets the choices before each showing and takes them
-// back when the user confirms.
+// about, whether an opened photo gets its faces marked and the energy the
+// seams avoid. The main window sets the choices before each showing and
+// takes them back when the user confirms.
 class SettingsDlg : public QDialog
 {
     Q_OBJECT
@@ -26,11 +29,14 @@ public:
     void setAskToSaveMarks(bool on);
     bool markFacesOnOpen() const;
     void setMarkFacesOnOpen(bool on);
+    SeamEnergy seamEnergy() const;
+    void setSeamEnergy(SeamEnergy energy);
 
     QComboBox *languageCombo;
     QCheckBox *autoAdjustCheck;
     QCheckBox *askSaveMarksCheck;
     QCheckBox *markFacesCheck;
+    QComboBox *seamEnergyCombo;
 
 private:
     void addLanguages();

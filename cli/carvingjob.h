@@ -1,6 +1,7 @@
 #ifndef CARVINGJOB_H
 #define CARVINGJOB_H
 
+#include "carvingoptions.h"
 #include "objectremover.h"
 #include "targetsize.h"
 
@@ -23,6 +24,11 @@ struct CarvingJob
 struct CarvingJobSettings
 {
     TargetSize size;
+    // The share carved and the energy; the marks' limit is each picture's.
+    CarvingOptions carving;
+    // A size below what the Important marks allow is carved as far as they
+    // allow and scaled the rest of the way, instead of refused.
+    bool scaleBelowMarks = false;
     // Instead of resizing to size, carve away what is marked UnImportant,
     // as the application's Remove Marked does.
     bool remove = false;

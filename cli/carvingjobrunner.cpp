@@ -134,17 +134,33 @@ JobProgress::Outcome CarvingJobRunner::resize(QImage image, MarkLayers marks,
                                              QString &error) const
 {
     const QSize target = settings.size.resolve(image.size());
-    const TargetRange range(image.size(), MarkLayers::extent(marks.importantBounds));
-    if (!range.contains(target)) {
+    const TargetRange range = TargetRange::fromMarks(image.size(), marks.important);
+    CarvingOptions options = settings.carving;
+    const QSize carved = options.carvedSize(image.size(), target);
+    const QSize smallest = range.smallestAt(carved.width());
+    if (target.width() > range.largest.width() || target.height() > range.largest.height()) {
         error = tr("The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.")
                     .arg(target.width()).arg(target.height())
-                    .arg(range.smallest.width()).arg(range.smallest.height())
+                    .arg(smallest.width()).arg(smallest.height())
                     .arg(range.largest.width()).arg(range.largest.height());
         return JobProgress::Failed;
     }
+    if (!range.contains(carved)) {
+        if (!settings.scaleBelowMarks) {
+            error = tr("The marks allow down to %1x%2 for this picture, not %3x%4; --fit scale "
+                       "carves that far and scales the rest.")
+                        .arg(smallest.width()).arg(smallest.height())
+                        .arg(target.width()).arg(target.height());
+            return JobProgress::Failed;
+        }
+        options.marksLimit = range;
+    }
 
-    progress.start(int(target.width() != image.width()) + int(target.height() != image.height()));
-    LiquidResizer resizer(image, marks.important, marks.unimportant, marks.importantBounds);
+    const QSize carving = options.carvedSize(image.size(), target);
+    progress.start(int(carving.width() != image.width())
+                   + int(carving.height() != image.height()));
+    LiquidResizer resizer(image, marks.important, marks.unimportant, marks.importantBounds,
+                          options);
     image = QImage();
     marks = MarkLayers();
     const std::unique_ptr<QImage> resized(
@@ -165,7 +181,8 @@ JobProgress::Outcome CarvingJobRunner::removeMarked(const QImage &image, const M
 {
     // The remover reports its carvings as one whole.
     progress.start(1);
-    const RemovalResult removal = ObjectRemover(image, marks.important, marks.unimportant)
+    const RemovalResult removal = ObjectRemover(image, marks.important, marks.unimportant,
+                                                settings.carving)
                                       .remove(settings.direction, settings.restoreSize,
                                               reportingTo(progress), cancel);
     switch (removal.outcome) {

@@ -11,6 +11,20 @@ ResizeCommandLine::ResizeCommandLine()
                  tr("Target size; each side a number of pixels or a percentage of the "
                     "picture's (\"75%x100%\", \"1600x\", \"x900\"); an empty side stays as it is."),
                  "WxH"),
+      amountOption("amount",
+                   tr("The share of the size change made by seam carving, from 0 to 100 percent; "
+                      "a smooth scale makes the rest, after the carving. 0 is a plain scale; "
+                      "default: 100."),
+                   "N"),
+      fitOption("fit",
+                tr("For a size below what the Important marks allow: refuse it (refuse, the "
+                   "default), or carve as far as the marks allow and scale the rest (scale)."),
+                "refuse|scale"),
+      energyOption("energy",
+                   tr("What the seams avoid: the brightness gradient (sobel) or the gradient "
+                      "across the seam, which keeps straight outlines and is faster (across); "
+                      "default: the choice in Morphane's Preferences (sobel at first)."),
+                   "sobel|across"),
       removeOption("remove",
                    tr("Instead of resizing, carve away what is marked UnImportant (by -m or "
                       "--discard) and bring the picture back to its size, as Remove Marked "
@@ -50,12 +64,13 @@ ResizeCommandLine::ResizeCommandLine()
     parser.setApplicationDescription(
         tr("Resizes pictures by seam carving, as Morphane does, without a window."));
     parser.addPositionalArgument("INPUT", tr("The pictures to resize."), "INPUT...");
-    parser.addOptions({sizeOption, removeOption, noRestoreOption, directionOption, marksOption, keepOption, discardOption, protectFacesOption, outputOption,
+    parser.addOptions({sizeOption, amountOption, fitOption, energyOption, removeOption, noRestoreOption, directionOption, marksOption, keepOption, discardOption, protectFacesOption, outputOption,
                        qualityOption, jobsOption, overwriteOption, helpOption, versionOption});
 }
 
 ResizeCommandLine::Request ResizeCommandLine::parse(const QStringList &arguments,
-                                                    int defaultQuality, int defaultJobs)
+                                                    int defaultQuality, int defaultJobs,
+                                                    SeamEnergy defaultEnergy)
 {
     if (!parser.parse(arguments)) {
         fail(parser.errorText());
@@ -65,14 +80,14 @@ ResizeCommandLine::Request ResizeCommandLine::parse(const QStringList &arguments
         return Help;
     if (parser.isSet(versionOption))
         return Version;
-    if (!readValues(defaultQuality, defaultJobs) || !planJobs(parser.positionalArguments()))
+    if (!readValues(defaultQuality, defaultJobs, defaultEnergy) || !planJobs(parser.positionalArguments()))
         return UsageError;
     return Run;
 }
 
-bool ResizeCommandLine::readValues(int defaultQuality, int defaultJobs)
+bool ResizeCommandLine::readValues(int defaultQuality, int defaultJobs, SeamEnergy defaultEnergy)
 {
-    if (!readCarving())
+    if (!readCarving() || !readCarvingOptions(defaultEnergy))
         return false;
     if (!jobSettings.remove && !jobSettings.size.parse(parser.value(sizeOption)))
         return fail(tr("Invalid size %1: give WxH, each side in pixels or percent "
@@ -127,6 +142,32 @@ bool ResizeCommandLine::readCarving()
     if (parser.isSet(directionOption) && !directions.contains(direction))
         return fail(tr("Invalid direction %1: give auto, horizontal or vertical.").arg(direction));
     jobSettings.direction = directions.value(direction, RemovalDirection::Automatic);
+    return true;
+}
+
+// How the seams go about it, for a resize and a removal alike.
+bool ResizeCommandLine::readCarvingOptions(SeamEnergy defaultEnergy)
+{
+    if (jobSettings.remove && (parser.isSet(amountOption) || parser.isSet(fitOption)))
+        return fail(tr("--amount and --fit go with a size only: a removal carves all it takes."));
+
+    bool ok = true;
+    if (parser.isSet(amountOption))
+        jobSettings.carving.amount = parser.value(amountOption).toInt(&ok);
+    if (!ok || jobSettings.carving.amount < 0
+        || jobSettings.carving.amount > CarvingOptions::fullAmount)
+        return fail(tr("Invalid amount %1: give a number from 0 to 100.")
+                        .arg(parser.value(amountOption)));
+
+    const QString fit = parser.value(fitOption);
+    if (parser.isSet(fitOption) && fit != QLatin1String("refuse") && fit != QLatin1String("scale"))
+        return fail(tr("Invalid fit %1: give refuse or scale.").arg(fit));
+    jobSettings.scaleBelowMarks = fit == QLatin1String("scale");
+
+    jobSettings.carving.energy = defaultEnergy;
+    const QString energy = parser.value(energyOption);
+    if (parser.isSet(energyOption) && !parseSeamEnergy(energy, jobSettings.carving.energy))
+        return fail(tr("Invalid energy %1: give sobel or across.").arg(energy));
     return true;
 }
 

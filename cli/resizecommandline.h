@@ -19,9 +19,10 @@ public:
 
     ResizeCommandLine();
 
-    // arguments include the program name. defaultQuality and defaultJobs
-    // stand where -q or -j is not given.
-    Request parse(const QStringList &arguments, int defaultQuality, int defaultJobs);
+    // arguments include the program name. defaultQuality, defaultJobs and
+    // defaultEnergy stand where -q, -j or --energy is not given.
+    Request parse(const QStringList &arguments, int defaultQuality, int defaultJobs,
+                  SeamEnergy defaultEnergy = SeamEnergy::Sobel);
 
     // After Run.
     const CarvingJobSettings &settings() const { return jobSettings; }
@@ -33,13 +34,17 @@ public:
     QString helpText() const;
 
 private:
-    bool readValues(int defaultQuality, int defaultJobs);
+    bool readValues(int defaultQuality, int defaultJobs, SeamEnergy defaultEnergy);
     bool readCarving();
+    bool readCarvingOptions(SeamEnergy defaultEnergy);
     bool planJobs(const QStringList &inputs);
     bool fail(const QString &text);
 
     QCommandLineParser parser;
     const QCommandLineOption sizeOption;
+    const QCommandLineOption amountOption;
+    const QCommandLineOption fitOption;
+    const QCommandLineOption energyOption;
     const QCommandLineOption removeOption;
     const QCommandLineOption noRestoreOption;
     const QCommandLineOption directionOption;

@@ -2,6 +2,7 @@
 #include "carvingcancel.h"
 #include "resizebatch.h"
 #include "resizecommandline.h"
+#include "seamenergy.h"
 #include "storedsettings.h"
 
 #include <QCoreApplication>
@@ -70,9 +71,12 @@ int main(int argc, char *argv[])
     QTranslator qtTranslator;
     installTranslations(translator, qtTranslator);
 
+    // A stored name this version does not know leaves the default.
+    SeamEnergy energy = SeamEnergy::Sobel;
+    parseSeamEnergy(storedSeamEnergy(), energy);
     ResizeCommandLine commandLine;
     switch (commandLine.parse(QCoreApplication::arguments(), storedDefaultQuality(),
-                              QThread::idealThreadCount())) {
+                              QThread::idealThreadCount(), energy)) {
     case ResizeCommandLine::Help:
         print(stdout, commandLine.helpText());
         return 0;

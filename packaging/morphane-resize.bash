@@ -1,5 +1,5 @@
 # Bash completion of morphane-resize: its options, the values of
-# --direction, pictures and marks files for the inputs, -m, --keep and
+# --direction, --fit and --energy, pictures and marks files for the inputs, -m, --keep and
 # --discard, folders for -o.
 
 _morphane_resize()
@@ -14,6 +14,14 @@ _morphane_resize()
             mapfile -t COMPREPLY < <(compgen -W "auto horizontal vertical" -- "$current")
             return
             ;;
+        --fit)
+            mapfile -t COMPREPLY < <(compgen -W "refuse scale" -- "$current")
+            return
+            ;;
+        --energy)
+            mapfile -t COMPREPLY < <(compgen -W "sobel across" -- "$current")
+            return
+            ;;
         -o|--output)
             compopt -o filenames 2>/dev/null
             mapfile -t COMPREPLY < <(compgen -d -- "$current")
@@ -24,14 +32,14 @@ _morphane_resize()
             mapfile -t COMPREPLY < <(compgen -f -- "$current")
             return
             ;;
-        -s|--size|-q|--quality|-j|--jobs)
+        -s|--size|--amount|-q|--quality|-j|--jobs)
             # A number or a size: nothing to offer.
             return
             ;;
     esac
 
     if [[ "$current" == -* ]]; then
-        mapfile -t COMPREPLY < <(compgen -W "-s --size --remove --no-restore --direction
+        mapfile -t COMPREPLY < <(compgen -W "-s --size --amount --fit --energy --remove --no-restore --direction
             -m --marks --keep --discard -o --output -q --quality -j --jobs --overwrite --protect-faces
             -h --help --version" -- "$current")
         return

@@ -40,12 +40,14 @@ qint64 BackgroundResizer::defaultBudget()
 void BackgroundResizer::request(const Job &job)
 {
     const std::lock_guard<std::mutex> locker(mutex);
-    if (job.image.cacheKey() == latestImage && job.target == latestTarget)
+    if (job.image.cacheKey() == latestImage && job.target == latestTarget
+        && job.options == latestOptions)
         return;
     carvingCancel.request();
     pending = job;
     latestImage = job.image.cacheKey();
     latestTarget = job.target;
+    latestOptions = job.options;
     ++latestSerial;
     latestDone = false;
     result = QImage();
@@ -65,10 +67,11 @@ void BackgroundResizer::stop()
     done.notify_all();
 }
 
-bool BackgroundResizer::serves(const QImage &image, const QSize &target) const
+bool BackgroundResizer::serves(const QImage &image, const QSize &target,
+                               const CarvingOptions &options) const
 {
     const std::lock_guard<std::mutex> locker(mutex);
-    return latestImage == image.cacheKey() && latestTarget == target
+    return latestImage == image.cacheKey() && latestTarget == target && latestOptions == options
            && (!latestDone || !result.isNull());
 }
 
@@ -111,7 +114,8 @@ void BackgroundResizer::carve()
         return LQR_OK;
     };
     const std::unique_ptr<QImage> carved(
-        LiquidResizer(job.image, job.importantLayer, job.unimportantLayer, job.importantBounds)
+        LiquidResizer(job.image, job.importantLayer, job.unimportantLayer, job.importantBounds,
+                      job.options)
             .resize(job.target, report, carvingCancel));
     const QSize target = job.target;
     // Lets go of the document's images.

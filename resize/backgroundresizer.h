@@ -1,6 +1,7 @@
 #ifndef BACKGROUNDRESIZER_H
 #define BACKGROUNDRESIZER_H
 
+#include "carvingoptions.h"
 #include "carvingworker.h"
 
 #include <QImage>
@@ -32,6 +33,7 @@ public:
         QImage unimportantLayer;
         QRect importantBounds;
         QSize target;
+        CarvingOptions options;
     };
 
     explicit BackgroundResizer(QObject *parent = nullptr);
@@ -49,9 +51,10 @@ public:
     void request(const Job &job);
     // Cancels the carving and lets go of the job and its result.
     void stop();
-    // Whether the latest job resizes image to target: carved, carving or
-    // about to carve.
-    bool serves(const QImage &image, const QSize &target) const;
+    // Whether the latest job resizes image to target with options: carved,
+    // carving or about to carve.
+    bool serves(const QImage &image, const QSize &target,
+                const CarvingOptions &options = CarvingOptions()) const;
     // The completed percent of the pass in progress, as progress reports it.
     int percentDone() const;
     // Any thread but its own: waits until the latest job is done and hands
@@ -73,6 +76,7 @@ private:
     Job pending;
     qint64 latestImage = 0;
     QSize latestTarget;
+    CarvingOptions latestOptions;
     quint64 latestSerial = 0;
     bool latestDone = true;
     QImage result;

@@ -1,13 +1,17 @@
 #include "liquidresizer.h"
 
+#include "carverbuffers.h"
+#include "carvingcancel.h"
 #include "seamcarving.h"
 
 LiquidResizer::LiquidResizer(const QImage &image, const QImage &importantLayer,
-                             const QImage &unimportantLayer, const QRect &importantBounds)
+                             const QImage &unimportantLayer, const QRect &importantBounds,
+                             const CarvingOptions &options)
     : image(image),
       importantLayer(importantLayer),
       unimportantLayer(unimportantLayer),
-      importantBounds(importantBounds)
+      importantBounds(importantBounds),
+      options(options)
 {
 }
 
@@ -25,32 +29,58 @@ float LiquidResizer::enlargementStep(const QSize &imageSize, const QRect &import
     return step;
 }
 
-std::unique_ptr<SeamCarving> LiquidResizer::carving() const
+QImage LiquidResizer::scaledRest(const QImage &carved, const QSize &target)
 {
-    return std::make_unique<SeamCarving>(image, importantLayer, unimportantLayer,
-                                         enlargementStep(image.size(), importantBounds),
-                                         SeamCarving::DropMarks);
+    if (carved.size() == target)
+        return carved;
+    QImage scaled = carved.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // The smooth scale works on 32-bit pixels: a grey image comes back grey.
+    if (!scaled.isNull() && scaled.format() != carved.format())
+        scaled = scaled.convertToFormat(carved.format(), carved.colorTable());
+    scaled.setColorSpace(carved.colorSpace());
+    return scaled;
 }
 
-QImage *LiquidResizer::carve(SeamCarving &carving, const QSize &target,
-                             const CarvingProgress &progress, const CarvingCancel &cancel)
+std::unique_ptr<SeamCarving> LiquidResizer::carving() const
 {
-    if (!carving.resize(target, progress, cancel))
+    // No seams at all: a plain scale needs no carver.
+    if (options.amount == 0)
         return nullptr;
-    QImage carved = carving.image();
-    return carved.isNull() ? nullptr : new QImage(std::move(carved));
+    return std::make_unique<SeamCarving>(image, importantLayer, unimportantLayer,
+                                         enlargementStep(image.size(), importantBounds),
+                                         SeamCarving::DropMarks, options.energy);
+}
+
+QImage *LiquidResizer::carve(SeamCarving *carving, const QSize &target,
+                             const CarvingProgress &progress, const CarvingCancel &cancel) const
+{
+    QImage carved;
+    if (carving) {
+        if (!carving->resize(options.carvedSize(carving->size(), target), progress, cancel))
+            return nullptr;
+        carved = carving->image();
+    } else if (!cancel.isRequested() && target.width() > 0 && target.height() > 0) {
+        carved = carvableImage(image);
+    }
+    if (carved.isNull())
+        return nullptr;
+    QImage scaled = scaledRest(carved, target);
+    return scaled.isNull() ? nullptr : new QImage(std::move(scaled));
 }
 
 QImage *LiquidResizer::resize(const QSize &target, const CarvingProgress &progress,
                               const CarvingCancel &cancel) const
 {
-    return carve(*carving(), target, progress, cancel);
+    return carve(carving().get(), target, progress, cancel);
 }
 
 QImage *LiquidResizer::resizeOnce(const QSize &target, const CarvingProgress &progress,
                                   const CarvingCancel &cancel) &&
 {
     const std::unique_ptr<SeamCarving> copied = carving();
-    image = importantLayer = unimportantLayer = QImage();
-    return carve(*copied, target, progress, cancel);
+    // A plain scale reads the image itself.
+    if (copied)
+        image = QImage();
+    importantLayer = unimportantLayer = QImage();
+    return carve(copied.get(), target, progress, cancel);
 }

@@ -1,6 +1,7 @@
 #ifndef LIQUIDRESIZER_H
 #define LIQUIDRESIZER_H
 
+#include "carvingoptions.h"
 #include "seamcarving.h"
 
 #include <QImage>
@@ -13,13 +14,16 @@ class CarvingCancel;
 
 // Content-aware resizing of an image by seam carving: important marks (green
 // in the important layer) keep their pixels, unimportant marks (red in the
-// unimportant layer) go first. Touches no widget; runs on any one thread.
+// unimportant layer) go first. The options say how much of the change is
+// carved and with which energy; a smooth scale makes the rest, after the
+// carving. Touches no widget; runs on any one thread.
 class LiquidResizer
 {
 public:
     // The layers are ARGB32 images of the image's size.
     LiquidResizer(const QImage &image, const QImage &importantLayer,
-                  const QImage &unimportantLayer, const QRect &importantBounds);
+                  const QImage &unimportantLayer, const QRect &importantBounds,
+                  const CarvingOptions &options = CarvingOptions());
 
     // Carves to the target size, width first, reporting the completed
     // fraction of each dimension to progress. Returns a new image in a format
@@ -39,11 +43,14 @@ public:
     // step are distinct and avoid the important area, so a step can add at
     // most the width (or height) outside that area.
     static float enlargementStep(const QSize &imageSize, const QRect &importantBounds);
+    // The scale that finishes a carving short of its target: smooth, in
+    // the carved image's format and colour space. Null when memory is short.
+    static QImage scaledRest(const QImage &carved, const QSize &target);
 
 private:
     std::unique_ptr<SeamCarving> carving() const;
-    static QImage *carve(SeamCarving &carving, const QSize &target,
-                         const CarvingProgress &progress, const CarvingCancel &cancel);
+    QImage *carve(SeamCarving *carving, const QSize &target, const CarvingProgress &progress,
+                  const CarvingCancel &cancel) const;
 
     // Shallow copies: should the owner change an image while the carving
     // runs, it detaches and the carving keeps what it was given.
@@ -51,6 +58,7 @@ private:
     QImage importantLayer;
     QImage unimportantLayer;
     QRect importantBounds;
+    CarvingOptions options;
 };
 
 #endif

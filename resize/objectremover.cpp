@@ -48,8 +48,11 @@ float restoreStep(const QSize &reduced, const QSize &size)
 } // namespace
 
 ObjectRemover::ObjectRemover(const QImage &image, const QImage &importantLayer,
-                             const QImage &unimportantLayer)
-    : image(image), importantLayer(importantLayer), unimportantLayer(unimportantLayer)
+                             const QImage &unimportantLayer, const CarvingOptions &options)
+    : image(image),
+      importantLayer(importantLayer),
+      unimportantLayer(unimportantLayer),
+      energy(options.energy)
 {
 }
 
@@ -77,25 +80,32 @@ RemovalResult ObjectRemover::remove(RemovalDirection direction, bool restoreSize
         return progress(stage.reached);
     };
     const bool narrower = resolve(direction, marked) == RemovalDirection::Horizontal;
-    RemovalResult result = carveAway(marked, narrower, staged, cancel);
+    const TargetRange range = TargetRange::fromMarks(image.size(), importantLayer);
+    RemovalResult result = carveAway(marked, range, narrower, staged, cancel);
     // The way with fewer seams may cross important marks where the other
     // goes round them.
     if (result.outcome == RemovalResult::CannotRemove && direction == RemovalDirection::Automatic)
-        result = carveAway(marked, !narrower, staged, cancel);
+        result = carveAway(marked, range, !narrower, staged, cancel);
     if (result.outcome != RemovalResult::Removed || !restoreSize)
         return result;
     stage.offset = 0.5;
     return restore(result, image.size(), staged, cancel);
 }
 
-RemovalResult ObjectRemover::carveAway(const MarkedRegion &marked, bool narrower,
-                                       const CarvingProgress &progress,
-                                    const CarvingCancel &cancel) const
+RemovalResult ObjectRemover::carveAway(const MarkedRegion &marked, const TargetRange &range,
+                                       bool narrower, const CarvingProgress &progress,
+                                       const CarvingCancel &cancel) const
 {
+    // Past the smallest size the important marks allow, a seam would cut
+    // one: no need to carve to find out. Only one side changes.
+    const auto tooSmall = [&](const QSize &size) {
+        return narrower ? size.width() < range.smallestWidth
+                        : size.height() < range.smallestHeight;
+    };
     const qint64 important = MarkedRegion(importantLayer, MarkedRegion::Important).pixels;
     // Only narrows: the enlargement step does not matter.
     SeamCarving carving(image, importantLayer, unimportantLayer, 2.0f, SeamCarving::CarryMarks,
-                        -removalStrength * SeamCarving::markBias);
+                        energy, -removalStrength * SeamCarving::markBias);
     if (!carving.isValid())
         return only(RemovalResult::Failed);
 
@@ -113,6 +123,8 @@ RemovalResult ObjectRemover::carveAway(const MarkedRegion &marked, bool narrower
         // Marks across the whole picture: nothing would be left.
         if (size.isEmpty())
             return only(RemovalResult::Failed);
+        if (tooSmall(size))
+            return only(RemovalResult::CannotRemove);
         if (!carving.resize(size, progress, cancel))
             return stopped(cancel);
         kept = carving.importantLayer();
@@ -136,13 +148,14 @@ RemovalResult ObjectRemover::carveAway(const MarkedRegion &marked, bool narrower
 }
 
 RemovalResult ObjectRemover::restore(const RemovalResult &reduced, const QSize &size,
-                                     const CarvingProgress &progress, const CarvingCancel &cancel)
+                                     const CarvingProgress &progress,
+                                     const CarvingCancel &cancel) const
 {
     // A fresh carver: the marks that drew the seams are gone, and the new
     // seams keep away from the important marks only.
     const QSize reducedSize = reduced.image.size();
     SeamCarving widening(reduced.image, reduced.importantLayer, MarkLayers::emptyLayer(reducedSize),
-                         restoreStep(reducedSize, size), SeamCarving::CarryMarks);
+                         restoreStep(reducedSize, size), SeamCarving::CarryMarks, energy);
     if (!widening.isValid())
         return only(RemovalResult::Failed);
     if (!widening.resize(size, progress, cancel))

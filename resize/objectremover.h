@@ -1,6 +1,7 @@
 #ifndef OBJECTREMOVER_H
 #define OBJECTREMOVER_H
 
+#include "carvingoptions.h"
 #include "removalresult.h"
 #include "seamcarving.h"
 
@@ -19,14 +20,15 @@ enum class RemovalDirection { Automatic, Horizontal, Vertical };
 // strong negative bias, kept away from important marks by the usual
 // positive one, until no marked pixel is left; then, when asked, seams
 // inserted away from the important marks bring the picture back to its
-// size. The important marks ride along. Touches no widget; runs on any one
+// size. The important marks ride along. Of the options only the energy
+// counts: a removal carves all it takes. Touches no widget; runs on any one
 // thread.
 class ObjectRemover
 {
 public:
     // The layers are ARGB32 images of the image's size.
     ObjectRemover(const QImage &image, const QImage &importantLayer,
-                  const QImage &unimportantLayer);
+                  const QImage &unimportantLayer, const CarvingOptions &options = CarvingOptions());
 
     // Reports the completed fraction of the whole removal to progress;
     // cancel stops it.
@@ -43,15 +45,16 @@ public:
     static constexpr int removalStrength = 10;
 
 private:
-    RemovalResult carveAway(const MarkedRegion &marked, bool narrower,
+    RemovalResult carveAway(const MarkedRegion &marked, const TargetRange &range, bool narrower,
                             const CarvingProgress &progress, const CarvingCancel &cancel) const;
-    static RemovalResult restore(const RemovalResult &reduced, const QSize &size,
-                                 const CarvingProgress &progress, const CarvingCancel &cancel);
+    RemovalResult restore(const RemovalResult &reduced, const QSize &size,
+                          const CarvingProgress &progress, const CarvingCancel &cancel) const;
 
     // Shallow copies, as the resizer keeps them.
     const QImage image;
     const QImage importantLayer;
     const QImage unimportantLayer;
+    const SeamEnergy energy;
 };
 
 #endif

@@ -41,7 +41,7 @@ bool PreviewCarver::hasSource(const PreviewRequest &request) const
            && request.importantLayer.cacheKey() == importantKey
            && request.unimportantLayer.cacheKey() == unimportantKey
            && request.viewport == viewport && request.importantBounds == importantBounds
-           && request.marked == marked;
+           && request.marked == marked && request.options.energy == energy;
 }
 
 void PreviewCarver::setSource(const PreviewRequest &request)
@@ -55,6 +55,7 @@ void PreviewCarver::setSource(const PreviewRequest &request)
     viewport = request.viewport;
     importantBounds = request.importantBounds;
     marked = request.marked;
+    energy = request.options.energy;
     fullSize = request.image.size();
     // The full resize's step: a ratio of the sizes, the same at any scale.
     enlargementStep = LiquidResizer::enlargementStep(fullSize, importantBounds);
@@ -110,10 +111,16 @@ PreviewFrame PreviewCarver::render(const PreviewRequest &request, const CarvingC
         return frame;
 
     const QSize proxySize = proxy.image.size();
-    const QSize target = proxyTarget(request.target);
+    const QSize carvedTarget = request.carvedTarget();
+    const QSize target = proxyTarget(carvedTarget);
+    // The share of the change left to the scale, after the carving.
+    const QSize shown = proxyTarget(request.target);
+    const auto finish = [&](const Picture &picture) {
+        return LiquidResizer::scaledRest(compose(picture, request.markOpacity), shown);
+    };
     PreviewPass pass;
     pass.imageSize = fullSize;
-    pass.target = request.target;
+    pass.target = carvedTarget;
 
     // Read back only what is carved further or shown.
     const bool widthChanges = target.width() != proxySize.width();
@@ -127,14 +134,14 @@ PreviewFrame PreviewCarver::render(const PreviewRequest &request, const CarvingC
         source |= widthCarver.number << 32;
     }
     if (target.height() == proxySize.height()) {
-        frame.picture = compose(wide(), request.markOpacity);
+        frame.picture = finish(wide());
         return frame;
     }
     pass.alongWidth = false;
     if (!carve(heightCarver, wide, QSize(target.width(), proxySize.height()), target, source,
                pass, cancel, announce))
         return frame;
-    frame.picture = compose(read(heightCarver), request.markOpacity);
+    frame.picture = finish(read(heightCarver));
     return frame;
 }
 
@@ -158,7 +165,7 @@ bool PreviewCarver::carve(KeptCarver &kept, const std::function<Picture()> &from
         const Picture picture = from();
         kept.carving = std::make_unique<SeamCarving>(
             picture.image, picture.importantLayer, picture.unimportantLayer, enlargementStep,
-            marked ? SeamCarving::CarryMarks : SeamCarving::DropMarks);
+            marked ? SeamCarving::CarryMarks : SeamCarving::DropMarks, energy);
         kept.source = source;
         kept.enlarging = pass.enlarging;
         kept.reached = length;

@@ -2,6 +2,7 @@
 #define PREVIEWCARVER_H
 
 #include "previewframe.h"
+#include "seamenergy.h"
 
 #include <QImage>
 #include <QRect>
@@ -26,8 +27,9 @@ struct PreviewRequest;
 // width in the same way, which is what carving the width and then the
 // height in one run does. An enlargement has a carver of its own size.
 //
-// Its carvers are configured as the full resize configures its own. Touches
-// no widget; lives and is used on one thread.
+// Its carvers are configured as the full resize configures its own, and a
+// share of the change left to the scale is scaled after the carving, as
+// there. Touches no widget; lives and is used on one thread.
 class PreviewCarver
 {
 public:
@@ -93,6 +95,7 @@ private:
     QSize fullSize;
     float enlargementStep = 2.0f;
     bool marked = false;
+    SeamEnergy energy = SeamEnergy::Sobel;
     Picture proxy;
     // The smallest proxy size the dialog lets the user ask for.
     QSize floorSize;

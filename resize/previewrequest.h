@@ -1,6 +1,8 @@
 #ifndef PREVIEWREQUEST_H
 #define PREVIEWREQUEST_H
 
+#include "carvingoptions.h"
+
 #include <QImage>
 #include <QRect>
 #include <QSize>
@@ -20,12 +22,16 @@ struct PreviewRequest
     bool marked = false;
     // The area the image is fitted into on screen.
     QSize viewport;
-    // The full-size target.
+    // The full-size target, and how the resize gets there.
     QSize target;
+    CarvingOptions options;
     // How strongly the marks show over the picture, as on the canvas.
     qreal markOpacity = 1.0;
     // Numbers the requests, so that a frame tells which one it answers.
     quint64 serial = 0;
+
+    // The full size the seams carve to; the scale does the rest.
+    QSize carvedTarget() const { return options.carvedSize(image.size(), target); }
 };
 
 #endif

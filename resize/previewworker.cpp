@@ -16,7 +16,7 @@ void PreviewWorker::request(const PreviewRequest &request)
     const std::lock_guard<std::mutex> locker(mutex);
     pending = request;
     hasPending = true;
-    if (passRunning && !running.servesNext(request.target))
+    if (passRunning && !running.servesNext(request.carvedTarget()))
         carvingCancel.request();
     requestPosted();
 }
@@ -48,7 +48,7 @@ void PreviewWorker::announce(const PreviewPass &pass)
         const std::lock_guard<std::mutex> locker(mutex);
         running = pass;
         passRunning = true;
-        if (dropCarvers || isQuitting() || (hasPending && !pass.servesNext(pending.target)))
+        if (dropCarvers || isQuitting() || (hasPending && !pass.servesNext(pending.carvedTarget())))
             carvingCancel.request();
     }
     if (pass.fresh)

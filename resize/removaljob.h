@@ -15,6 +15,7 @@ struct RemovalJob
     QImage unimportantLayer;
     RemovalDirection direction = RemovalDirection::Automatic;
     bool restoreSize = true;
+    CarvingOptions options;
 };
 
 #endif

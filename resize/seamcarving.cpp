@@ -28,6 +28,16 @@ LqrRetVal reportProgress(gdouble fraction)
     return currentRun->progress(fraction);
 }
 
+// The across-seam gradient is the carver's own, read from brightness as
+// sobelEnergy reads it.
+bool setEnergy(LqrCarver *carver, SeamEnergy energy)
+{
+    if (energy == SeamEnergy::AcrossSeam)
+        return lqr_carver_set_energy_function_builtin(carver, LQR_EF_GRAD_XABS) == LQR_OK;
+    return lqr_carver_set_energy_function(carver, sobelEnergy, 1, LQR_ER_BRIGHTNESS, nullptr)
+           == LQR_OK;
+}
+
 bool fits(const QImage &layer, const QImage &image)
 {
     return layer.size() == image.size() && layer.format() == QImage::Format_ARGB32;
@@ -37,7 +47,7 @@ bool fits(const QImage &layer, const QImage &image)
 
 SeamCarving::SeamCarving(const QImage &image, const QImage &importantLayer,
                          const QImage &unimportantLayer, float enlargementStep, Marks marks,
-                         int unimportantBias)
+                         SeamEnergy energy, int unimportantBias)
     : colorSpace(image.colorSpace())
 {
     if (image.isNull() || !fits(importantLayer, image) || !fits(unimportantLayer, image))
@@ -55,7 +65,7 @@ SeamCarving::SeamCarving(const QImage &image, const QImage &importantLayer,
     pixels.release(); // the carver frees it
     format = carvable.format();
 
-    if (!configure(importantLayer, unimportantLayer, enlargementStep, unimportantBias)
+    if (!configure(importantLayer, unimportantLayer, enlargementStep, energy, unimportantBias)
         || (marks == CarryMarks && !attachMarks(importantLayer, unimportantLayer))) {
         lqr_carver_destroy(carver);
         carver = nullptr;
@@ -69,7 +79,7 @@ SeamCarving::~SeamCarving()
 }
 
 bool SeamCarving::configure(const QImage &importantLayer, const QImage &unimportantLayer,
-                            float enlargementStep, int unimportantBias)
+                            float enlargementStep, SeamEnergy energy, int unimportantBias)
 {
     // The carver copies a bias in when it is added, so one buffer serves
     // both layers in turn.
@@ -91,9 +101,7 @@ bool SeamCarving::configure(const QImage &importantLayer, const QImage &unimport
     if (!addBias(markBias))
         return false;
     packUnimportantBias(unimportantLayer, bias.get());
-    if (!addBias(unimportantBias)
-        || lqr_carver_set_energy_function(carver, sobelEnergy, 1, LQR_ER_BRIGHTNESS, nullptr)
-               != LQR_OK)
+    if (!addBias(unimportantBias) || !setEnergy(carver, energy))
         return false;
     lqr_carver_set_side_switch_frequency(carver, 4);
     // Refused for a step of exactly 1.0; the carver then keeps its 2.0.

@@ -1,6 +1,8 @@
 #ifndef SEAMCARVING_H
 #define SEAMCARVING_H
 
+#include "seamenergy.h"
+
 #include <QColorSpace>
 #include <QImage>
 #include <QSize>
@@ -18,8 +20,8 @@ using CarvingProgress = std::function<LqrRetVal(gdouble)>;
 
 // One image on one carver, set up the way every content-aware resize of the
 // program sets it up, so that all of them carve alike: important marks as
-// positive and unimportant marks as negative bias, sobelEnergy, seams that
-// alternate their side, the given enlargement step, the width before the
+// positive and unimportant marks as negative bias, the chosen energy, seams
+// that alternate their side, the given enlargement step, the width before the
 // height. The marks may ride along the seams on an attached carver, to be
 // read back where the seams left them.
 //
@@ -37,7 +39,8 @@ public:
 
     // The layers are ARGB32 images of the image's size.
     SeamCarving(const QImage &image, const QImage &importantLayer, const QImage &unimportantLayer,
-                float enlargementStep, Marks marks, int unimportantBias = -markBias);
+                float enlargementStep, Marks marks, SeamEnergy energy = SeamEnergy::Sobel,
+                int unimportantBias = -markBias);
     ~SeamCarving();
     SeamCarving(const SeamCarving &) = delete;
     SeamCarving &operator=(const SeamCarving &) = delete;
@@ -66,7 +69,7 @@ public:
 
 private:
     bool configure(const QImage &importantLayer, const QImage &unimportantLayer,
-                   float enlargementStep, int unimportantBias);
+                   float enlargementStep, SeamEnergy energy, int unimportantBias);
     bool attachMarks(const QImage &importantLayer, const QImage &unimportantLayer);
     QImage emptyLayer() const;
 

@@ -26,6 +26,12 @@ void installTranslations(QTranslator &morphane, QTranslator &qt)
         QCoreApplication::installTranslator(&morphane);
 }
 
+namespace {
+
+const char seamEnergyKey[] = "Settings/SeamEnergy";
+
+} // namespace
+
 QString storedLocaleName()
 {
     QSettings settings;
@@ -36,4 +42,16 @@ int storedDefaultQuality()
 {
     QSettings settings;
     return settings.value("Settings/DefaultQuality", 85).toInt();
+}
+
+QString storedSeamEnergy()
+{
+    QSettings settings;
+    return settings.value(seamEnergyKey).toString();
+}
+
+void storeSeamEnergy(const QString &name)
+{
+    QSettings settings;
+    settings.setValue(seamEnergyKey, name);
 }

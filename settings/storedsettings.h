@@ -28,4 +28,9 @@ QString storedLocaleName();
 // The JPEG quality the user last chose, 85 when none is stored.
 int storedDefaultQuality();
 
+// The name of the seam energy the user chose in Preferences, empty when none
+// is stored; the carving engine reads the name.
+QString storedSeamEnergy();
+void storeSeamEnergy(const QString &name);
+
 #endif

@@ -291,6 +291,12 @@ void PackagingTest::completionValues_data()
                                 << QStringList{"auto", "horizontal", "vertical"};
     QTest::newRow("direction begun") << QStringList{"morphane-resize", "--direction", "ho"}
                                      << QStringList{"horizontal"};
+    QTest::newRow("energies") << QStringList{"morphane-resize", "--energy", ""}
+                              << QStringList{"across", "sobel"};
+    QTest::newRow("fits") << QStringList{"morphane-resize", "-s", "50%x", "--fit", "s"}
+                          << QStringList{"scale"};
+    QTest::newRow("no value for an amount") << QStringList{"morphane-resize", "--amount", ""}
+                                            << QStringList();
     QTest::newRow("output folders") << QStringList{"morphane-resize", "-s", "50%x", "-o", ""}
                                     << QStringList{"marks", "small"};
     QTest::newRow("long output folders") << QStringList{"morphane-resize", "--output", "s"}

@@ -185,6 +185,8 @@ private slots:
     void defaultQualityFromSettings();
     void makesNoHistory_data();
     void makesNoHistory();
+    void marksRangeAndFit();
+    void amountAndEnergy();
     void missingInputTranslated();
     void helpInUsersLanguage();
     void terminalShowsProgress();
@@ -906,6 +908,77 @@ void ResizeCliTest::makesNoHistory()
     QCOMPARE(err, QByteArray());
     QCOMPARE(QImage(path("small.png")).size(), QSize(150, 150));
     QCOMPARE(snapshotOf(home.path()), before);
+}
+
+// Blocks marked Important at both edges: the seams pass between them; below
+// that, the default refuses with the smallest size and --fit scale carves
+// that far and scales the rest.
+void ResizeCliTest::marksRangeAndFit()
+{
+    QImage picture = structuredPicture(QSize(300, 120));
+    QImage marks(picture.size(), QImage::Format_ARGB32);
+    marks.fill(0);
+    QPainter painter(&marks);
+    painter.fillRect(QRect(0, 20, 60, 80), QColor::fromRgba(MarkLayers::importantColor));
+    painter.fillRect(QRect(240, 30, 60, 80), QColor::fromRgba(MarkLayers::importantColor));
+    painter.end();
+    QVERIFY(picture.save(path("photo.png")) && marks.save(path("photo-marks.png")));
+
+    QCOMPARE(runResizer({"-s", "120x", "-m", "photo-marks.png", "-o", "least.png", "photo.png"}), 0);
+    QCOMPARE(QImage(path("least.png")).size(), QSize(120, 120));
+
+    QByteArray err;
+    QCOMPARE(runResizer({"-s", "30%x", "-m", "photo-marks.png", "-o", "narrow.png", "photo.png"},
+                        nullptr, &err),
+             1);
+    QVERIFY2(err.contains("photo.png: The marks allow down to 120x90 for this picture, not "
+                          "90x120; --fit scale carves that far and scales the rest."),
+             err.constData());
+    QVERIFY(!QFile::exists(path("narrow.png")));
+
+    // Once the width changes, the rows holding marks stay: 120 x 100 is carved.
+    QCOMPARE(runResizer({"-s", "90x100", "-m", "photo-marks.png", "--fit", "scale", "-o",
+                         "narrow.png", "photo.png"}),
+             0);
+    QCOMPARE(runResizer({"-s", "120x100", "-m", "photo-marks.png", "-o", "carved.png",
+                         "photo.png"}),
+             0);
+    const QImage least(path("carved.png"));
+    QCOMPARE(QImage(path("narrow.png")).convertToFormat(QImage::Format_RGB32),
+             least.convertToFormat(QImage::Format_RGB32)
+                 .scaled(90, 100, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+void ResizeCliTest::amountAndEnergy()
+{
+    const QImage picture = structuredPicture(QSize(200, 150));
+    QVERIFY(picture.save(path("photo.png")));
+    QCOMPARE(runResizer({"-s", "150x", "-o", "carved.png", "photo.png"}), 0);
+    QCOMPARE(runResizer({"-s", "150x", "--amount", "100", "-o", "all.png", "photo.png"}), 0);
+    QCOMPARE(runResizer({"-s", "150x", "--amount", "0", "-o", "scaled.png", "photo.png"}), 0);
+    QCOMPARE(runResizer({"-s", "150x", "--amount", "50", "-o", "half.png", "photo.png"}), 0);
+    QCOMPARE(readBytes(path("all.png")), readBytes(path("carved.png")));
+    QCOMPARE(QImage(path("scaled.png")).convertToFormat(QImage::Format_RGB32),
+             picture.convertToFormat(QImage::Format_RGB32)
+                 .scaled(150, 150, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QVERIFY(readBytes(path("half.png")) != readBytes(path("carved.png")));
+    QVERIFY(readBytes(path("half.png")) != readBytes(path("scaled.png")));
+
+    QCOMPARE(runResizer({"-s", "150x", "--energy", "across", "-o", "across.png", "photo.png"}), 0);
+    QVERIFY(readBytes(path("across.png")) != readBytes(path("carved.png")));
+    // The energy chosen in Preferences is the default.
+    QSettings().setValue("Settings/SeamEnergy", "across");
+    QCOMPARE(runResizer({"-s", "150x", "-o", "stored.png", "photo.png"}), 0);
+    QCOMPARE(runResizer({"-s", "150x", "--energy", "sobel", "-o", "given.png", "photo.png"}), 0);
+    QSettings().remove("Settings/SeamEnergy");
+    QCOMPARE(readBytes(path("stored.png")), readBytes(path("across.png")));
+    QCOMPARE(readBytes(path("given.png")), readBytes(path("carved.png")));
+
+    QByteArray err;
+    QCOMPARE(runResizer({"-s", "150x", "--energy", "luma", "-o", "bad.png", "photo.png"}, nullptr,
+                        &err),
+             2);
+    QVERIFY(err.contains("Invalid energy luma: give sobel or across."));
 }
 
 void ResizeCliTest::missingInputTranslated()

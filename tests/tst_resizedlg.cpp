@@ -79,7 +79,7 @@ void TestResizeDlg::cleanup()
 // Prepares the dialog the way the main window does before each resize.
 void TestResizeDlg::prepare(const QSize &image, const QSize &minimum, const QSize &suggestion)
 {
-    dlg->setMinimumTargetSize(minimum);
+    dlg->setTargetRange(TargetRange(image, minimum));
     dlg->setImageSize(image.width(), image.height());
     dlg->setSuggestedSize(suggestion.width(), suggestion.height());
 }
@@ -192,8 +192,17 @@ void TestResizeDlg::layoutAndTexts()
 
     auto *form = dlg->findChild<QFormLayout *>();
     QVERIFY(form);
-    auto *widthLabel = qobject_cast<QLabel *>(form->labelForField(dlg->widthSpin));
-    auto *heightLabel = qobject_cast<QLabel *>(form->labelForField(dlg->heightSpin));
+    // Each spin box shares its field with the note on what the marks allow.
+    const auto labelOf = [form](QWidget *field) -> QLabel * {
+        for (int row = 0; row < form->rowCount(); ++row) {
+            QLayoutItem *item = form->itemAt(row, QFormLayout::FieldRole);
+            if (item && (item->widget() == field || (item->layout() && item->layout()->indexOf(field) >= 0)))
+                return qobject_cast<QLabel *>(form->itemAt(row, QFormLayout::LabelRole)->widget());
+        }
+        return nullptr;
+    };
+    auto *widthLabel = labelOf(dlg->widthSpin);
+    auto *heightLabel = labelOf(dlg->heightSpin);
     QVERIFY(widthLabel && heightLabel);
     QCOMPARE(widthLabel->text(), QString("Width"));
     QCOMPARE(heightLabel->text(), QString("Height"));
@@ -230,8 +239,10 @@ void TestResizeDlg::rangesAndToolTips()
 
     prepare(image, minimum, image);
 
-    QCOMPARE(dlg->widthSpin->minimum(), offeredMinimum.width());
-    QCOMPARE(dlg->heightSpin->minimum(), offeredMinimum.height());
+    // A smaller size may be typed: the dialog then says what the marks allow.
+    QCOMPARE(dlg->minimumTargetSize(), offeredMinimum);
+    QCOMPARE(dlg->widthSpin->minimum(), 1);
+    QCOMPARE(dlg->heightSpin->minimum(), 1);
     QCOMPARE(dlg->widthSpin->maximum(), 3 * image.width());
     QCOMPARE(dlg->heightSpin->maximum(), 3 * image.height());
     QCOMPARE(dlg->widthSpin->toolTip(), widthTip);

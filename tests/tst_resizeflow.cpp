@@ -172,7 +172,7 @@ void ResizeFlowTest::suggestion()
     QSize minimum;
     answerModal<ResizeDlg>([&](ResizeDlg *dialog) {
         offered = QSize(dialog->widthSpin->value(), dialog->heightSpin->value());
-        minimum = QSize(dialog->widthSpin->minimum(), dialog->heightSpin->minimum());
+        minimum = dialog->minimumTargetSize();
         dialog->reject();
     });
     inside(window).resizeAct()->trigger();

@@ -25,6 +25,8 @@ private slots:
     void removal();
     void progressOverPasses_data();
     void progressOverPasses();
+    void carvingOptions_data();
+    void carvingOptions();
 
 private:
     QTemporaryDir folder;
@@ -345,6 +347,67 @@ void ResizeOptionsTest::progressOverPasses()
     QCOMPARE(progress.percent(), percent);
     progress.finish(JobProgress::Done);
     QCOMPARE(progress.percent(), 100);
+}
+
+void ResizeOptionsTest::carvingOptions_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("amount");
+    QTest::addColumn<bool>("scale");
+    QTest::addColumn<bool>("acrossSeam");
+
+    // The stored energy, here across, stands where --energy is not given.
+    QTest::newRow("defaults") << QStringList() << "" << 100 << false << true;
+    QTest::newRow("all given") << QStringList{"--amount", "40", "--fit", "scale", "--energy", "sobel"}
+                               << "" << 40 << true << false;
+    QTest::newRow("plain scale") << QStringList{"--amount", "0", "--fit", "refuse"} << "" << 0
+                                 << false << true;
+    QTest::newRow("energy across") << QStringList{"--energy", "across"} << "" << 100 << false
+                                   << true;
+    QTest::newRow("amount above") << QStringList{"--amount", "101"}
+                                  << "Invalid amount 101: give a number from 0 to 100." << 0
+                                  << false << false;
+    QTest::newRow("amount no number") << QStringList{"--amount", "half"} << "Invalid amount half"
+                                      << 0 << false << false;
+    QTest::newRow("unknown fit") << QStringList{"--fit", "crop"}
+                                 << "Invalid fit crop: give refuse or scale." << 0 << false << false;
+    QTest::newRow("unknown energy") << QStringList{"--energy", "luma"}
+                                    << "Invalid energy luma: give sobel or across." << 0 << false
+                                    << false;
+}
+
+void ResizeOptionsTest::carvingOptions()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, error);
+    QFETCH(int, amount);
+    QFETCH(bool, scale);
+    QFETCH(bool, acrossSeam);
+
+    ResizeCommandLine commandLine;
+    const auto request =
+        commandLine.parse(QStringList{"morphane-resize", "-s", "50%x", "-o", "out.jpg", "a.jpg"}
+                              + options,
+                          85, 1, SeamEnergy::AcrossSeam);
+    if (!error.isEmpty()) {
+        QCOMPARE(request, ResizeCommandLine::UsageError);
+        QVERIFY2(commandLine.error().startsWith(error), qPrintable(commandLine.error()));
+        return;
+    }
+    QCOMPARE(request, ResizeCommandLine::Run);
+    QCOMPARE(commandLine.settings().carving.amount, amount);
+    QCOMPARE(commandLine.settings().scaleBelowMarks, scale);
+    QCOMPARE(commandLine.settings().carving.energy,
+             acrossSeam ? SeamEnergy::AcrossSeam : SeamEnergy::Sobel);
+    QVERIFY(!commandLine.settings().carving.marksLimit);
+
+    // A removal carves all it takes.
+    ResizeCommandLine removal;
+    QCOMPARE(removal.parse({"morphane-resize", "--remove", "-m", "a-marks.png", "--amount", "50",
+                            "-o", "out.jpg", "a.jpg"},
+                           85, 1),
+             ResizeCommandLine::UsageError);
 }
 
 MORPHANE_WINDOW_FREE_TEST_MAIN(ResizeOptionsTest)

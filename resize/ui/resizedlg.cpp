@@ -2,6 +2,7 @@
 
 #include "dialoglayout.h"
 #include "presetfit.h"
+#include "sliderspinbox.h"
 #include "targetrange.h"
 
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -53,9 +55,34 @@ ResizeDlg::ResizeDlg(QWidget *parent)
     heightSpin = new QSpinBox;
     for (QSpinBox *spin : { widthSpin, heightSpin })
         connect(spin, SIGNAL(valueChanged(int)), this, SLOT(spinValueChanged()));
+    amountBox = new SliderSpinBox;
+    amountBox->label->hide();
+    amountBox->setRange(0, CarvingOptions::fullAmount);
+    amountBox->spinBox->setSuffix(QStringLiteral(" %"));
+    amountBox->setValue(CarvingOptions::fullAmount);
+    amountBox->setToolTip(tr("The share of the size change made by seam carving; a smooth "
+                             "scale makes the rest. 0 % is a plain scale."));
+    connect(amountBox, &SliderSpinBox::valueChanged, this, &ResizeDlg::updateMarksNote);
+    connect(amountBox, &SliderSpinBox::valueChanged, this, &ResizeDlg::carvingOptionsChanged);
+    widthNote = new QLabel;
+    widthNote->setObjectName("widthNote");
+    heightNote = new QLabel;
+    heightNote->setObjectName("heightNote");
+    const auto withNote = [](QSpinBox *spin, QLabel *note) {
+        auto *row = new QHBoxLayout;
+        row->addWidget(spin);
+        row->addWidget(note, 1);
+        return row;
+    };
     auto *sizeLayout = new QFormLayout;
-    sizeLayout->addRow(tr("Width"), widthSpin);
-    sizeLayout->addRow(tr("Height"), heightSpin);
+    sizeLayout->addRow(tr("Width"), withNote(widthSpin, widthNote));
+    sizeLayout->addRow(tr("Height"), withNote(heightSpin, heightNote));
+    sizeLayout->addRow(tr("Content-aware"), amountBox);
+
+    scaleBelowMarksBox = new QCheckBox(tr("Carve as far as the marks allow, scale the rest"));
+    scaleBelowMarksBox->setObjectName("scaleBelowMarksBox");
+    connect(scaleBelowMarksBox, &QCheckBox::toggled, this, &ResizeDlg::updateMarksNote);
+    connect(scaleBelowMarksBox, &QCheckBox::toggled, this, &ResizeDlg::carvingOptionsChanged);
 
     livePreviewBox = new QCheckBox(tr("Live preview"));
     livePreviewBox->setChecked(true);
@@ -75,12 +102,14 @@ ResizeDlg::ResizeDlg(QWidget *parent)
 
     auto *buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttonBox->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
+    okButton = buttonBox->button(QDialogButtonBox::Ok);
     auto *buttonBoxLayout = new QHBoxLayout;
     buttonBoxLayout->addWidget(buttonBox);
 
     auto *layout = new QVBoxLayout;
     layout->addWidget(presetBox);
     layout->addLayout(sizeLayout);
+    layout->addWidget(scaleBelowMarksBox);
     layout->addLayout(previewLayout);
     layout->addLayout(buttonBoxLayout);
     setFixedDialogLayout(this, layout);
@@ -91,25 +120,36 @@ ResizeDlg::ResizeDlg(QWidget *parent)
     connect(maximizeBtn, SIGNAL(clicked()), this, SLOT(updateSize()));
     connect(minimizeBtn, SIGNAL(clicked()), this, SLOT(updateSize()));
     connect(livePreviewBox, SIGNAL(toggled(bool)), this, SIGNAL(livePreviewToggled(bool)));
+    updateMarksNote();
 }
 
-void ResizeDlg::setMinimumTargetSize(const QSize &size)
+void ResizeDlg::setTargetRange(const TargetRange &targetRange)
 {
-    minimumTargetSize = size;
+    range = targetRange;
+}
+
+QSize ResizeDlg::minimumTargetSize() const
+{
+    return range.smallestAt(widthSpin->value());
 }
 
 void ResizeDlg::setImageSize(int width, int height)
 {
     imageSize = QSize(width, height);
 
-    const TargetRange range(imageSize, minimumTargetSize);
-    widthSpin->setRange(range.smallest.width(), range.largest.width());
-    heightSpin->setRange(range.smallest.height(), range.largest.height());
-    for (QSpinBox *spin : { widthSpin, heightSpin }) {
-        spin->setToolTip(QString("Minimum: %1\nMaximum: %2")
-                                 .arg(spin->minimum())
-                                 .arg(spin->maximum()));
-    }
+    // A size below the marks' limit may be typed: the dialog says what it
+    // means instead of putting the old value back.
+    const QSize largest = imageSize * 3;
+    widthSpin->setRange(1, largest.width());
+    heightSpin->setRange(1, largest.height());
+    const QSize smallest = range.smallest();
+    widthSpin->setToolTip(QString("Minimum: %1\nMaximum: %2")
+                              .arg(smallest.width())
+                              .arg(largest.width()));
+    heightSpin->setToolTip(QString("Minimum: %1\nMaximum: %2")
+                               .arg(smallest.height())
+                               .arg(largest.height()));
+    scaleBelowMarksBox->setChecked(false);
     setSpinValues(imageSize);
 
     // The labels follow the image's orientation; the data stays larger first.
@@ -137,6 +177,51 @@ void ResizeDlg::setSuggestedSize(int width, int height)
 QSize ResizeDlg::targetSize() const
 {
     return QSize(widthSpin->value(), heightSpin->value());
+}
+
+int ResizeDlg::amount() const
+{
+    return amountBox->value();
+}
+
+void ResizeDlg::setAmount(int percent)
+{
+    amountBox->setValue(percent);
+}
+
+CarvingOptions ResizeDlg::carvingOptions() const
+{
+    CarvingOptions options;
+    options.amount = amount();
+    if (belowMarks() && scaleBelowMarksBox->isChecked())
+        options.marksLimit = range;
+    return options;
+}
+
+bool ResizeDlg::belowMarks() const
+{
+    return !scaleBelowMarksBox->isHidden();
+}
+
+void ResizeDlg::updateMarksNote()
+{
+    CarvingOptions options;
+    options.amount = amount();
+    const QSize carved = options.carvedSize(imageSize, targetSize());
+    const QSize smallest = range.smallestAt(carved.width());
+    // Before the first image there is no size to judge.
+    const bool sized = imageSize.isValid();
+    const bool narrower = sized && carved.width() < smallest.width();
+    const bool lower = sized && carved.height() < smallest.height();
+    // A hidden note holds no text, which would name no size.
+    widthNote->setText(narrower ? tr("The marks allow down to %1 px").arg(smallest.width())
+                                : QString());
+    heightNote->setText(lower ? tr("The marks allow down to %1 px").arg(smallest.height())
+                              : QString());
+    widthNote->setVisible(narrower);
+    heightNote->setVisible(lower);
+    scaleBelowMarksBox->setVisible(narrower || lower);
+    okButton->setEnabled(!(narrower || lower) || scaleBelowMarksBox->isChecked());
 }
 
 void ResizeDlg::setLivePreview(bool on)
@@ -181,7 +266,7 @@ void ResizeDlg::updateSize()
 
     PresetFitRequest request;
     request.imageSize = imageSize;
-    request.minimumSize = minimumTargetSize;
+    request.minimumSize = range.marksMinimum();
     request.preset = preset;
     request.maximize = maximizeBtn->isChecked();
     setSpinValues(presetFit(request));
@@ -189,18 +274,23 @@ void ResizeDlg::updateSize()
 
 void ResizeDlg::setSpinValues(const QSize &size)
 {
-    // The spin boxes bound each value to their own range. Setting both is
-    // one change: the width alone would be a size nobody asked for.
+    // What the dialog writes stays within what the marks allow, and the
+    // spin boxes bound it to their own range. Setting both is one change:
+    // the width alone would be a size nobody asked for.
+    const QSize bounded = range.raisedToMarks(size);
     settingValues = true;
-    widthSpin->setValue(size.width());
-    heightSpin->setValue(size.height());
+    widthSpin->setValue(bounded.width());
+    heightSpin->setValue(bounded.height());
     settingValues = false;
     spinValueChanged();
 }
 
 void ResizeDlg::spinValueChanged()
 {
-    if (settingValues || targetSize() == shownSize)
+    if (settingValues)
+        return;
+    updateMarksNote();
+    if (targetSize() == shownSize)
         return;
     shownSize = targetSize();
     emit targetSizeChanged(shownSize);

@@ -1,6 +1,9 @@
 #ifndef RESIZEDLG_H
 #define RESIZEDLG_H
 
+#include "carvingoptions.h"
+#include "targetrange.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPair>
@@ -8,15 +11,22 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
+class SliderSpinBox;
 
 // Asks for the new image size, by hand or by an aspect-ratio preset that is
-// either grown (Maximize) or shrunk (Minimize) into. Created once and reused:
-// each use calls setMinimumTargetSize, setImageSize, setSuggestedSize and
-// exec, and reads targetSize after OK. Meanwhile it tells of every size it
-// shows, for a live preview the user can switch off.
+// either grown (Maximize) or shrunk (Minimize) into, and how much of the
+// change seam carving makes (the rest is scaled). Created once and reused:
+// each use calls setTargetRange, setImageSize, setSuggestedSize and exec,
+// and reads targetSize and carvingOptions after OK. Meanwhile it tells of
+// every size it shows, for a live preview the user can switch off.
+//
+// A size typed below what the Important marks allow stays: the dialog says
+// how far the marks allow and offers to carve that far and scale the rest;
+// OK waits for that choice or a larger size.
 class ResizeDlg : public QDialog
 {
     Q_OBJECT
@@ -26,11 +36,22 @@ public:
 
     void setImageSize(int width, int height);
     void setSuggestedSize(int width, int height);
-    // Extent of the important marks; the spin boxes never go below it, nor
-    // below 1. Takes effect at the next setImageSize.
-    void setMinimumTargetSize(const QSize &size);
+    // The sizes the important marks allow carving to; the presets and the
+    // suggestion never go below them. Takes effect at the next setImageSize.
+    void setTargetRange(const TargetRange &range);
+    // The smallest size the marks allow at the width shown.
+    QSize minimumTargetSize() const;
     // The width and height chosen.
     QSize targetSize() const;
+    // The share carved in percent; kept from one use to the next.
+    int amount() const;
+    void setAmount(int percent);
+    // How the chosen size is reached, the energy left at its default: the
+    // amount, and the marks' limit when the carving stops there and the
+    // scale does the rest.
+    CarvingOptions carvingOptions() const;
+    // Whether the size shown is below what the marks allow for the share carved.
+    bool belowMarks() const;
     void setLivePreview(bool on);
     bool livePreview() const;
     // Shows that a preview is being computed.
@@ -43,10 +64,17 @@ public:
     QPushButton *maximizeBtn;
     QPushButton *minimizeBtn;
     QCheckBox *livePreviewBox;
+    SliderSpinBox *amountBox;
+    // Shown below the marks' limit only, beside the side concerned.
+    QLabel *widthNote;
+    QLabel *heightNote;
+    QCheckBox *scaleBelowMarksBox;
 
 signals:
     // Once for each new pair of values, also when a preset sets both.
     void targetSizeChanged(const QSize &size);
+    // The amount, or the way below the marks' limit, changed.
+    void carvingOptionsChanged();
     void livePreviewToggled(bool on);
     // Where the dialog is on screen, frame included, whenever it shows,
     // moves or changes size: the preview keeps clear of it.
@@ -58,6 +86,7 @@ public slots:
 
 private slots:
     void spinValueChanged();
+    void updateMarksNote();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -68,10 +97,11 @@ private:
     void setSpinValues(const QSize &size);
 
     QProgressBar *busyBar;
+    QPushButton *okButton;
     bool settingValues = false;
     QSize shownSize;
 
-    QSize minimumTargetSize;
+    TargetRange range;
     QSize imageSize;
     QSize suggestedSize;
     // Aspect ratios, larger number first.

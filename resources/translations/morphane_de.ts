@@ -21,6 +21,33 @@
     </message>
 </context>
 <context>
+    <name>CarvingJobRunner</name>
+    <message>
+        <source>%1 exists already; --overwrite replaces it.</source>
+        <translation>%1 existiert bereits; --overwrite ersetzt die Datei.</translation>
+    </message>
+    <message>
+        <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
+        <translation>Die Größe %1x%2 liegt für dieses Bild außerhalb des Bereichs: von %3x%4 bis %5x%6.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>Datei nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>No such file: %1.</source>
+        <translation>Datei nicht gefunden: %1.</translation>
+    </message>
+    <message>
+        <source>The marks allow down to %1x%2 for this picture, not %3x%4; --fit scale carves that far and scales the rest.</source>
+        <translation>Die Markierungen erlauben für dieses Bild bis zu %1x%2, nicht %3x%4; --fit scale schneidet so weit und skaliert den Rest.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -727,6 +754,34 @@ Ein abgebrochener Lauf hinterlässt keine unvollständige Ausgabe.</translation>
         <source>The input &quot;%1&quot; names no file.</source>
         <translation>Die Eingabe „%1“ nennt keine Datei.</translation>
     </message>
+    <message>
+        <source>The share of the size change made by seam carving, from 0 to 100 percent; a smooth scale makes the rest, after the carving. 0 is a plain scale; default: 100.</source>
+        <translation>Der Anteil der Größenänderung, den Seam Carving übernimmt, von 0 bis 100 Prozent; den Rest macht danach eine glatte Skalierung. 0 ist reines Skalieren; Standard: 100.</translation>
+    </message>
+    <message>
+        <source>For a size below what the Important marks allow: refuse it (refuse, the default), or carve as far as the marks allow and scale the rest (scale).</source>
+        <translation>Für eine Größe unter dem, was die wichtigen Markierungen erlauben: ablehnen (refuse, Standard) oder so weit schneiden, wie die Markierungen erlauben, und den Rest skalieren (scale).</translation>
+    </message>
+    <message>
+        <source>What the seams avoid: the brightness gradient (sobel) or the gradient across the seam, which keeps straight outlines and is faster (across); default: the choice in Morphane&apos;s Preferences (sobel at first).</source>
+        <translation>Was die Nähte meiden: den Helligkeitsgradienten (sobel) oder den Gradienten quer zur Naht, der gerade Umrisse erhält und schneller ist (across); Standard: die Wahl in den Einstellungen von Morphane (anfangs sobel).</translation>
+    </message>
+    <message>
+        <source>--amount and --fit go with a size only: a removal carves all it takes.</source>
+        <translation>--amount und --fit gehören nur zu einer Größe: ein Entfernen schneidet alles, was es braucht.</translation>
+    </message>
+    <message>
+        <source>Invalid amount %1: give a number from 0 to 100.</source>
+        <translation>Ungültiger Anteil %1: eine Zahl von 0 bis 100 angeben.</translation>
+    </message>
+    <message>
+        <source>Invalid fit %1: give refuse or scale.</source>
+        <translation>Ungültiges --fit %1: refuse oder scale angeben.</translation>
+    </message>
+    <message>
+        <source>Invalid energy %1: give sobel or across.</source>
+        <translation>Ungültige Energie %1: sobel oder across angeben.</translation>
+    </message>
 </context>
 <context>
     <name>ResizeDlg</name>
@@ -766,28 +821,21 @@ Ein abgebrochener Lauf hinterlässt keine unvollständige Ausgabe.</translation>
         <source>Live preview</source>
         <translation>Live-Vorschau</translation>
     </message>
-</context>
-<context>
-    <name>CarvingJobRunner</name>
     <message>
-        <source>%1 exists already; --overwrite replaces it.</source>
-        <translation>%1 existiert bereits; --overwrite ersetzt die Datei.</translation>
+        <source>The share of the size change made by seam carving; a smooth scale makes the rest. 0 % is a plain scale.</source>
+        <translation>Der Anteil der Größenänderung, den Seam Carving übernimmt; den Rest macht eine glatte Skalierung. 0 % ist reines Skalieren.</translation>
     </message>
     <message>
-        <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
-        <translation>Die Größe %1x%2 liegt für dieses Bild außerhalb des Bereichs: von %3x%4 bis %5x%6.</translation>
+        <source>Content-aware</source>
+        <translation>Inhaltsbewusst</translation>
     </message>
     <message>
-        <source>No such file.</source>
-        <translation>Datei nicht gefunden.</translation>
+        <source>Carve as far as the marks allow, scale the rest</source>
+        <translation>So weit schneiden, wie die Markierungen erlauben, den Rest skalieren</translation>
     </message>
     <message>
-        <source>Cannot read the file.</source>
-        <translation>Die Datei kann nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>No such file: %1.</source>
-        <translation>Datei nicht gefunden: %1.</translation>
+        <source>The marks allow down to %1 px</source>
+        <translation>Die Markierungen erlauben bis zu %1 px</translation>
     </message>
 </context>
 <context>
@@ -815,6 +863,18 @@ Ein abgebrochener Lauf hinterlässt keine unvollständige Ausgabe.</translation>
     <message>
         <source>Mark faces when a photo opens</source>
         <translation>Gesichter beim Öffnen eines Fotos markieren</translation>
+    </message>
+    <message>
+        <source>Brightness gradient (Sobel)</source>
+        <translation>Helligkeitsgradient (Sobel)</translation>
+    </message>
+    <message>
+        <source>Gradient across the seam (keeps outlines, faster)</source>
+        <translation>Gradient quer zur Naht (erhält Umrisse, schneller)</translation>
+    </message>
+    <message>
+        <source>Seam energy</source>
+        <translation>Nahtenergie</translation>
     </message>
 </context>
 <context>

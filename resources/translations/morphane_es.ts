@@ -21,6 +21,33 @@
     </message>
 </context>
 <context>
+    <name>CarvingJobRunner</name>
+    <message>
+        <source>%1 exists already; --overwrite replaces it.</source>
+        <translation>%1 ya existe; --overwrite lo reemplaza.</translation>
+    </message>
+    <message>
+        <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
+        <translation>El tamaño %1x%2 está fuera del intervalo para esta imagen: de %3x%4 a %5x%6.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>No existe el archivo.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file.</source>
+        <translation>No se puede leer el archivo.</translation>
+    </message>
+    <message>
+        <source>No such file: %1.</source>
+        <translation>No existe el archivo: %1.</translation>
+    </message>
+    <message>
+        <source>The marks allow down to %1x%2 for this picture, not %3x%4; --fit scale carves that far and scales the rest.</source>
+        <translation>Las marcas permiten bajar hasta %1x%2 en esta imagen, no %3x%4; --fit scale recorta hasta ahí y escala el resto.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -727,6 +754,34 @@ Una ejecución interrumpida no deja salidas incompletas.</translation>
         <source>The input &quot;%1&quot; names no file.</source>
         <translation>La entrada «%1» no nombra ningún archivo.</translation>
     </message>
+    <message>
+        <source>The share of the size change made by seam carving, from 0 to 100 percent; a smooth scale makes the rest, after the carving. 0 is a plain scale; default: 100.</source>
+        <translation>La parte del cambio de tamaño que hace el tallado de costuras, de 0 a 100 por ciento; un escalado suave hace el resto, después del tallado. 0 es un escalado simple; por defecto: 100.</translation>
+    </message>
+    <message>
+        <source>For a size below what the Important marks allow: refuse it (refuse, the default), or carve as far as the marks allow and scale the rest (scale).</source>
+        <translation>Para un tamaño por debajo de lo que permiten las marcas importantes: rechazarlo (refuse, por defecto) o tallar hasta donde permiten las marcas y escalar el resto (scale).</translation>
+    </message>
+    <message>
+        <source>What the seams avoid: the brightness gradient (sobel) or the gradient across the seam, which keeps straight outlines and is faster (across); default: the choice in Morphane&apos;s Preferences (sobel at first).</source>
+        <translation>Lo que evitan las costuras: el gradiente de brillo (sobel) o el gradiente a través de la costura, que conserva los contornos rectos y es más rápido (across); por defecto: la elección en las Preferencias de Morphane (sobel al principio).</translation>
+    </message>
+    <message>
+        <source>--amount and --fit go with a size only: a removal carves all it takes.</source>
+        <translation>--amount y --fit van solo con un tamaño: una eliminación talla todo lo que necesita.</translation>
+    </message>
+    <message>
+        <source>Invalid amount %1: give a number from 0 to 100.</source>
+        <translation>Cantidad %1 no válida: indique un número de 0 a 100.</translation>
+    </message>
+    <message>
+        <source>Invalid fit %1: give refuse or scale.</source>
+        <translation>Ajuste %1 no válido: indique refuse o scale.</translation>
+    </message>
+    <message>
+        <source>Invalid energy %1: give sobel or across.</source>
+        <translation>Energía %1 no válida: indique sobel o across.</translation>
+    </message>
 </context>
 <context>
     <name>ResizeDlg</name>
@@ -766,28 +821,21 @@ Una ejecución interrumpida no deja salidas incompletas.</translation>
         <source>Live preview</source>
         <translation>Vista previa en vivo</translation>
     </message>
-</context>
-<context>
-    <name>CarvingJobRunner</name>
     <message>
-        <source>%1 exists already; --overwrite replaces it.</source>
-        <translation>%1 ya existe; --overwrite lo reemplaza.</translation>
+        <source>The share of the size change made by seam carving; a smooth scale makes the rest. 0 % is a plain scale.</source>
+        <translation>La parte del cambio de tamaño que hace el tallado de costuras; un escalado suave hace el resto. 0 % es un escalado simple.</translation>
     </message>
     <message>
-        <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
-        <translation>El tamaño %1x%2 está fuera del intervalo para esta imagen: de %3x%4 a %5x%6.</translation>
+        <source>Content-aware</source>
+        <translation>Según el contenido</translation>
     </message>
     <message>
-        <source>No such file.</source>
-        <translation>No existe el archivo.</translation>
+        <source>Carve as far as the marks allow, scale the rest</source>
+        <translation>Tallar hasta donde permiten las marcas, escalar el resto</translation>
     </message>
     <message>
-        <source>Cannot read the file.</source>
-        <translation>No se puede leer el archivo.</translation>
-    </message>
-    <message>
-        <source>No such file: %1.</source>
-        <translation>No existe el archivo: %1.</translation>
+        <source>The marks allow down to %1 px</source>
+        <translation>Las marcas permiten bajar hasta %1 px</translation>
     </message>
 </context>
 <context>
@@ -815,6 +863,18 @@ Una ejecución interrumpida no deja salidas incompletas.</translation>
     <message>
         <source>Mark faces when a photo opens</source>
         <translation>Marcar las caras al abrir una foto</translation>
+    </message>
+    <message>
+        <source>Brightness gradient (Sobel)</source>
+        <translation>Gradiente de brillo (Sobel)</translation>
+    </message>
+    <message>
+        <source>Gradient across the seam (keeps outlines, faster)</source>
+        <translation>Gradiente a través de la costura (conserva contornos, más rápido)</translation>
+    </message>
+    <message>
+        <source>Seam energy</source>
+        <translation>Energía de las costuras</translation>
     </message>
 </context>
 <context>

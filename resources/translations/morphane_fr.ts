@@ -21,6 +21,33 @@
     </message>
 </context>
 <context>
+    <name>CarvingJobRunner</name>
+    <message>
+        <source>%1 exists already; --overwrite replaces it.</source>
+        <translation>%1 existe déjà ; --overwrite le remplace.</translation>
+    </message>
+    <message>
+        <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
+        <translation>La taille %1x%2 est hors limites pour cette image : de %3x%4 à %5x%6.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>Fichier introuvable.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file.</source>
+        <translation>Impossible de lire le fichier.</translation>
+    </message>
+    <message>
+        <source>No such file: %1.</source>
+        <translation>Fichier introuvable : %1.</translation>
+    </message>
+    <message>
+        <source>The marks allow down to %1x%2 for this picture, not %3x%4; --fit scale carves that far and scales the rest.</source>
+        <translation>Les marques permettent de descendre jusqu&apos;à %1x%2 pour cette image, pas %3x%4 ; --fit scale découpe jusque-là et met à l&apos;échelle le reste.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -727,6 +754,34 @@ Une exécution interrompue ne laisse aucune sortie partielle.</translation>
         <source>The input &quot;%1&quot; names no file.</source>
         <translation>L&apos;entrée « %1 » ne désigne aucun fichier.</translation>
     </message>
+    <message>
+        <source>The share of the size change made by seam carving, from 0 to 100 percent; a smooth scale makes the rest, after the carving. 0 is a plain scale; default: 100.</source>
+        <translation>La part du changement de taille faite par découpage de coutures, de 0 à 100 pour cent ; une mise à l&apos;échelle lissée fait le reste, après le découpage. 0 est une simple mise à l&apos;échelle ; par défaut : 100.</translation>
+    </message>
+    <message>
+        <source>For a size below what the Important marks allow: refuse it (refuse, the default), or carve as far as the marks allow and scale the rest (scale).</source>
+        <translation>Pour une taille inférieure à ce que permettent les marques importantes : la refuser (refuse, par défaut) ou découper aussi loin que les marques le permettent et mettre à l&apos;échelle le reste (scale).</translation>
+    </message>
+    <message>
+        <source>What the seams avoid: the brightness gradient (sobel) or the gradient across the seam, which keeps straight outlines and is faster (across); default: the choice in Morphane&apos;s Preferences (sobel at first).</source>
+        <translation>Ce que les coutures évitent : le gradient de luminosité (sobel) ou le gradient en travers de la couture, qui garde les contours droits et est plus rapide (across) ; par défaut : le choix des Préférences de Morphane (sobel au départ).</translation>
+    </message>
+    <message>
+        <source>--amount and --fit go with a size only: a removal carves all it takes.</source>
+        <translation>--amount et --fit vont seulement avec une taille : une suppression découpe tout ce qu&apos;il faut.</translation>
+    </message>
+    <message>
+        <source>Invalid amount %1: give a number from 0 to 100.</source>
+        <translation>Part %1 non valide : indiquez un nombre de 0 à 100.</translation>
+    </message>
+    <message>
+        <source>Invalid fit %1: give refuse or scale.</source>
+        <translation>Ajustement %1 non valide : indiquez refuse ou scale.</translation>
+    </message>
+    <message>
+        <source>Invalid energy %1: give sobel or across.</source>
+        <translation>Énergie %1 non valide : indiquez sobel ou across.</translation>
+    </message>
 </context>
 <context>
     <name>ResizeDlg</name>
@@ -766,28 +821,21 @@ Une exécution interrompue ne laisse aucune sortie partielle.</translation>
         <source>Live preview</source>
         <translation>Aperçu en direct</translation>
     </message>
-</context>
-<context>
-    <name>CarvingJobRunner</name>
     <message>
-        <source>%1 exists already; --overwrite replaces it.</source>
-        <translation>%1 existe déjà ; --overwrite le remplace.</translation>
+        <source>The share of the size change made by seam carving; a smooth scale makes the rest. 0 % is a plain scale.</source>
+        <translation>La part du changement de taille faite par découpage de coutures ; une mise à l&apos;échelle lissée fait le reste. 0 % est une simple mise à l&apos;échelle.</translation>
     </message>
     <message>
-        <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
-        <translation>La taille %1x%2 est hors limites pour cette image : de %3x%4 à %5x%6.</translation>
+        <source>Content-aware</source>
+        <translation>Selon le contenu</translation>
     </message>
     <message>
-        <source>No such file.</source>
-        <translation>Fichier introuvable.</translation>
+        <source>Carve as far as the marks allow, scale the rest</source>
+        <translation>Découper aussi loin que les marques le permettent, mettre à l&apos;échelle le reste</translation>
     </message>
     <message>
-        <source>Cannot read the file.</source>
-        <translation>Impossible de lire le fichier.</translation>
-    </message>
-    <message>
-        <source>No such file: %1.</source>
-        <translation>Fichier introuvable : %1.</translation>
+        <source>The marks allow down to %1 px</source>
+        <translation>Les marques permettent jusqu&apos;à %1 px</translation>
     </message>
 </context>
 <context>
@@ -815,6 +863,18 @@ Une exécution interrompue ne laisse aucune sortie partielle.</translation>
     <message>
         <source>Mark faces when a photo opens</source>
         <translation>Marquer les visages à l&apos;ouverture d&apos;une photo</translation>
+    </message>
+    <message>
+        <source>Brightness gradient (Sobel)</source>
+        <translation>Gradient de luminosité (Sobel)</translation>
+    </message>
+    <message>
+        <source>Gradient across the seam (keeps outlines, faster)</source>
+        <translation>Gradient en travers de la couture (garde les contours, plus rapide)</translation>
+    </message>
+    <message>
+        <source>Seam energy</source>
+        <translation>Énergie des coutures</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,33 @@
     </message>
 </context>
 <context>
+    <name>CarvingJobRunner</name>
+    <message>
+        <source>%1 exists already; --overwrite replaces it.</source>
+        <translation>%1 esiste già; --overwrite lo sostituisce.</translation>
+    </message>
+    <message>
+        <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
+        <translation>La dimensione %1x%2 è fuori intervallo per questa immagine: da %3x%4 a %5x%6.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>File non trovato.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file.</source>
+        <translation>Impossibile leggere il file.</translation>
+    </message>
+    <message>
+        <source>No such file: %1.</source>
+        <translation>File non trovato: %1.</translation>
+    </message>
+    <message>
+        <source>The marks allow down to %1x%2 for this picture, not %3x%4; --fit scale carves that far and scales the rest.</source>
+        <translation>I segni consentono di scendere fino a %1x%2 per questa immagine, non %3x%4; --fit scale intaglia fin lì e scala il resto.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -727,6 +754,34 @@ Un&apos;esecuzione interrotta non lascia output parziali.</translation>
         <source>The input &quot;%1&quot; names no file.</source>
         <translation>L&apos;input «%1» non indica alcun file.</translation>
     </message>
+    <message>
+        <source>The share of the size change made by seam carving, from 0 to 100 percent; a smooth scale makes the rest, after the carving. 0 is a plain scale; default: 100.</source>
+        <translation>La parte della modifica di dimensione fatta dall&apos;intaglio delle cuciture, da 0 a 100 per cento; un ridimensionamento uniforme fa il resto, dopo l&apos;intaglio. 0 è un semplice ridimensionamento; predefinito: 100.</translation>
+    </message>
+    <message>
+        <source>For a size below what the Important marks allow: refuse it (refuse, the default), or carve as far as the marks allow and scale the rest (scale).</source>
+        <translation>Per una dimensione sotto quanto consentono i segni importanti: rifiutarla (refuse, predefinito) o intagliare fin dove consentono i segni e scalare il resto (scale).</translation>
+    </message>
+    <message>
+        <source>What the seams avoid: the brightness gradient (sobel) or the gradient across the seam, which keeps straight outlines and is faster (across); default: the choice in Morphane&apos;s Preferences (sobel at first).</source>
+        <translation>Ciò che le cuciture evitano: il gradiente di luminosità (sobel) o il gradiente attraverso la cucitura, che mantiene i contorni diritti ed è più veloce (across); predefinito: la scelta nelle Preferenze di Morphane (sobel all&apos;inizio).</translation>
+    </message>
+    <message>
+        <source>--amount and --fit go with a size only: a removal carves all it takes.</source>
+        <translation>--amount e --fit valgono solo con una dimensione: una rimozione intaglia tutto ciò che serve.</translation>
+    </message>
+    <message>
+        <source>Invalid amount %1: give a number from 0 to 100.</source>
+        <translation>Quota %1 non valida: indicare un numero da 0 a 100.</translation>
+    </message>
+    <message>
+        <source>Invalid fit %1: give refuse or scale.</source>
+        <translation>Adattamento %1 non valido: indicare refuse o scale.</translation>
+    </message>
+    <message>
+        <source>Invalid energy %1: give sobel or across.</source>
+        <translation>Energia %1 non valida: indicare sobel o across.</translation>
+    </message>
 </context>
 <context>
     <name>ResizeDlg</name>
@@ -766,28 +821,21 @@ Un&apos;esecuzione interrotta non lascia output parziali.</translation>
         <source>Live preview</source>
         <translation>Anteprima in tempo reale</translation>
     </message>
-</context>
-<context>
-    <name>CarvingJobRunner</name>
     <message>
-        <source>%1 exists already; --overwrite replaces it.</source>
-        <translation>%1 esiste già; --overwrite lo sostituisce.</translation>
+        <source>The share of the size change made by seam carving; a smooth scale makes the rest. 0 % is a plain scale.</source>
+        <translation>La parte della modifica di dimensione fatta dall&apos;intaglio delle cuciture; un ridimensionamento uniforme fa il resto. 0 % è un semplice ridimensionamento.</translation>
     </message>
     <message>
-        <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
-        <translation>La dimensione %1x%2 è fuori intervallo per questa immagine: da %3x%4 a %5x%6.</translation>
+        <source>Content-aware</source>
+        <translation>In base al contenuto</translation>
     </message>
     <message>
-        <source>No such file.</source>
-        <translation>File non trovato.</translation>
+        <source>Carve as far as the marks allow, scale the rest</source>
+        <translation>Intagliare fin dove consentono i segni, scalare il resto</translation>
     </message>
     <message>
-        <source>Cannot read the file.</source>
-        <translation>Impossibile leggere il file.</translation>
-    </message>
-    <message>
-        <source>No such file: %1.</source>
-        <translation>File non trovato: %1.</translation>
+        <source>The marks allow down to %1 px</source>
+        <translation>I segni consentono fino a %1 px</translation>
     </message>
 </context>
 <context>
@@ -815,6 +863,18 @@ Un&apos;esecuzione interrotta non lascia output parziali.</translation>
     <message>
         <source>Mark faces when a photo opens</source>
         <translation>Contrassegna i volti all&apos;apertura di una foto</translation>
+    </message>
+    <message>
+        <source>Brightness gradient (Sobel)</source>
+        <translation>Gradiente di luminosità (Sobel)</translation>
+    </message>
+    <message>
+        <source>Gradient across the seam (keeps outlines, faster)</source>
+        <translation>Gradiente attraverso la cucitura (mantiene i contorni, più veloce)</translation>
+    </message>
+    <message>
+        <source>Seam energy</source>
+        <translation>Energia delle cuciture</translation>
     </message>
 </context>
 <context>

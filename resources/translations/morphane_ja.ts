@@ -21,6 +21,33 @@
     </message>
 </context>
 <context>
+    <name>CarvingJobRunner</name>
+    <message>
+        <source>%1 exists already; --overwrite replaces it.</source>
+        <translation>%1 は既に存在します。--overwrite で置き換えられます。</translation>
+    </message>
+    <message>
+        <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
+        <translation>サイズ %1x%2 はこの画像の範囲外です (%3x%4 ～ %5x%6)。</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>ファイルがありません。</translation>
+    </message>
+    <message>
+        <source>Cannot read the file.</source>
+        <translation>ファイルを読み込めません。</translation>
+    </message>
+    <message>
+        <source>No such file: %1.</source>
+        <translation>ファイルがありません: %1。</translation>
+    </message>
+    <message>
+        <source>The marks allow down to %1x%2 for this picture, not %3x%4; --fit scale carves that far and scales the rest.</source>
+        <translation>この画像ではマークにより %1x%2 まで縮小できます。%3x%4 は不可です。--fit scale を使うとそこまでシームカービングし、残りは拡大縮小します。</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -726,6 +753,34 @@ An interrupted run leaves no partial output.</source>
         <source>The input &quot;%1&quot; names no file.</source>
         <translation>入力「%1」はファイルを指していません。</translation>
     </message>
+    <message>
+        <source>The share of the size change made by seam carving, from 0 to 100 percent; a smooth scale makes the rest, after the carving. 0 is a plain scale; default: 100.</source>
+        <translation>サイズ変更のうちシームカービングで行う割合 (0〜100%)。残りはカービングの後に滑らかな拡大縮小で行います。0 は単純な拡大縮小、既定値: 100。</translation>
+    </message>
+    <message>
+        <source>For a size below what the Important marks allow: refuse it (refuse, the default), or carve as far as the marks allow and scale the rest (scale).</source>
+        <translation>重要マークが許すより小さいサイズの場合: 拒否する (refuse、既定) か、マークが許す所までカービングして残りを拡大縮小する (scale)。</translation>
+    </message>
+    <message>
+        <source>What the seams avoid: the brightness gradient (sobel) or the gradient across the seam, which keeps straight outlines and is faster (across); default: the choice in Morphane&apos;s Preferences (sobel at first).</source>
+        <translation>シームが避けるもの: 明るさの勾配 (sobel) か、シームを横切る勾配 (across、直線の輪郭を保ち高速)。既定値: Morphane の設定での選択 (最初は sobel)。</translation>
+    </message>
+    <message>
+        <source>--amount and --fit go with a size only: a removal carves all it takes.</source>
+        <translation>--amount と --fit はサイズ指定でのみ使えます。除去は必要なだけカービングします。</translation>
+    </message>
+    <message>
+        <source>Invalid amount %1: give a number from 0 to 100.</source>
+        <translation>無効な割合 %1: 0 から 100 の数を指定してください。</translation>
+    </message>
+    <message>
+        <source>Invalid fit %1: give refuse or scale.</source>
+        <translation>無効な --fit %1: refuse か scale を指定してください。</translation>
+    </message>
+    <message>
+        <source>Invalid energy %1: give sobel or across.</source>
+        <translation>無効なエネルギー %1: sobel か across を指定してください。</translation>
+    </message>
 </context>
 <context>
     <name>ResizeDlg</name>
@@ -765,28 +820,21 @@ An interrupted run leaves no partial output.</source>
         <source>Live preview</source>
         <translation>ライブプレビュー</translation>
     </message>
-</context>
-<context>
-    <name>CarvingJobRunner</name>
     <message>
-        <source>%1 exists already; --overwrite replaces it.</source>
-        <translation>%1 は既に存在します。--overwrite で置き換えられます。</translation>
+        <source>The share of the size change made by seam carving; a smooth scale makes the rest. 0 % is a plain scale.</source>
+        <translation>サイズ変更のうちシームカービングで行う割合。残りは滑らかな拡大縮小で行います。0 % は単純な拡大縮小です。</translation>
     </message>
     <message>
-        <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
-        <translation>サイズ %1x%2 はこの画像の範囲外です (%3x%4 ～ %5x%6)。</translation>
+        <source>Content-aware</source>
+        <translation>コンテンツに応じて</translation>
     </message>
     <message>
-        <source>No such file.</source>
-        <translation>ファイルがありません。</translation>
+        <source>Carve as far as the marks allow, scale the rest</source>
+        <translation>マークが許す所までカービングし、残りは拡大縮小</translation>
     </message>
     <message>
-        <source>Cannot read the file.</source>
-        <translation>ファイルを読み込めません。</translation>
-    </message>
-    <message>
-        <source>No such file: %1.</source>
-        <translation>ファイルがありません: %1。</translation>
+        <source>The marks allow down to %1 px</source>
+        <translation>マークにより %1 px まで可能</translation>
     </message>
 </context>
 <context>
@@ -814,6 +862,18 @@ An interrupted run leaves no partial output.</source>
     <message>
         <source>Mark faces when a photo opens</source>
         <translation>写真を開いたときに顔をマークする</translation>
+    </message>
+    <message>
+        <source>Brightness gradient (Sobel)</source>
+        <translation>明るさの勾配 (Sobel)</translation>
+    </message>
+    <message>
+        <source>Gradient across the seam (keeps outlines, faster)</source>
+        <translation>シームを横切る勾配 (輪郭を保つ、高速)</translation>
+    </message>
+    <message>
+        <source>Seam energy</source>
+        <translation>シームのエネルギー</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,33 @@
     </message>
 </context>
 <context>
+    <name>CarvingJobRunner</name>
+    <message>
+        <source>%1 exists already; --overwrite replaces it.</source>
+        <translation>%1 finnes allerede; --overwrite erstatter den.</translation>
+    </message>
+    <message>
+        <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
+        <translation>Størrelsen %1x%2 er utenfor området for dette bildet: fra %3x%4 til %5x%6.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>Filen finnes ikke.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file.</source>
+        <translation>Kan ikke lese filen.</translation>
+    </message>
+    <message>
+        <source>No such file: %1.</source>
+        <translation>Filen finnes ikke: %1.</translation>
+    </message>
+    <message>
+        <source>The marks allow down to %1x%2 for this picture, not %3x%4; --fit scale carves that far and scales the rest.</source>
+        <translation>Markeringene tillater ned til %1x%2 for dette bildet, ikke %3x%4; --fit scale skjærer så langt og skalerer resten.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -727,6 +754,34 @@ En avbrutt kjøring etterlater ingen ufullstendige utdata.</translation>
         <source>The input &quot;%1&quot; names no file.</source>
         <translation>Inndataene «%1» angir ingen fil.</translation>
     </message>
+    <message>
+        <source>The share of the size change made by seam carving, from 0 to 100 percent; a smooth scale makes the rest, after the carving. 0 is a plain scale; default: 100.</source>
+        <translation>Andelen av størrelsesendringen som sømskjæringen gjør, fra 0 til 100 prosent; en jevn skalering gjør resten, etter skjæringen. 0 er ren skalering; standard: 100.</translation>
+    </message>
+    <message>
+        <source>For a size below what the Important marks allow: refuse it (refuse, the default), or carve as far as the marks allow and scale the rest (scale).</source>
+        <translation>For en størrelse under det de viktige markeringene tillater: avvis den (refuse, standard), eller skjær så langt markeringene tillater og skaler resten (scale).</translation>
+    </message>
+    <message>
+        <source>What the seams avoid: the brightness gradient (sobel) or the gradient across the seam, which keeps straight outlines and is faster (across); default: the choice in Morphane&apos;s Preferences (sobel at first).</source>
+        <translation>Hva sømmene unngår: lysstyrkegradienten (sobel) eller gradienten på tvers av sømmen, som bevarer rette konturer og er raskere (across); standard: valget i Morphanes innstillinger (sobel først).</translation>
+    </message>
+    <message>
+        <source>--amount and --fit go with a size only: a removal carves all it takes.</source>
+        <translation>--amount og --fit hører bare til en størrelse: en fjerning skjærer alt den trenger.</translation>
+    </message>
+    <message>
+        <source>Invalid amount %1: give a number from 0 to 100.</source>
+        <translation>Ugyldig andel %1: oppgi et tall fra 0 til 100.</translation>
+    </message>
+    <message>
+        <source>Invalid fit %1: give refuse or scale.</source>
+        <translation>Ugyldig tilpasning %1: oppgi refuse eller scale.</translation>
+    </message>
+    <message>
+        <source>Invalid energy %1: give sobel or across.</source>
+        <translation>Ugyldig energi %1: oppgi sobel eller across.</translation>
+    </message>
 </context>
 <context>
     <name>ResizeDlg</name>
@@ -766,28 +821,21 @@ En avbrutt kjøring etterlater ingen ufullstendige utdata.</translation>
         <source>Live preview</source>
         <translation>Direkte forhåndsvisning</translation>
     </message>
-</context>
-<context>
-    <name>CarvingJobRunner</name>
     <message>
-        <source>%1 exists already; --overwrite replaces it.</source>
-        <translation>%1 finnes allerede; --overwrite erstatter den.</translation>
+        <source>The share of the size change made by seam carving; a smooth scale makes the rest. 0 % is a plain scale.</source>
+        <translation>Andelen av størrelsesendringen som sømskjæringen gjør; en jevn skalering gjør resten. 0 % er ren skalering.</translation>
     </message>
     <message>
-        <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
-        <translation>Størrelsen %1x%2 er utenfor området for dette bildet: fra %3x%4 til %5x%6.</translation>
+        <source>Content-aware</source>
+        <translation>Innholdsbevisst</translation>
     </message>
     <message>
-        <source>No such file.</source>
-        <translation>Filen finnes ikke.</translation>
+        <source>Carve as far as the marks allow, scale the rest</source>
+        <translation>Skjær så langt markeringene tillater, skaler resten</translation>
     </message>
     <message>
-        <source>Cannot read the file.</source>
-        <translation>Kan ikke lese filen.</translation>
-    </message>
-    <message>
-        <source>No such file: %1.</source>
-        <translation>Filen finnes ikke: %1.</translation>
+        <source>The marks allow down to %1 px</source>
+        <translation>Markeringene tillater ned til %1 px</translation>
     </message>
 </context>
 <context>
@@ -815,6 +863,18 @@ En avbrutt kjøring etterlater ingen ufullstendige utdata.</translation>
     <message>
         <source>Mark faces when a photo opens</source>
         <translation>Marker ansikter når et bilde åpnes</translation>
+    </message>
+    <message>
+        <source>Brightness gradient (Sobel)</source>
+        <translation>Lysstyrkegradient (Sobel)</translation>
+    </message>
+    <message>
+        <source>Gradient across the seam (keeps outlines, faster)</source>
+        <translation>Gradient på tvers av sømmen (bevarer konturer, raskere)</translation>
+    </message>
+    <message>
+        <source>Seam energy</source>
+        <translation>Sømenergi</translation>
     </message>
 </context>
 <context>

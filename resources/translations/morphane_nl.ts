@@ -21,6 +21,33 @@
     </message>
 </context>
 <context>
+    <name>CarvingJobRunner</name>
+    <message>
+        <source>%1 exists already; --overwrite replaces it.</source>
+        <translation>%1 bestaat al; --overwrite vervangt het.</translation>
+    </message>
+    <message>
+        <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
+        <translation>Het formaat %1x%2 valt buiten het bereik voor deze afbeelding: van %3x%4 tot %5x%6.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>Bestand bestaat niet.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file.</source>
+        <translation>Kan het bestand niet lezen.</translation>
+    </message>
+    <message>
+        <source>No such file: %1.</source>
+        <translation>Bestand bestaat niet: %1.</translation>
+    </message>
+    <message>
+        <source>The marks allow down to %1x%2 for this picture, not %3x%4; --fit scale carves that far and scales the rest.</source>
+        <translation>De markeringen staan voor deze afbeelding tot %1x%2 toe, niet %3x%4; --fit scale snijdt zo ver en schaalt de rest.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -727,6 +754,34 @@ Een onderbroken uitvoering laat geen onvolledige uitvoer achter.</translation>
         <source>The input &quot;%1&quot; names no file.</source>
         <translation>De invoer ‘%1’ noemt geen bestand.</translation>
     </message>
+    <message>
+        <source>The share of the size change made by seam carving, from 0 to 100 percent; a smooth scale makes the rest, after the carving. 0 is a plain scale; default: 100.</source>
+        <translation>Het deel van de formaatwijziging dat naadsnijden doet, van 0 tot 100 procent; een vloeiende schaling doet de rest, na het snijden. 0 is gewoon schalen; standaard: 100.</translation>
+    </message>
+    <message>
+        <source>For a size below what the Important marks allow: refuse it (refuse, the default), or carve as far as the marks allow and scale the rest (scale).</source>
+        <translation>Voor een formaat onder wat de belangrijke markeringen toestaan: weigeren (refuse, standaard), of snijden zo ver de markeringen toestaan en de rest schalen (scale).</translation>
+    </message>
+    <message>
+        <source>What the seams avoid: the brightness gradient (sobel) or the gradient across the seam, which keeps straight outlines and is faster (across); default: the choice in Morphane&apos;s Preferences (sobel at first).</source>
+        <translation>Wat de naden mijden: de helderheidsgradiënt (sobel) of de gradiënt dwars op de naad, die rechte contouren behoudt en sneller is (across); standaard: de keuze in de voorkeuren van Morphane (eerst sobel).</translation>
+    </message>
+    <message>
+        <source>--amount and --fit go with a size only: a removal carves all it takes.</source>
+        <translation>--amount en --fit horen alleen bij een formaat: verwijderen snijdt alles wat nodig is.</translation>
+    </message>
+    <message>
+        <source>Invalid amount %1: give a number from 0 to 100.</source>
+        <translation>Ongeldig deel %1: geef een getal van 0 tot 100.</translation>
+    </message>
+    <message>
+        <source>Invalid fit %1: give refuse or scale.</source>
+        <translation>Ongeldige passing %1: geef refuse of scale.</translation>
+    </message>
+    <message>
+        <source>Invalid energy %1: give sobel or across.</source>
+        <translation>Ongeldige energie %1: geef sobel of across.</translation>
+    </message>
 </context>
 <context>
     <name>ResizeDlg</name>
@@ -766,28 +821,21 @@ Een onderbroken uitvoering laat geen onvolledige uitvoer achter.</translation>
         <source>Live preview</source>
         <translation>Live voorbeeld</translation>
     </message>
-</context>
-<context>
-    <name>CarvingJobRunner</name>
     <message>
-        <source>%1 exists already; --overwrite replaces it.</source>
-        <translation>%1 bestaat al; --overwrite vervangt het.</translation>
+        <source>The share of the size change made by seam carving; a smooth scale makes the rest. 0 % is a plain scale.</source>
+        <translation>Het deel van de formaatwijziging dat naadsnijden doet; een vloeiende schaling doet de rest. 0 % is gewoon schalen.</translation>
     </message>
     <message>
-        <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
-        <translation>Het formaat %1x%2 valt buiten het bereik voor deze afbeelding: van %3x%4 tot %5x%6.</translation>
+        <source>Content-aware</source>
+        <translation>Inhoudsbewust</translation>
     </message>
     <message>
-        <source>No such file.</source>
-        <translation>Bestand bestaat niet.</translation>
+        <source>Carve as far as the marks allow, scale the rest</source>
+        <translation>Snijden zo ver de markeringen toestaan, de rest schalen</translation>
     </message>
     <message>
-        <source>Cannot read the file.</source>
-        <translation>Kan het bestand niet lezen.</translation>
-    </message>
-    <message>
-        <source>No such file: %1.</source>
-        <translation>Bestand bestaat niet: %1.</translation>
+        <source>The marks allow down to %1 px</source>
+        <translation>De markeringen staan tot %1 px toe</translation>
     </message>
 </context>
 <context>
@@ -815,6 +863,18 @@ Een onderbroken uitvoering laat geen onvolledige uitvoer achter.</translation>
     <message>
         <source>Mark faces when a photo opens</source>
         <translation>Gezichten markeren wanneer een foto wordt geopend</translation>
+    </message>
+    <message>
+        <source>Brightness gradient (Sobel)</source>
+        <translation>Helderheidsgradiënt (Sobel)</translation>
+    </message>
+    <message>
+        <source>Gradient across the seam (keeps outlines, faster)</source>
+        <translation>Gradiënt dwars op de naad (behoudt contouren, sneller)</translation>
+    </message>
+    <message>
+        <source>Seam energy</source>
+        <translation>Naadenergie</translation>
     </message>
 </context>
 <context>

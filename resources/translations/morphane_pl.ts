@@ -21,6 +21,33 @@
     </message>
 </context>
 <context>
+    <name>CarvingJobRunner</name>
+    <message>
+        <source>%1 exists already; --overwrite replaces it.</source>
+        <translation>%1 już istnieje; --overwrite go zastępuje.</translation>
+    </message>
+    <message>
+        <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
+        <translation>Rozmiar %1x%2 jest poza zakresem dla tego obrazu: od %3x%4 do %5x%6.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>Nie ma takiego pliku.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file.</source>
+        <translation>Nie można odczytać pliku.</translation>
+    </message>
+    <message>
+        <source>No such file: %1.</source>
+        <translation>Nie ma takiego pliku: %1.</translation>
+    </message>
+    <message>
+        <source>The marks allow down to %1x%2 for this picture, not %3x%4; --fit scale carves that far and scales the rest.</source>
+        <translation>Oznaczenia pozwalają zejść do %1x%2 dla tego obrazu, nie do %3x%4; --fit scale wycina do tego miejsca i skaluje resztę.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -728,6 +755,34 @@ Przerwane działanie nie pozostawia niepełnych plików wyjściowych.</translati
         <source>The input &quot;%1&quot; names no file.</source>
         <translation>Wejście „%1” nie wskazuje żadnego pliku.</translation>
     </message>
+    <message>
+        <source>The share of the size change made by seam carving, from 0 to 100 percent; a smooth scale makes the rest, after the carving. 0 is a plain scale; default: 100.</source>
+        <translation>Część zmiany rozmiaru wykonywana przez wycinanie szwów, od 0 do 100 procent; resztę robi potem gładkie skalowanie. 0 to zwykłe skalowanie; domyślnie: 100.</translation>
+    </message>
+    <message>
+        <source>For a size below what the Important marks allow: refuse it (refuse, the default), or carve as far as the marks allow and scale the rest (scale).</source>
+        <translation>Dla rozmiaru poniżej tego, na co pozwalają ważne oznaczenia: odrzucić go (refuse, domyślnie) albo wycinać tak daleko, jak pozwalają oznaczenia, i skalować resztę (scale).</translation>
+    </message>
+    <message>
+        <source>What the seams avoid: the brightness gradient (sobel) or the gradient across the seam, which keeps straight outlines and is faster (across); default: the choice in Morphane&apos;s Preferences (sobel at first).</source>
+        <translation>Czego unikają szwy: gradientu jasności (sobel) lub gradientu w poprzek szwu, który zachowuje proste kontury i jest szybszy (across); domyślnie: wybór w Preferencjach Morphane (na początku sobel).</translation>
+    </message>
+    <message>
+        <source>--amount and --fit go with a size only: a removal carves all it takes.</source>
+        <translation>--amount i --fit idą tylko z rozmiarem: usuwanie wycina wszystko, czego potrzebuje.</translation>
+    </message>
+    <message>
+        <source>Invalid amount %1: give a number from 0 to 100.</source>
+        <translation>Nieprawidłowa część %1: podaj liczbę od 0 do 100.</translation>
+    </message>
+    <message>
+        <source>Invalid fit %1: give refuse or scale.</source>
+        <translation>Nieprawidłowe dopasowanie %1: podaj refuse lub scale.</translation>
+    </message>
+    <message>
+        <source>Invalid energy %1: give sobel or across.</source>
+        <translation>Nieprawidłowa energia %1: podaj sobel lub across.</translation>
+    </message>
 </context>
 <context>
     <name>ResizeDlg</name>
@@ -767,28 +822,21 @@ Przerwane działanie nie pozostawia niepełnych plików wyjściowych.</translati
         <source>Live preview</source>
         <translation>Podgląd na żywo</translation>
     </message>
-</context>
-<context>
-    <name>CarvingJobRunner</name>
     <message>
-        <source>%1 exists already; --overwrite replaces it.</source>
-        <translation>%1 już istnieje; --overwrite go zastępuje.</translation>
+        <source>The share of the size change made by seam carving; a smooth scale makes the rest. 0 % is a plain scale.</source>
+        <translation>Część zmiany rozmiaru wykonywana przez wycinanie szwów; resztę robi gładkie skalowanie. 0 % to zwykłe skalowanie.</translation>
     </message>
     <message>
-        <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
-        <translation>Rozmiar %1x%2 jest poza zakresem dla tego obrazu: od %3x%4 do %5x%6.</translation>
+        <source>Content-aware</source>
+        <translation>Według treści</translation>
     </message>
     <message>
-        <source>No such file.</source>
-        <translation>Nie ma takiego pliku.</translation>
+        <source>Carve as far as the marks allow, scale the rest</source>
+        <translation>Wycinać tak daleko, jak pozwalają oznaczenia, resztę skalować</translation>
     </message>
     <message>
-        <source>Cannot read the file.</source>
-        <translation>Nie można odczytać pliku.</translation>
-    </message>
-    <message>
-        <source>No such file: %1.</source>
-        <translation>Nie ma takiego pliku: %1.</translation>
+        <source>The marks allow down to %1 px</source>
+        <translation>Oznaczenia pozwalają do %1 px</translation>
     </message>
 </context>
 <context>
@@ -816,6 +864,18 @@ Przerwane działanie nie pozostawia niepełnych plików wyjściowych.</translati
     <message>
         <source>Mark faces when a photo opens</source>
         <translation>Zaznaczaj twarze po otwarciu zdjęcia</translation>
+    </message>
+    <message>
+        <source>Brightness gradient (Sobel)</source>
+        <translation>Gradient jasności (Sobel)</translation>
+    </message>
+    <message>
+        <source>Gradient across the seam (keeps outlines, faster)</source>
+        <translation>Gradient w poprzek szwu (zachowuje kontury, szybszy)</translation>
+    </message>
+    <message>
+        <source>Seam energy</source>
+        <translation>Energia szwów</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,33 @@
     </message>
 </context>
 <context>
+    <name>CarvingJobRunner</name>
+    <message>
+        <source>%1 exists already; --overwrite replaces it.</source>
+        <translation>%1 já existe; --overwrite o substitui.</translation>
+    </message>
+    <message>
+        <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
+        <translation>O tamanho %1x%2 está fora do intervalo para esta imagem: de %3x%4 a %5x%6.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>Arquivo não encontrado.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file.</source>
+        <translation>Não foi possível ler o arquivo.</translation>
+    </message>
+    <message>
+        <source>No such file: %1.</source>
+        <translation>Arquivo não encontrado: %1.</translation>
+    </message>
+    <message>
+        <source>The marks allow down to %1x%2 for this picture, not %3x%4; --fit scale carves that far and scales the rest.</source>
+        <translation>As marcas permitem reduzir até %1x%2 nesta imagem, não %3x%4; --fit scale recorta até aí e redimensiona o resto.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -727,6 +754,34 @@ Uma execução interrompida não deixa saída parcial.</translation>
         <source>The input &quot;%1&quot; names no file.</source>
         <translation>A entrada “%1” não indica nenhum arquivo.</translation>
     </message>
+    <message>
+        <source>The share of the size change made by seam carving, from 0 to 100 percent; a smooth scale makes the rest, after the carving. 0 is a plain scale; default: 100.</source>
+        <translation>A parte da mudança de tamanho feita pelo recorte de costuras, de 0 a 100 por cento; um redimensionamento suave faz o resto, depois do recorte. 0 é um redimensionamento simples; padrão: 100.</translation>
+    </message>
+    <message>
+        <source>For a size below what the Important marks allow: refuse it (refuse, the default), or carve as far as the marks allow and scale the rest (scale).</source>
+        <translation>Para um tamanho abaixo do que as marcas importantes permitem: recusá-lo (refuse, o padrão) ou recortar até onde as marcas permitem e redimensionar o resto (scale).</translation>
+    </message>
+    <message>
+        <source>What the seams avoid: the brightness gradient (sobel) or the gradient across the seam, which keeps straight outlines and is faster (across); default: the choice in Morphane&apos;s Preferences (sobel at first).</source>
+        <translation>O que as costuras evitam: o gradiente de brilho (sobel) ou o gradiente através da costura, que mantém contornos retos e é mais rápido (across); padrão: a escolha nas Preferências do Morphane (sobel no início).</translation>
+    </message>
+    <message>
+        <source>--amount and --fit go with a size only: a removal carves all it takes.</source>
+        <translation>--amount e --fit valem só com um tamanho: uma remoção recorta tudo o que precisa.</translation>
+    </message>
+    <message>
+        <source>Invalid amount %1: give a number from 0 to 100.</source>
+        <translation>Parte %1 inválida: informe um número de 0 a 100.</translation>
+    </message>
+    <message>
+        <source>Invalid fit %1: give refuse or scale.</source>
+        <translation>Ajuste %1 inválido: informe refuse ou scale.</translation>
+    </message>
+    <message>
+        <source>Invalid energy %1: give sobel or across.</source>
+        <translation>Energia %1 inválida: informe sobel ou across.</translation>
+    </message>
 </context>
 <context>
     <name>ResizeDlg</name>
@@ -766,28 +821,21 @@ Uma execução interrompida não deixa saída parcial.</translation>
         <source>Live preview</source>
         <translation>Pré-visualização ao vivo</translation>
     </message>
-</context>
-<context>
-    <name>CarvingJobRunner</name>
     <message>
-        <source>%1 exists already; --overwrite replaces it.</source>
-        <translation>%1 já existe; --overwrite o substitui.</translation>
+        <source>The share of the size change made by seam carving; a smooth scale makes the rest. 0 % is a plain scale.</source>
+        <translation>A parte da mudança de tamanho feita pelo recorte de costuras; um redimensionamento suave faz o resto. 0 % é um redimensionamento simples.</translation>
     </message>
     <message>
-        <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
-        <translation>O tamanho %1x%2 está fora do intervalo para esta imagem: de %3x%4 a %5x%6.</translation>
+        <source>Content-aware</source>
+        <translation>Conforme o conteúdo</translation>
     </message>
     <message>
-        <source>No such file.</source>
-        <translation>Arquivo não encontrado.</translation>
+        <source>Carve as far as the marks allow, scale the rest</source>
+        <translation>Recortar até onde as marcas permitem, redimensionar o resto</translation>
     </message>
     <message>
-        <source>Cannot read the file.</source>
-        <translation>Não foi possível ler o arquivo.</translation>
-    </message>
-    <message>
-        <source>No such file: %1.</source>
-        <translation>Arquivo não encontrado: %1.</translation>
+        <source>The marks allow down to %1 px</source>
+        <translation>As marcas permitem até %1 px</translation>
     </message>
 </context>
 <context>
@@ -815,6 +863,18 @@ Uma execução interrompida não deixa saída parcial.</translation>
     <message>
         <source>Mark faces when a photo opens</source>
         <translation>Marcar rostos ao abrir uma foto</translation>
+    </message>
+    <message>
+        <source>Brightness gradient (Sobel)</source>
+        <translation>Gradiente de brilho (Sobel)</translation>
+    </message>
+    <message>
+        <source>Gradient across the seam (keeps outlines, faster)</source>
+        <translation>Gradiente através da costura (mantém contornos, mais rápido)</translation>
+    </message>
+    <message>
+        <source>Seam energy</source>
+        <translation>Energia das costuras</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,33 @@
     </message>
 </context>
 <context>
+    <name>CarvingJobRunner</name>
+    <message>
+        <source>%1 exists already; --overwrite replaces it.</source>
+        <translation>%1 уже существует; --overwrite заменяет его.</translation>
+    </message>
+    <message>
+        <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
+        <translation>Размер %1x%2 вне допустимого диапазона для этого изображения: от %3x%4 до %5x%6.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>Файл не найден.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file.</source>
+        <translation>Не удаётся прочитать файл.</translation>
+    </message>
+    <message>
+        <source>No such file: %1.</source>
+        <translation>Файл не найден: %1.</translation>
+    </message>
+    <message>
+        <source>The marks allow down to %1x%2 for this picture, not %3x%4; --fit scale carves that far and scales the rest.</source>
+        <translation>Пометки позволяют уменьшить это изображение до %1x%2, но не до %3x%4; --fit scale вырезает до этого размера и масштабирует остальное.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -728,6 +755,34 @@ An interrupted run leaves no partial output.</source>
         <source>The input &quot;%1&quot; names no file.</source>
         <translation>Входной аргумент «%1» не указывает на файл.</translation>
     </message>
+    <message>
+        <source>The share of the size change made by seam carving, from 0 to 100 percent; a smooth scale makes the rest, after the carving. 0 is a plain scale; default: 100.</source>
+        <translation>Доля изменения размера, выполняемая вырезанием швов, от 0 до 100 процентов; остальное после вырезания делает плавное масштабирование. 0 — простое масштабирование; по умолчанию: 100.</translation>
+    </message>
+    <message>
+        <source>For a size below what the Important marks allow: refuse it (refuse, the default), or carve as far as the marks allow and scale the rest (scale).</source>
+        <translation>Для размера меньше того, что позволяют важные пометки: отказать (refuse, по умолчанию) или вырезать, насколько позволяют пометки, и масштабировать остальное (scale).</translation>
+    </message>
+    <message>
+        <source>What the seams avoid: the brightness gradient (sobel) or the gradient across the seam, which keeps straight outlines and is faster (across); default: the choice in Morphane&apos;s Preferences (sobel at first).</source>
+        <translation>Чего избегают швы: градиента яркости (sobel) или градиента поперёк шва, который сохраняет прямые контуры и работает быстрее (across); по умолчанию: выбор в настройках Morphane (сначала sobel).</translation>
+    </message>
+    <message>
+        <source>--amount and --fit go with a size only: a removal carves all it takes.</source>
+        <translation>--amount и --fit используются только с размером: удаление вырезает всё, что нужно.</translation>
+    </message>
+    <message>
+        <source>Invalid amount %1: give a number from 0 to 100.</source>
+        <translation>Неверная доля %1: укажите число от 0 до 100.</translation>
+    </message>
+    <message>
+        <source>Invalid fit %1: give refuse or scale.</source>
+        <translation>Неверное значение --fit %1: укажите refuse или scale.</translation>
+    </message>
+    <message>
+        <source>Invalid energy %1: give sobel or across.</source>
+        <translation>Неверная энергия %1: укажите sobel или across.</translation>
+    </message>
 </context>
 <context>
     <name>ResizeDlg</name>
@@ -767,28 +822,21 @@ An interrupted run leaves no partial output.</source>
         <source>Live preview</source>
         <translation>Живой предпросмотр</translation>
     </message>
-</context>
-<context>
-    <name>CarvingJobRunner</name>
     <message>
-        <source>%1 exists already; --overwrite replaces it.</source>
-        <translation>%1 уже существует; --overwrite заменяет его.</translation>
+        <source>The share of the size change made by seam carving; a smooth scale makes the rest. 0 % is a plain scale.</source>
+        <translation>Доля изменения размера, выполняемая вырезанием швов; остальное делает плавное масштабирование. 0 % — простое масштабирование.</translation>
     </message>
     <message>
-        <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
-        <translation>Размер %1x%2 вне допустимого диапазона для этого изображения: от %3x%4 до %5x%6.</translation>
+        <source>Content-aware</source>
+        <translation>С учётом содержимого</translation>
     </message>
     <message>
-        <source>No such file.</source>
-        <translation>Файл не найден.</translation>
+        <source>Carve as far as the marks allow, scale the rest</source>
+        <translation>Вырезать, насколько позволяют пометки, остальное масштабировать</translation>
     </message>
     <message>
-        <source>Cannot read the file.</source>
-        <translation>Не удаётся прочитать файл.</translation>
-    </message>
-    <message>
-        <source>No such file: %1.</source>
-        <translation>Файл не найден: %1.</translation>
+        <source>The marks allow down to %1 px</source>
+        <translation>Пометки позволяют до %1 px</translation>
     </message>
 </context>
 <context>
@@ -816,6 +864,18 @@ An interrupted run leaves no partial output.</source>
     <message>
         <source>Mark faces when a photo opens</source>
         <translation>Отмечать лица при открытии фото</translation>
+    </message>
+    <message>
+        <source>Brightness gradient (Sobel)</source>
+        <translation>Градиент яркости (Sobel)</translation>
+    </message>
+    <message>
+        <source>Gradient across the seam (keeps outlines, faster)</source>
+        <translation>Градиент поперёк шва (сохраняет контуры, быстрее)</translation>
+    </message>
+    <message>
+        <source>Seam energy</source>
+        <translation>Энергия швов</translation>
     </message>
 </context>
 <context>

@@ -82,7 +82,7 @@ double plainResize(const Picture &p, const QSize &target)
 double okToResult(const Picture &p, const QSize &target, double wait)
 {
     BackgroundResizer background;
-    const BackgroundResizer::Job job{p.image, p.important, p.unimportant, p.bounds, target};
+    const BackgroundResizer::Job job{p.image, p.important, p.unimportant, p.bounds, target, {}};
     QElapsedTimer sinceSet;
     sinceSet.start();
     if (wait * 1000 >= steadyMs) {
@@ -112,7 +112,7 @@ void previewWhileCarving(const Picture &p, const QSize &target, bool carving, do
 {
     BackgroundResizer background;
     if (carving)
-        background.request({p.image, p.important, p.unimportant, p.bounds, target});
+        background.request({p.image, p.important, p.unimportant, p.bounds, target, {}});
     PreviewWorker preview;
     QEventLoop loop;
     QObject::connect(&preview, &PreviewWorker::previewReady, &loop, &QEventLoop::quit);
@@ -149,7 +149,7 @@ int dialogOpen(const QString &path, const QSize &target)
     double first = 0, step = 0, height = 0;
     previewWhileCarving(p, target, true, first, step, height);
     BackgroundResizer background;
-    background.request({p.image, p.important, p.unimportant, p.bounds, target});
+    background.request({p.image, p.important, p.unimportant, p.bounds, target, {}});
     background.waitUntilIdle();
     return background.serves(p.image, target) ? 0 : 1;
 }
