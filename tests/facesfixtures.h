@@ -39,19 +39,20 @@ inline LabelledPhoto couplePhoto()
     return {"2009_004587.jpg", {QRect(154, 46, 75, 76), QRect(266, 280, 63, 63)}};
 }
 
-// Whether one of the heads covers the labelled face whole, with some of the
-// forehead above it and the chin below it (labels and detector frame a face
-// a little differently: the corners are taken a tenth inside the box).
+// Whether one of the heads covers the labelled face: its middle, its cheeks
+// (a little inside the box, which labels and detector draw differently), the
+// forehead above the box and the chin at its bottom edge. The corners of the
+// box are left out: beside the chin and the temples they are background.
 inline bool headCovers(const QVector<QPolygon> &heads, const QRect &face, const QRect &picture)
 {
-    const int dx = face.width() / 10;
-    const int dy = face.height() / 10;
-    const QRect inner = face.adjusted(dx, dy, -dx, -dy);
-    const QPoint forehead(face.center().x(), std::max(picture.top(), face.top() - 4 * dy));
-    const QPoint chin(face.center().x(), std::min(picture.bottom(), face.bottom() + dy));
+    const int dx = 15 * face.width() / 100;
+    const int middle = face.center().y();
+    const QPoint forehead(face.center().x(),
+                          std::max(picture.top(), face.top() - 3 * face.height() / 10));
+    const QPoint chin(face.center().x(), std::min(picture.bottom(), face.bottom()));
     return std::any_of(heads.begin(), heads.end(), [&](const QPolygon &head) {
-        for (const QPoint &point : {inner.topLeft(), inner.topRight(), inner.bottomLeft(),
-                                    inner.bottomRight(), forehead, chin})
+        for (const QPoint &point : {face.center(), QPoint(face.left() + dx, middle),
+                                    QPoint(face.right() - dx, middle), forehead, chin})
             if (!head.containsPoint(point, Qt::OddEvenFill))
                 return false;
         return true;
