@@ -136,8 +136,9 @@ inline Portrait badgedPortrait(const QImage &photo, const QVector<QRect> &faces,
         const QRect shown = other & cut;
         if (shown.isEmpty())
             continue;
-        (shown == other ? portrait.faces : portrait.partlyShown)
-            .push_back(QRect(at + (shown.topLeft() - cut.topLeft()) * enlarge, shown.size() * enlarge));
+        const QRect enlarged(at + (shown.topLeft() - cut.topLeft()) * enlarge,
+                             shown.size() * enlarge);
+        (shown == other ? portrait.faces : portrait.partlyShown).push_back(enlarged);
     }
     return portrait;
 }

@@ -5,11 +5,13 @@
 // face boxes of its testing.xml, and what the tests ask of head regions.
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPolygon>
 #include <QRect>
 #include <QVector>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -37,6 +39,49 @@ inline LabelledPhoto groupPhoto()
 inline LabelledPhoto couplePhoto()
 {
     return {"2009_004587.jpg", {QRect(154, 46, 75, 76), QRect(266, 280, 63, 63)}};
+}
+
+// A labelled face with its 68 landmarks (dlib's numbering: the jaw line 0 to
+// 16, the brows 17 to 26, then nose, eyes and mouth).
+struct LandmarkedFace
+{
+    QRect box;
+    QVector<QPoint> landmarks;
+};
+
+// The faces of photo in testing_with_face_landmarks.xml (from the same
+// examples), in the order of its boxes.
+inline QVector<LandmarkedFace> landmarkedFaces(const QString &photo)
+{
+    QVector<LandmarkedFace> faces;
+    QFile xml(facesDataPath("testing_with_face_landmarks.xml"));
+    if (!xml.open(QIODevice::ReadOnly))
+        return faces;
+    QXmlStreamReader reader(&xml);
+    bool inPhoto = false;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = reader.attributes();
+        if (reader.name() == QLatin1String("image"))
+            inPhoto = a.value("file") == photo;
+        else if (inPhoto && reader.name() == QLatin1String("box"))
+            faces.push_back({QRect(a.value("left").toInt(), a.value("top").toInt(),
+                                   a.value("width").toInt(), a.value("height").toInt()),
+                             {}});
+        else if (inPhoto && reader.name() == QLatin1String("part") && !faces.isEmpty())
+            faces.back().landmarks.push_back(QPoint(a.value("x").toInt(), a.value("y").toInt()));
+    }
+    return faces;
+}
+
+// The part of a labelled face that its head keeps whole: the box without its
+// outer fifths and without its bottom quarter, where the jaw narrows to the
+// chin.
+inline QRect faceMiddle(const QRect &face)
+{
+    const int side = face.width() / 5;
+    return QRect(face.left() + side, face.top(), face.width() - 2 * side, 3 * face.height() / 4);
 }
 
 // Whether one of the heads covers the labelled face: its middle, its cheeks
