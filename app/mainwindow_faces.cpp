@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "faceworker.h"
+#include "headregions.h"
 #include "marklayers.h"
 #include "replacemarkscommand.h"
 #include "scribblearea.h"
@@ -73,6 +74,10 @@ void MainWindow::headsFound(const QVector<QPolygon> &heads)
                                      messageTime);
         }
     }
+    // Said once, after the first search that needed the model.
+    const QString notice = faceShapeModelNotice();
+    if (!notice.isEmpty())
+        statusBar()->showMessage(statusBar()->currentMessage() + ' ' + notice, 2 * messageTime);
     updateActions();
 }
 

@@ -1,5 +1,6 @@
 #include "batchdisplay.h"
 #include "carvingcancel.h"
+#include "headregions.h"
 #include "resizebatch.h"
 #include "resizecommandline.h"
 #include "seamenergy.h"
@@ -99,6 +100,9 @@ int main(int argc, char *argv[])
     const bool terminal = isatty(STDOUT_FILENO);
     BatchDisplay display(batch, stdout, stderr, terminal, terminal ? terminalColumns() : 80);
     const bool ended = batch.run(commandLine.jobsAtOnce(), [&display] { display.update(); });
+    const QString facesNotice = faceShapeModelNotice();
+    if (!facesNotice.isEmpty())
+        print(stderr, QStringLiteral("morphane-resize: %1\n").arg(facesNotice));
     display.summarize(clock.elapsed() / 1000.0, interrupted.isRequested());
 
     // A job that did not stop in time still runs and uses the batch: the

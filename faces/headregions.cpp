@@ -1,7 +1,9 @@
 #include "headregions.h"
 
+#include "faceshapemodel.h"
+#include "headoutline.h"
+
 #include <QImage>
-#include <QPainterPath>
 
 #include <dlib/image_processing/frontal_face_detector.h>
 
@@ -23,6 +25,13 @@ constexpr double largestSearch = 8.0e6;
 // one thread take about as long as all the others on a second one.
 constexpr unsigned long fineLevels = 2;
 constexpr double coarseScale = 25.0 / 36.0;
+// Above the detector's own threshold: on dlib's labelled photos and on
+// portraits made of them, the faces it is less sure of are mostly those near
+// the smallest size, while round patches with two stars over a word, which
+// it takes for faces, reach 0.61. The shape predictor fits its landmarks to
+// such a patch as firmly as to many a real face: they cannot tell them
+// apart.
+constexpr double surerThanDetector = 0.65;
 
 dlib::array2d<unsigned char> greyPixels(const QImage &image)
 {
@@ -46,10 +55,13 @@ Detector fineDetector()
     return Detector(scanner, full.get_overlap_tester(), weights);
 }
 
-std::vector<dlib::rect_detection> detect(Detector detector, const QImage &image, double toSearch)
+// The faces the detector finds in grey, a picture toSearch times the size of
+// the search picture, with their boxes brought to the search picture.
+std::vector<dlib::rect_detection> detect(Detector detector,
+                                         const FaceShapeModel::GreyImage &grey, double toSearch)
 {
     std::vector<dlib::rect_detection> found;
-    detector(greyPixels(image), found);
+    detector(grey, found, surerThanDetector);
     for (dlib::rect_detection &face : found)
         face.rect = dlib::rectangle(std::lround(face.rect.left() / toSearch),
                                     std::lround(face.rect.top() / toSearch),
@@ -74,17 +86,22 @@ std::vector<dlib::rect_detection> merged(std::vector<dlib::rect_detection> faces
     return kept;
 }
 
-// An ellipse around the face box: the box reaches from the brows to the
-// chin, the head goes on above to the hair line and a little below the chin.
-QPolygon headOutline(const dlib::rectangle &face, const QRect &picture)
+// The head of face, found in the search picture, in the pixels of picture.
+QPolygon headOf(const dlib::rectangle &face, const FaceShapeModel::GreyImage &search,
+                double scale, const QRect &picture)
 {
-    const double width = face.width();
-    const double height = face.height();
-    const double centreX = (face.left() + face.right() + 1) / 2.0;
-    const QRectF head(centreX - 0.8 * width, face.top() - 0.7 * height, 1.6 * width, 2.0 * height);
-    QPainterPath path;
-    path.addEllipse(head);
-    return path.toFillPolygon().toPolygon().intersected(QPolygon(picture));
+    const FaceShapeModel &model = FaceShapeModel::shared();
+    if (!model.isReadable())
+        return ellipseHead(QRectF(face.left() / scale, face.top() / scale, face.width() / scale,
+                                  face.height() / scale),
+                           picture);
+    const dlib::full_object_detection found = model.landmarks(search, face);
+    QVector<QPointF> landmarks;
+    for (unsigned long part = 0; part < found.num_parts(); ++part) {
+        const dlib::point pixel = found.part(part);
+        landmarks.push_back(QPointF(pixel.x() + 0.5, pixel.y() + 0.5) / scale);
+    }
+    return landmarkHead(landmarks, picture);
 }
 
 } // namespace
@@ -106,18 +123,24 @@ QVector<QPolygon> findHeadRegions(const QImage &image)
 
     std::vector<dlib::rect_detection> coarse;
     std::thread coarseSearch([&] {
-        coarse = detect(dlib::get_frontal_face_detector(), scaled(search, coarseScale),
-                        scale * coarseScale);
+        coarse = detect(dlib::get_frontal_face_detector(), greyPixels(scaled(search, coarseScale)),
+                        coarseScale);
     });
-    std::vector<dlib::rect_detection> faces = detect(fineDetector(), search, scale);
+    const FaceShapeModel::GreyImage searchGrey = greyPixels(search);
+    std::vector<dlib::rect_detection> faces = detect(fineDetector(), searchGrey, 1.0);
     coarseSearch.join();
     faces.insert(faces.end(), coarse.begin(), coarse.end());
 
     QVector<QPolygon> heads;
     for (const dlib::rect_detection &face : merged(faces)) {
-        const QPolygon head = headOutline(face.rect, image.rect());
+        const QPolygon head = headOf(face.rect, searchGrey, scale, image.rect());
         if (!head.isEmpty())
             heads.push_back(head);
     }
     return heads;
+}
+
+QString faceShapeModelNotice()
+{
+    return FaceShapeModel::unreadableNotice();
 }

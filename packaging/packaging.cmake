@@ -132,10 +132,10 @@ The package also holds morphane-resize, which resizes pictures the same way
 from the command line, without a window.")
 # The libraries the programs link come from dpkg-shlibdeps; what they load
 # at run time is named here: the SVG icons and the TIFF reader and writer
-# are Qt plug-ins, and Qt's own texts (standard buttons, command-line help)
-# come translated.
+# are Qt plug-ins, the face shape model comes with dlib's data, and Qt's own
+# texts (standard buttons, command-line help) come translated.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt5svg5, qt5-image-formats-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt5svg5, qt5-image-formats-plugins, libdlib-data")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qttranslations5-l10n")
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -137,7 +137,8 @@ void FaceMarksTest::marksEachHeadInOneStep()
     QCOMPARE(window->statusBar()->currentMessage(), QString("Marked 2 faces."));
     QCOMPARE(canvas->undoStack()->count(), steps + 1);
     for (const QRect &face : couple.faces) {
-        for (const QPoint &pixel : {face.center(), face.topLeft(), face.bottomRight()}) {
+        for (const QPoint &pixel :
+             {face.center(), faceMiddle(face).topLeft(), faceMiddle(face).bottomRight()}) {
             QVERIFY(important(canvas, pixel));
             QCOMPARE(canvas->layer(ScribbleArea::Unimportant)->pixel(pixel), 0u);
         }

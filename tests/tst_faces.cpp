@@ -3,6 +3,7 @@
 
 #include "testsupport.h"
 
+#include "badgedportrait.h"
 #include "bench/photograph.h"
 #include "carvingcancel.h"
 #include "facesfixtures.h"
@@ -12,12 +13,18 @@
 #include "orientation.h"
 
 #include <QPainter>
+#include <QProcess>
+#include <QRegion>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <exiv2/exiv2.hpp>
 
 #include <atomic>
+#include <cmath>
 #include <memory>
+
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(LabelledPhoto)
 
@@ -48,6 +55,24 @@ QImage resized(const QImage &image, const MarkLayers &marks, const QSize &target
     return result ? result->convertToFormat(QImage::Format_RGB32) : QImage();
 }
 
+double area(const QPolygon &polygon)
+{
+    double twice = 0.0;
+    for (int i = 0; i < polygon.size(); ++i) {
+        const QPoint a = polygon[i];
+        const QPoint b = polygon[(i + 1) % polygon.size()];
+        twice += double(a.x()) * b.y() - double(b.x()) * a.y();
+    }
+    return std::abs(twice) / 2;
+}
+
+// The ellipse heads were before they followed the landmarks: 1.6 times as
+// wide and twice as high as the face box.
+double ellipseArea(const QRect &face)
+{
+    return M_PI / 4 * 1.6 * face.width() * 2.0 * face.height();
+}
+
 // Whether the block of image shows unchanged in the same rows of result,
 // anywhere along them.
 bool blockKept(const QImage &image, const QRect &block, const QImage &result)
@@ -74,6 +99,12 @@ private slots:
     void turnedPhotoGivesTheSameFaces();
     void headsAreClippedToThePicture();
     void markedHeadsSurviveANarrowerResize();
+    void badgeAndNameTagBesideAFaceMarkOne_data();
+    void badgeAndNameTagBesideAFaceMarkOne();
+    void headRunsFromHairLineToChin_data();
+    void headRunsFromHairLineToChin();
+    void headsMarkAFifthLessThanEllipses();
+    void unreadableModelFallsBackAndSaysSoOnce();
 };
 
 void FacesTest::labelledFacesAreCovered_data()
@@ -169,8 +200,150 @@ void FacesTest::markedHeadsSurviveANarrowerResize()
     QCOMPARE(protectedResult.size(), target);
     QCOMPARE(plainResult.size(), target);
     for (const QRect &face : labelled.faces) {
-        QVERIFY(blockKept(image, face, protectedResult));
+        QVERIFY(blockKept(image, faceMiddle(face), protectedResult));
         QVERIFY(!blockKept(image, face, plainResult));
+    }
+}
+
+void FacesTest::badgeAndNameTagBesideAFaceMarkOne_data()
+{
+    QTest::addColumn<int>("face");
+    QTest::addColumn<int>("design");
+
+    // At its own threshold the detector takes designs 0, 1, 2 and 4 for faces.
+    // The two faces of the photo take turns.
+    for (int design = 0; design < patchDesigns().size(); ++design) {
+        const int face = design % couplePhoto().faces.size();
+        QTest::addRow("face %d, patch %d", face, design) << face << design;
+    }
+}
+
+// A portrait with a round mission patch and a name tag on the chest: one
+// head, on the face.
+void FacesTest::badgeAndNameTagBesideAFaceMarkOne()
+{
+    QFETCH(int, face);
+    QFETCH(int, design);
+
+    const LabelledPhoto couple = couplePhoto();
+    const Portrait portrait =
+        badgedPortrait(photo(couple), couple.faces, face, patchDesigns()[design], "ALDRIN");
+    QCOMPARE(portrait.faces.size(), 1);
+    const QVector<QPolygon> heads = findHeadRegions(portrait.image);
+    QCOMPARE(heads.size(), 1);
+    QVERIFY(headCovers(heads, portrait.faces.first(), portrait.image.rect()));
+    const QRegion head(heads.first());
+    QVERIFY(!head.intersects(portrait.patch.toAlignedRect()));
+    QVERIFY(!head.intersects(portrait.nameTag.toAlignedRect()));
+}
+
+void FacesTest::headRunsFromHairLineToChin_data()
+{
+    QTest::addColumn<QString>("photo");
+    QTest::addColumn<int>("face");
+
+    for (const LabelledPhoto &labelled : {groupPhoto(), couplePhoto()})
+        for (int face = 0; face < labelled.faces.size(); ++face)
+            QTest::addRow("%s, face %d", qPrintable(labelled.name), face) << labelled.name << face;
+}
+
+// The head of each labelled face holds all its landmarks, the forehead up
+// to a hair line half the brow-to-chin length above the brows (the common
+// proportions of a face) and the chin's edge, and marks less than the
+// ellipse that used to stand for it (1.6 by 2 times the face box).
+void FacesTest::headRunsFromHairLineToChin()
+{
+    QFETCH(QString, photo);
+    QFETCH(int, face);
+
+    const QVector<LandmarkedFace> labelled = landmarkedFaces(photo);
+    QVERIFY(face < labelled.size());
+    const LandmarkedFace &wanted = labelled[face];
+    QCOMPARE(wanted.landmarks.size(), 68);
+    const QImage image = QImage(facesDataPath(photo)).convertToFormat(QImage::Format_RGB32);
+    const QVector<QPolygon> heads = findHeadRegions(image);
+    const auto head = std::find_if(heads.begin(), heads.end(), [&](const QPolygon &outline) {
+        return outline.containsPoint(wanted.box.center(), Qt::OddEvenFill);
+    });
+    QVERIFY(head != heads.end());
+
+    for (const QPoint &landmark : wanted.landmarks)
+        QVERIFY2(head->containsPoint(landmark, Qt::OddEvenFill),
+                 qPrintable(QStringLiteral("landmark at %1,%2").arg(landmark.x()).arg(
+                     landmark.y())));
+    QPointF brows;
+    for (int i = 17; i < 27; ++i)
+        brows += wanted.landmarks[i];
+    brows /= 10;
+    const QPointF chin = wanted.landmarks[8];
+    const QPointF up = brows - chin;
+    QVERIFY(head->containsPoint((brows + up / 2).toPoint(), Qt::OddEvenFill));
+    QVERIFY(head->containsPoint((chin - up / 20).toPoint(), Qt::OddEvenFill));
+    const double share = area(*head) / ellipseArea(wanted.box);
+    QVERIFY2(share < 1.0, qPrintable(QStringLiteral("%1 of the ellipse").arg(share)));
+}
+
+// Over the labelled faces, the heads mark at least a fifth less than the
+// ellipses did.
+void FacesTest::headsMarkAFifthLessThanEllipses()
+{
+    double heads = 0.0, ellipses = 0.0;
+    for (const LabelledPhoto &labelled : {groupPhoto(), couplePhoto()}) {
+        const QImage image = photo(labelled);
+        const QVector<QPolygon> found = findHeadRegions(image);
+        QCOMPARE(found.size(), labelled.faces.size());
+        for (const QRect &face : labelled.faces) {
+            const auto head =
+                std::find_if(found.begin(), found.end(), [&](const QPolygon &outline) {
+                    return outline.containsPoint(face.center(), Qt::OddEvenFill);
+                });
+            QVERIFY(head != found.end());
+            heads += area(*head);
+            ellipses += ellipseArea(face);
+        }
+    }
+    QVERIFY2(heads <= 0.8 * ellipses, qPrintable(QString::number(heads / ellipses)));
+}
+
+// Without the shape predictor's model (here hidden in a mount namespace of
+// the command-line program), heads are the wider ellipses again, which hold
+// each whole face box, and the program says so once for all its pictures.
+void FacesTest::unreadableModelFallsBackAndSaysSoOnce()
+{
+    const QString unshare = QStandardPaths::findExecutable("unshare");
+    if (geteuid() != 0 || unshare.isEmpty())
+        QSKIP("Hiding the model needs root and unshare (util-linux)");
+    const QString model = QStringLiteral("/usr/share/dlib/shape_predictor_68_face_landmarks.dat");
+    if (!QFileInfo::exists(model))
+        QSKIP("The model is not installed (Debian package libdlib-data)");
+
+    const LabelledPhoto couple = couplePhoto();
+    const QImage image = photo(couple);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir("out"));
+    const QStringList names{"first.png", "second.png"};
+    for (const QString &name : names)
+        QVERIFY(image.save(folder.filePath(name)));
+    // One picture after the other: under ThreadSanitizer, two decodings at
+    // once meet in the image reader's mutex, whose Qt code it does not see.
+    QProcess resizer;
+    resizer.setWorkingDirectory(folder.path());
+    resizer.start(unshare, QStringList{"--mount", "--propagation", "private", "sh", "-c",
+                                       "mount --bind /dev/null \"$1\" && shift && exec \"$@\"",
+                                       "sh", model, MORPHANE_RESIZE_PROGRAM, "-s", "60%x",
+                                       "--protect-faces", "-j", "1", "-o", "out"}
+                               + names);
+    QVERIFY(resizer.waitForFinished(120000));
+    const QString errors = QString::fromLocal8Bit(resizer.readAllStandardError());
+    QCOMPARE(resizer.exitCode(), 0);
+    QCOMPARE(errors.count("Cannot read the face shape model " + model), 1);
+
+    for (const QString &name : names) {
+        const QImage narrow =
+            QImage(folder.filePath("out/" + name)).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(narrow.size(), QSize(240, 500));
+        for (const QRect &face : couple.faces)
+            QVERIFY(blockKept(image, face, narrow));
     }
 }
 

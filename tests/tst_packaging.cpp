@@ -154,7 +154,7 @@ void PackagingTest::control()
     // Computed from the programs' libraries, plus the plug-ins for SVG and TIFF.
     const QString depends = field("Depends");
     for (const char *library : {"libqt5widgets5", "liblqr-1-0", "libexiv2-27", "libc6",
-                                "libqt5svg5", "qt5-image-formats-plugins"})
+                                "libqt5svg5", "qt5-image-formats-plugins", "libdlib-data"})
         QVERIFY2(depends.contains(library), qPrintable(depends));
     QVERIFY(field("Recommends").contains("qttranslations5-l10n"));
 }

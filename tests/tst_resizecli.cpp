@@ -775,7 +775,7 @@ void ResizeCliTest::protectsFaces()
     const QImage narrow = QImage(path("narrow.png")).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(narrow.size(), QSize(240, 500));
     for (const QRect &face : couple.faces)
-        QVERIFY(holdsBlock(narrow, photo.copy(face), face.top()));
+        QVERIFY(holdsBlock(narrow, photo.copy(faceMiddle(face)), face.top()));
     if (marking.size() > 1)
         QVERIFY(holdsBlock(narrow, photo.copy(block), block.top()));
 }

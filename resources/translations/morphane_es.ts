@@ -48,6 +48,13 @@
     </message>
 </context>
 <context>
+    <name>FaceShapeModel</name>
+    <message>
+        <source>Cannot read the face shape model %1: heads are marked as wider ellipses.</source>
+        <translation>No se puede leer el modelo de forma facial %1: las cabezas se marcan como elipses más anchas.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>

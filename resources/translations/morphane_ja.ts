@@ -48,6 +48,13 @@
     </message>
 </context>
 <context>
+    <name>FaceShapeModel</name>
+    <message>
+        <source>Cannot read the face shape model %1: heads are marked as wider ellipses.</source>
+        <translation>顔の形状モデル %1 を読み込めません。頭部は広めの楕円で印が付けられます。</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>

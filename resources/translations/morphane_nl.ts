@@ -48,6 +48,13 @@
     </message>
 </context>
 <context>
+    <name>FaceShapeModel</name>
+    <message>
+        <source>Cannot read the face shape model %1: heads are marked as wider ellipses.</source>
+        <translation>Kan het gezichtsvormmodel %1 niet lezen: hoofden worden als bredere ellipsen gemarkeerd.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>

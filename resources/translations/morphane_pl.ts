@@ -48,6 +48,13 @@
     </message>
 </context>
 <context>
+    <name>FaceShapeModel</name>
+    <message>
+        <source>Cannot read the face shape model %1: heads are marked as wider ellipses.</source>
+        <translation>Nie można odczytać modelu kształtu twarzy %1: głowy są zaznaczane jako szersze elipsy.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>

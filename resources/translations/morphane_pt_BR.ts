@@ -48,6 +48,13 @@
     </message>
 </context>
 <context>
+    <name>FaceShapeModel</name>
+    <message>
+        <source>Cannot read the face shape model %1: heads are marked as wider ellipses.</source>
+        <translation>Não é possível ler o modelo de formato de rosto %1: as cabeças são marcadas como elipses mais largas.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>

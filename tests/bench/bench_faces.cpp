@@ -1,5 +1,6 @@
 // Times the face search on a 12-megapixel and a 2-megapixel photo and
-// measures it on the labelled faces of dlib's examples.
+// measures it on the labelled faces of dlib's examples: recall, precision
+// and the area marked per face.
 //
 //   bench_faces [FOLDER]
 //
@@ -9,14 +10,19 @@
 // the 2-megapixel one the same enlarged to 1600x1200. Besides the photos as
 // they are, two mosaics of four labelled photos each (2x2 on grey) put faces
 // of 37 to 53 pixels at 4.2 to 7 % of the short side, near the smallest the
-// search must find. A face counts as found when a head region covers it;
-// a head region covering no labelled face counts as a false detection.
+// search must find. Each labelled face of at least 60 pixels also gives a
+// portrait (tests/badgedportrait.h): the head above a suit with a round
+// mission patch and a name tag. A face counts as found when a head region
+// covers it; a head region covering no labelled face counts as a false
+// detection. The area marked per face is that of its head region against
+// its labelled box; the portraits also give the share of the picture marked.
 
 #include "headregions.h"
 
+#include "../badgedportrait.h"
 #include "../facesfixtures.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
@@ -33,6 +39,9 @@ struct Sample
     QString name;
     QImage image;
     QVector<QRect> faces;
+    // Faces cut by the picture's edge: a head on one is neither found nor
+    // false.
+    QVector<QRect> partlyShown = {};
 };
 
 QVector<Sample> readLabels(const QString &folder, const QString &file)
@@ -77,6 +86,58 @@ Sample mosaic(const QVector<Sample> &parts)
     return joined;
 }
 
+// Portraits from every labelled face of at least 60 pixels, the patch
+// designs and names taken in turn.
+QVector<Sample> portraits(const QVector<Sample> &photos)
+{
+    const QStringList names{"ALDRIN", "COLLINS", "RIDE", "YOUNG", "LOVELL", "CERNAN"};
+    QVector<Sample> made;
+    for (const Sample &photo : photos) {
+        for (int face = 0; face < photo.faces.size(); ++face) {
+            if (photo.faces[face].width() < 60)
+                continue;
+            const int turn = made.size();
+            const Portrait portrait =
+                badgedPortrait(photo.image, photo.faces, face,
+                               patchDesigns()[turn % patchDesigns().size()],
+                               names[turn % names.size()]);
+            made.push_back({QStringLiteral("portrait %1 face %2").arg(photo.name).arg(face),
+                            portrait.image, portrait.faces, portrait.partlyShown});
+        }
+    }
+    return made;
+}
+
+// The pixels of picture inside heads.
+qint64 markedPixels(const QVector<QPolygon> &heads, const QSize &picture)
+{
+    QImage mask(picture, QImage::Format_Grayscale8);
+    mask.fill(0);
+    QPainter painter(&mask);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    for (const QPolygon &head : heads)
+        painter.drawPolygon(head);
+    painter.end();
+    qint64 count = 0;
+    for (int y = 0; y < mask.height(); ++y) {
+        const uchar *row = mask.constScanLine(y);
+        count += std::count(row, row + mask.width(), uchar(255));
+    }
+    return count;
+}
+
+long residentKilobytes()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
 double seconds(clockid_t clock)
 {
     timespec now{};
@@ -105,7 +166,10 @@ void timeSearch(const char *label, const QImage &image)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication application(argc, argv);
+    // The portraits' name tags and patches need fonts, not a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1])
                                     : QStringLiteral("/usr/share/doc/libdlib19.1/examples/faces");
     QVector<Sample> samples = readLabels(folder, "training.xml") + readLabels(folder, "testing.xml");
@@ -121,12 +185,22 @@ int main(int argc, char *argv[])
                     parts.push_back(sample);
         return parts;
     };
+    const QVector<Sample> portraitSamples = portraits(samples);
     samples.push_back(mosaic(named({"2007_007763.jpg", "2008_002079.jpg", "2008_002470.jpg", "2008_007676.jpg"})));
     samples.push_back(mosaic(named({"2008_004176.jpg", "2008_001322.jpg", "2008_002506.jpg", "2007_007763.jpg"})));
     samples.push_back({"dogs.jpg", QImage(folder + "/dogs.jpg"), {}});
 
-    int labelled = 0, found = 0, falses = 0, pictures = 0;
-    for (const Sample &sample : samples) {
+    // The first search loads what the search needs once per process.
+    const long residentBefore = residentKilobytes();
+    QElapsedTimer firstSearch;
+    firstSearch.start();
+    findHeadRegions(samples.first().image);
+    printf("first search (%s): %lld ms, resident memory %+ld kB\n", qPrintable(samples.first().name),
+           firstSearch.elapsed(), residentKilobytes() - residentBefore);
+
+    int labelled = 0, found = 0, falses = 0, headCount = 0, pictures = 0, portraitFalses = 0;
+    double areaPerFace = 0.0, portraitShare = 0.0;
+    for (const Sample &sample : samples + portraitSamples) {
         if (sample.image.isNull())
             continue;
         ++pictures;
@@ -139,22 +213,44 @@ int main(int argc, char *argv[])
             if (face.width() < 0.04 * shortSide)
                 continue;
             ++counted;
-            covered += headCovers(heads, face, picture);
+            if (!headCovers(heads, face, picture))
+                continue;
+            ++covered;
+            for (const QPolygon &head : heads) {
+                if (headCovers({head}, face, picture)) {
+                    areaPerFace += double(markedPixels({head}, picture.size())) / (face.width() * face.height());
+                    break;
+                }
+            }
         }
         int unlabelled = 0;
         for (const QPolygon &head : heads) {
             const bool onFace = std::any_of(sample.faces.begin(), sample.faces.end(), [&](const QRect &face) {
                 return headCovers({head}, face, picture);
+            }) || std::any_of(sample.partlyShown.begin(), sample.partlyShown.end(), [&](const QRect &face) {
+                return head.containsPoint(face.center(), Qt::OddEvenFill);
             });
             unlabelled += !onFace;
         }
         labelled += counted;
         found += covered;
         falses += unlabelled;
-        printf("%-70s faces %2d found %2d false %d\n", qPrintable(sample.name), counted, covered, unlabelled);
+        headCount += heads.size();
+        const double share = 100.0 * markedPixels(heads, picture.size()) / (picture.width() * picture.height());
+        if (sample.name.startsWith("portrait")) {
+            portraitShare += share;
+            portraitFalses += unlabelled;
+        }
+        printf("%-70s faces %2d found %2d false %d marked %4.1f %%\n", qPrintable(sample.name), counted,
+               covered, unlabelled, share);
     }
-    printf("recall %d/%d = %.1f %%, false detections %d in %d pictures\n", found, labelled,
-           100.0 * found / labelled, falses, pictures);
+    printf("recall %d/%d = %.1f %%, precision %d/%d = %.1f %%, false detections %d in %d pictures\n",
+           found, labelled, 100.0 * found / labelled, headCount - falses, headCount,
+           100.0 * (headCount - falses) / headCount, falses, pictures);
+    printf("marked per found face: %.2f times its labelled box; portraits: %d false detections in %d, "
+           "%.1f %% of the picture marked on average\n",
+           areaPerFace / found, portraitFalses, portraitSamples.size(),
+           portraitShare / portraitSamples.size());
 
     const QImage base = QImage(folder + "/2008_001322.jpg").convertToFormat(QImage::Format_RGB32);
     timeSearch("12 MP", base.scaled(4000, 3000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
