@@ -2,6 +2,7 @@
 
 #include "carverbuffers.h"
 #include "carvingfixtures.h"
+#include "depthfixtures.h"
 #include "liquidresizer.h"
 #include "objectremover.h"
 #include "previewcarver.h"
@@ -17,35 +18,12 @@
 Q_DECLARE_METATYPE(SeamEnergy)
 
 using namespace CarvingFixtures;
+using namespace DepthFixtures;
 
 namespace {
 
 constexpr QRgb importantColor = 0xFF00FF00;
 constexpr QRgb unimportantColor = 0xFFFF0000;
-
-// A pixel's bits as its format holds them.
-quint64 bitsAt(const QImage &image, int x, int y)
-{
-    const uchar *line = image.constScanLine(y);
-    switch (image.depth()) {
-    case 64:
-        return reinterpret_cast<const quint64 *>(line)[x];
-    case 32:
-        return reinterpret_cast<const quint32 *>(line)[x];
-    case 16:
-        return reinterpret_cast<const quint16 *>(line)[x];
-    default:
-        return line[x];
-    }
-}
-
-QVector<quint64> row(const QImage &image, int y)
-{
-    QVector<quint64> values;
-    for (int x = 0; x < image.width(); ++x)
-        values.append(bitsAt(image, x, y));
-    return values;
-}
 
 // Whether every value of part appears in whole, in the same order.
 bool isSubsequence(const QVector<quint64> &part, const QVector<quint64> &whole)
@@ -56,38 +34,6 @@ bool isSubsequence(const QVector<quint64> &part, const QVector<quint64> &whole)
             ++next;
     }
     return next == part.size();
-}
-
-// A 16-bit level no 8-bit level stands for: an 8-bit carving changes it.
-bool beyondEightBits(quint16 level)
-{
-    return level % 257 != 0;
-}
-
-// A horizontal ramp of 16-bit levels 0x0101 apart from an odd start, so that
-// no level is an 8-bit one; the alpha ramps too where the format has it.
-// Every row is the same.
-QImage sixteenBitRamp(QImage::Format format, const QSize &size = QSize(60, 20))
-{
-    if (format == QImage::Format_Grayscale16) {
-        QImage image(size, format);
-        for (int y = 0; y < size.height(); ++y) {
-            auto *line = reinterpret_cast<quint16 *>(image.scanLine(y));
-            for (int x = 0; x < size.width(); ++x)
-                line[x] = quint16(0x0080 + x * 0x0101);
-        }
-        return image;
-    }
-    QImage image(size, QImage::Format_RGBA64);
-    for (int y = 0; y < size.height(); ++y) {
-        auto *line = reinterpret_cast<QRgba64 *>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            const quint16 level = quint16(0x0080 + x * 0x0101);
-            line[x] = QRgba64::fromRgba64(level, quint16(0xFFFF - level), quint16(0x1001 + 3 * x),
-                                          quint16(0x8081 + x * 0x0101));
-        }
-    }
-    return image.convertToFormat(format);
 }
 
 // The 8-bit formats and the 16-bit ones that hold the same picture exactly.
