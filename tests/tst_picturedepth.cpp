@@ -38,8 +38,9 @@ QString describe(const QColor &pixel)
 // The middle of each part of transparentPicture.
 QList<QPoint> partCentres(const QSize &size)
 {
-    return {QPoint(size.width() / 6, size.height() / 2), QPoint(size.width() / 2, size.height() / 2),
-            QPoint(size.width() * 5 / 6, size.height() / 2)};
+    const int y = size.height() / 2;
+    return {QPoint(size.width() / 6, y), QPoint(size.width() / 2, y),
+            QPoint(size.width() * 5 / 6, y)};
 }
 
 // The camera block a save carries: a TIFF's goes through Exiv2 with it.
@@ -182,7 +183,8 @@ void PictureDepthTest::eightBitFormatsConvertOnce()
             QVERIFY2(qAbs(qRed(a) - qRed(b)) <= tolerance
                          && qAbs(qGreen(a) - qGreen(b)) <= tolerance
                          && qAbs(qBlue(a) - qBlue(b)) <= tolerance,
-                     qPrintable(QString("%1,%2: %3 for %4").arg(x).arg(y).arg(a, 8, 16).arg(b, 8, 16)));
+                     qPrintable(QString("%1,%2: %3 for %4")
+                                    .arg(x).arg(y).arg(a, 8, 16).arg(b, 8, 16)));
         }
     }
 }
