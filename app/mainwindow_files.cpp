@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "filemessages.h"
+#include "imagefile.h"
 #include "messagedlg.h"
 #include "metadata.h"
 #include "orientation.h"
@@ -10,6 +11,7 @@
 #include "savefilters.h"
 #include "scribblearea.h"
 #include "sliderspinbox.h"
+#include "transparency.h"
 
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -121,11 +123,17 @@ bool MainWindow::saveFile(const QString &path, int quality)
         showWriteFailure(path, reason);
         return false;
     }
+    const bool filled = fillsTransparency(*image, formatOfSuffix(path));
     setCurrentFile(path);
     // The file now holds the image as its format could keep it, not as edited.
     sourceImageKey = 0;
     keepRecoverable();
-    statusBar()->showMessage(tr("File saved"), 2000);
+    // The document keeps its transparency; only the file lost it.
+    if (filled)
+        statusBar()->showMessage(tr("File saved. The transparent parts were filled with white."),
+                                 5000);
+    else
+        statusBar()->showMessage(tr("File saved"), 2000);
     return true;
 }
 

@@ -36,10 +36,11 @@ void BatchDisplay::update()
         if (reported[index] || outcome == JobProgress::Pending || outcome == JobProgress::Running)
             continue;
         reported[index] = true;
-        if (outcome == JobProgress::Failed) {
+        // A failure's reason, or a note on a picture done.
+        if (outcome == JobProgress::Failed || !progress.message().isEmpty()) {
             eraseRunning();
             write(err, QStringLiteral("morphane-resize: %1: %2\n")
-                           .arg(batch.job(index).input, progress.error()));
+                           .arg(batch.job(index).input, progress.message()));
         }
         // Pictures an interruption kept from starting get no line.
         if (outcome != JobProgress::Interrupted || seenRunning[index])

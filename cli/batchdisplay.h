@@ -12,8 +12,9 @@
 class ResizeBatch;
 
 // What a command-line resize shows while it runs: the reason of every
-// failure on the error stream and, on a terminal, one line per picture with
-// a bar and the percentage, redrawn in place, and a summary at the end.
+// failure and the notes on pictures done on the error stream and, on a
+// terminal, one line per picture with a bar and the percentage, redrawn in
+// place, and a summary at the end.
 class BatchDisplay
 {
     Q_DECLARE_TR_FUNCTIONS(BatchDisplay)

@@ -2,6 +2,7 @@
 
 #include "filemessages.h"
 #include "headregions.h"
+#include "imagefile.h"
 #include "liquidresizer.h"
 #include "marksfile.h"
 #include "metadata.h"
@@ -9,6 +10,7 @@
 #include "orientation.h"
 #include "removalmessages.h"
 #include "targetrange.h"
+#include "transparency.h"
 
 #include <QFileInfo>
 
@@ -86,12 +88,12 @@ CarvingJobRunner::CarvingJobRunner(const CarvingJobSettings &settings, const Car
 }
 
 JobProgress::Outcome CarvingJobRunner::run(const CarvingJob &job, JobProgress &progress,
-                                          QString &error) const
+                                          QString &message) const
 {
     if (cancel.isRequested())
         return JobProgress::Interrupted;
     if (!settings.overwrite && QFileInfo::exists(job.output)) {
-        error = tr("%1 exists already; --overwrite replaces it.").arg(job.output);
+        message = tr("%1 exists already; --overwrite replaces it.").arg(job.output);
         return JobProgress::Failed;
     }
 
@@ -100,17 +102,17 @@ JobProgress::Outcome CarvingJobRunner::run(const CarvingJob &job, JobProgress &p
     QImage image = readUprightImage(job.input, exif, &read);
     // The line names the picture already.
     if (image.isNull()) {
-        error = readFailure(read);
+        message = readFailure(read);
         return JobProgress::Failed;
     }
     MarkLayers marks;
-    if (!readMarks(job, image, marks, error))
+    if (!readMarks(job, image, marks, message))
         return JobProgress::Failed;
 
     QImage result;
     const JobProgress::Outcome carved =
-        settings.remove ? removeMarked(image, marks, progress, result, error)
-                        : resize(std::move(image), std::move(marks), progress, result, error);
+        settings.remove ? removeMarked(image, marks, progress, result, message)
+                        : resize(std::move(image), std::move(marks), progress, result, message);
     if (carved != JobProgress::Done)
         return carved;
 
@@ -121,11 +123,13 @@ JobProgress::Outcome CarvingJobRunner::run(const CarvingJob &job, JobProgress &p
         if (cancel.isRequested())
             return JobProgress::Interrupted;
         // The picture's line holds the reason too.
-        error = fileMessage(FileMessages::cannotWrite, job.output);
+        message = fileMessage(FileMessages::cannotWrite, job.output);
         if (!reason.isEmpty())
-            error += QLatin1Char(' ') + reason;
+            message += QLatin1Char(' ') + reason;
         return JobProgress::Failed;
     }
+    if (fillsTransparency(result, formatOfSuffix(job.output)))
+        message = tr("The transparent parts were filled with white.");
     return JobProgress::Done;
 }
 

@@ -21,9 +21,12 @@ public:
     // from any thread or from a signal handler.
     CarvingJobRunner(const CarvingJobSettings &settings, const CarvingCancel &cancel);
 
-    // Runs the job, reporting to progress; on failure sets error to the
-    // reason, in the words the application uses.
-    JobProgress::Outcome run(const CarvingJob &job, JobProgress &progress, QString &error) const;
+    // Runs the job, reporting to progress; on failure sets message to the
+    // reason, in the words the application uses, and when done to what the
+    // user should know of the output (the transparent parts filled with
+    // white), if anything.
+    JobProgress::Outcome run(const CarvingJob &job, JobProgress &progress,
+                             QString &message) const;
 
 private:
     // The carving of run: sets result, or error on failure.

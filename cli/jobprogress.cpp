@@ -20,10 +20,10 @@ void JobProgress::report(double fraction)
     percentDone = qBound(0, int((pass + fraction) * 100.0 / passCount), 99);
 }
 
-void JobProgress::finish(Outcome outcome, const QString &error)
+void JobProgress::finish(Outcome outcome, const QString &message)
 {
     // Written before the outcome, which publishes it to other threads.
-    failure = error;
+    said = message;
     if (outcome == Done)
         percentDone = 100;
     state = outcome;

@@ -16,12 +16,13 @@ public:
     // from 0 toward 1 in turn).
     void start(int passes);
     void report(double fraction);
-    // error: the reason of a failure.
-    void finish(Outcome outcome, const QString &error = QString());
+    // message: the reason of a failure, or what the user should know of a
+    // picture that was done (empty when there is nothing to tell).
+    void finish(Outcome outcome, const QString &message = QString());
     int percent() const { return percentDone; }
     Outcome outcome() const { return state; }
-    // Once the outcome is Failed.
-    QString error() const { return failure; }
+    // Once the outcome is Failed or Done.
+    QString message() const { return said; }
 
 private:
     std::atomic<int> percentDone{0};
@@ -29,7 +30,7 @@ private:
     int passCount = 1;
     int pass = 0;
     double lastFraction = 0.0;
-    QString failure;
+    QString said;
 };
 
 #endif

@@ -42,9 +42,10 @@ bool ResizeBatch::run(int jobsAtOnce, const std::function<void()> &tick)
     pool.setMaxThreadCount(jobsAtOnce);
     for (int index = 0; index < jobs.size(); ++index) {
         pool.start(QRunnable::create([this, index] {
-            QString error;
-            const JobProgress::Outcome outcome = runner.run(jobs.at(index), progresses[index], error);
-            progresses[index].finish(outcome, error);
+            QString message;
+            const JobProgress::Outcome outcome =
+                runner.run(jobs.at(index), progresses[index], message);
+            progresses[index].finish(outcome, message);
         }));
     }
     constexpr int tickInterval = 100; // ms

@@ -1,5 +1,6 @@
 #include "imagefile.h"
 
+#include "transparency.h"
 #include "wholefile.h"
 #include "writefailure.h"
 
@@ -119,7 +120,7 @@ bool encodeImage(const QImage &image, const QByteArray &format, int quality,
         return false;
     }
     writer.setQuality(quality);
-    if (!writer.write(image)) {
+    if (!writer.write(writablePixels(image, format))) {
         reason = WriteFailure::notEncoded();
         return false;
     }

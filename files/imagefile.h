@@ -22,8 +22,9 @@ QImage readImageFile(const QString &path, FileBytes::Status *read = nullptr);
 QByteArray formatOfSuffix(const QString &path);
 
 // Encodes image in the given format into encoded; quality as QImageWriter
-// takes it. False, with the reason, for a format without a writer or pixels
-// its writer refused.
+// takes it. A format without alpha gets a transparent picture laid over
+// white (writablePixels). False, with the reason, for a format without a
+// writer or pixels its writer refused.
 bool encodeImage(const QImage &image, const QByteArray &format, int quality,
                  QByteArray &encoded, QString &reason);
 

@@ -18,6 +18,30 @@ static bool isGreyRamp(const QVector<QRgb> &table)
     return true;
 }
 
+// The formats the carver takes at 16 bits a channel as they are: their
+// channels lie in memory in the carver's order, as native 16-bit values.
+static bool isSixteenBit(QImage::Format format)
+{
+    switch (format) {
+    case QImage::Format_Grayscale16:
+    case QImage::Format_RGBX64:
+    case QImage::Format_RGBA64:
+    case QImage::Format_RGBA64_Premultiplied:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A colour image of more than 8 bits a channel in another layout (30-bit).
+static bool isDeeperThanEightBits(QImage::Format format)
+{
+    const QPixelFormat pixels = QImage::toPixelFormat(format);
+    const bool colour = pixels.colorModel() == QPixelFormat::RGB
+                        || pixels.colorModel() == QPixelFormat::BGR;
+    return colour && pixels.redSize() > 8;
+}
+
 QImage carvableImage(const QImage &image)
 {
     switch (image.format()) {
@@ -31,15 +55,41 @@ QImage carvableImage(const QImage &image)
             return image;
         break;
     default:
+        if (isSixteenBit(image.format()))
+            return image;
         break;
     }
-    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
-                                                         : QImage::Format_RGB32);
+    const bool alpha = image.hasAlphaChannel();
+    if (isDeeperThanEightBits(image.format()))
+        return image.convertToFormat(alpha ? QImage::Format_RGBA64 : QImage::Format_RGBX64);
+    return image.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+}
+
+QImage eightBitCarvableImage(const QImage &image)
+{
+    const QImage carvable = carvableImage(image);
+    switch (carvable.format()) {
+    case QImage::Format_Grayscale16:
+        return carvable.convertToFormat(QImage::Format_Grayscale8);
+    case QImage::Format_RGBX64:
+        return carvable.convertToFormat(QImage::Format_RGB32);
+    case QImage::Format_RGBA64:
+        return carvable.convertToFormat(QImage::Format_ARGB32);
+    case QImage::Format_RGBA64_Premultiplied:
+        return carvable.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    default:
+        return carvable;
+    }
 }
 
 int carverChannels(const QImage &carvable)
 {
-    return carvable.depth() == 8 ? 1 : 4;
+    return carvable.depth() == 8 || carvable.format() == QImage::Format_Grayscale16 ? 1 : 4;
+}
+
+LqrColDepth carverDepth(const QImage &carvable)
+{
+    return isSixteenBit(carvable.format()) ? LQR_COLDEPTH_16I : LQR_COLDEPTH_8I;
 }
 
 CarverBuffer packImage(const QImage &carvable)
@@ -47,15 +97,18 @@ CarverBuffer packImage(const QImage &carvable)
     const int width = carvable.width();
     const int height = carvable.height();
     const int channels = carverChannels(carvable);
-    CarverBuffer buffer = allocateCarverBuffer(qsizetype(channels) * width * height);
+    const bool sixteenBit = carverDepth(carvable) == LQR_COLDEPTH_16I;
+    const qsizetype lineBytes = qsizetype(channels) * (sixteenBit ? 2 : 1) * width;
+    CarverBuffer buffer = allocateCarverBuffer(lineBytes * height);
     if (!buffer)
         return buffer;
 
     guchar *out = buffer.get();
     for (int y = 0; y < height; ++y) {
-        if (channels == 1) {
-            std::memcpy(out, carvable.constScanLine(y), size_t(width));
-            out += width;
+        // Grey levels and 16-bit channels are already in the carver's order.
+        if (channels == 1 || sixteenBit) {
+            std::memcpy(out, carvable.constScanLine(y), size_t(lineBytes));
+            out += lineBytes;
             continue;
         }
         const auto *line = reinterpret_cast<const QRgb *>(carvable.constScanLine(y));
@@ -167,6 +220,11 @@ QImage unpackImage(LqrCarver *carver, QImage::Format format)
     if (result.depth() == 8) {
         while (lqr_carver_scan(carver, &x, &y, &pixel))
             bits[y * bytesPerLine + x] = pixel[0];
+    } else if (carverDepth(result) == LQR_COLDEPTH_16I) {
+        const int pixelBytes = result.depth() / 8;
+        void *channels;
+        while (lqr_carver_scan_ext(carver, &x, &y, &channels))
+            std::memcpy(bits + y * bytesPerLine + x * pixelBytes, channels, size_t(pixelBytes));
     } else {
         while (lqr_carver_scan(carver, &x, &y, &pixel)) {
             reinterpret_cast<QRgb *>(bits + y * bytesPerLine)[x] =

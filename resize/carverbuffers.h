@@ -17,19 +17,28 @@ struct CarverBufferDeleter
 using CarverBuffer = std::unique_ptr<guchar[], CarverBufferDeleter>;
 
 // The image in a layout the carver can take as it is: a true grey image
-// (Grayscale8, or Indexed8 whose colour table is the grey ramp or absent)
-// stays one channel; a 32-bit image of four 8-bit channels stays as it is;
-// anything else becomes RGB32, or ARGB32 when it has alpha, so that no colour
-// is lost. Null when memory is short.
+// (Grayscale8, Grayscale16, or Indexed8 whose colour table is the grey ramp
+// or absent) stays one channel; an image of four 8-bit or four 16-bit
+// channels in the carver's order stays as it is; one of more than 8 bits a
+// channel becomes RGBX64, or RGBA64 when it has alpha, anything else RGB32,
+// or ARGB32 when it has alpha, so that no colour is lost. Null when memory
+// is short.
 QImage carvableImage(const QImage &image);
-// The number of bytes a pixel of a carvable image takes in the carver.
+// The same at 8 bits a channel, for a carving that is only looked at (the
+// live preview): a 16-bit image becomes its 8-bit counterpart.
+QImage eightBitCarvableImage(const QImage &image);
+// The number of channels a pixel of a carvable image has in the carver, and
+// the depth of each: 16 bits for a 16-bit image, 8 otherwise.
 int carverChannels(const QImage &carvable);
+LqrColDepth carverDepth(const QImage &carvable);
 
 // Null when memory is short.
 CarverBuffer allocateCarverBuffer(qsizetype bytes);
 
 // Rows top to bottom, one grey byte a pixel, or red, green, blue, alpha from
-// the 32-bit value 0xAARRGGBB. Null when memory is short.
+// the 32-bit value 0xAARRGGBB; for a 16-bit image the 16-bit grey level, or
+// red, green, blue and alpha, as the image holds them. Null when memory is
+// short.
 CarverBuffer packImage(const QImage &carvable);
 // One byte a pixel of an ARGB32 mask layer into a buffer of width x height
 // bytes: 255 where the important layer holds an important (green) mark, and
@@ -47,8 +56,9 @@ CarverBuffer packMarks(const QImage &importantLayer, const QImage &unimportantLa
 QImage unpackImportantLayer(LqrCarver *marks);
 QImage unpackUnimportantLayer(LqrCarver *marks);
 
-// The carver's current image in the given carvable format; a grey indexed
-// image gets the 256-step grey ramp. Null when memory is short.
+// The carver's current image in the given carvable format, which has the
+// carver's channels and depth; a grey indexed image gets the 256-step grey
+// ramp. Null when memory is short.
 QImage unpackImage(LqrCarver *carver, QImage::Format format);
 
 #endif

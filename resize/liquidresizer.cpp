@@ -33,8 +33,13 @@ QImage LiquidResizer::scaledRest(const QImage &carved, const QSize &target)
 {
     if (carved.size() == target)
         return carved;
-    QImage scaled = carved.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    // The smooth scale works on 32-bit pixels: a grey image comes back grey.
+    // The smooth scale works on 32-bit and 64-bit colour pixels, and would
+    // make a 16-bit grey image 8-bit: it goes through 64 bits. A grey image
+    // comes back grey.
+    const QImage source = carved.format() == QImage::Format_Grayscale16
+                              ? carved.convertToFormat(QImage::Format_RGBX64)
+                              : carved;
+    QImage scaled = source.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (!scaled.isNull() && scaled.format() != carved.format())
         scaled = scaled.convertToFormat(carved.format(), carved.colorTable());
     scaled.setColorSpace(carved.colorSpace());

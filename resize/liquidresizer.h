@@ -27,7 +27,8 @@ public:
 
     // Carves to the target size, width first, reporting the completed
     // fraction of each dimension to progress. Returns a new image in a format
-    // that shows the source's colours, or null when it fails or is cancelled;
+    // that shows the source's colours at the source's depth (16 bits a
+    // channel for a 16-bit source, with its alpha), or null when it fails or is cancelled;
     // cancel tells which. It fails when the engine refuses the target (a
     // dimension below 1), when memory is short or when the layers are not
     // ARGB32 images of the image's size.
@@ -44,7 +45,8 @@ public:
     // most the width (or height) outside that area.
     static float enlargementStep(const QSize &imageSize, const QRect &importantBounds);
     // The scale that finishes a carving short of its target: smooth, in
-    // the carved image's format and colour space. Null when memory is short.
+    // the carved image's format, depth and colour space. Null when memory is
+    // short.
     static QImage scaledRest(const QImage &carved, const QSize &target);
 
 private:

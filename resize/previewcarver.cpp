@@ -1,5 +1,6 @@
 #include "previewcarver.h"
 
+#include "carverbuffers.h"
 #include "carvingcancel.h"
 #include "liquidresizer.h"
 #include "previewpass.h"
@@ -63,11 +64,15 @@ void PreviewCarver::setSource(const PreviewRequest &request)
     const double scale = proxyScale(fullSize, viewport);
     const QSize size(qMax(1, qRound(fullSize.width() * scale)),
                      qMax(1, qRound(fullSize.height() * scale)));
+    // The proxy is carved at 8 bits a channel, whatever the source's depth:
+    // the frame is composed at 8 bits, and the carving at OK is the full one.
     if (size == fullSize) {
-        proxy = {request.image, request.importantLayer, request.unimportantLayer};
+        proxy = {eightBitCarvableImage(request.image), request.importantLayer,
+                 request.unimportantLayer};
     } else {
         // Smooth for the picture; the marks keep their exact colours.
-        proxy.image = request.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        proxy.image = eightBitCarvableImage(
+            request.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         proxy.importantLayer = request.importantLayer.scaled(size).convertToFormat(
             QImage::Format_ARGB32);
         proxy.unimportantLayer = request.unimportantLayer.scaled(size).convertToFormat(

@@ -58,8 +58,11 @@ SeamCarving::SeamCarving(const QImage &image, const QImage &importantLayer,
     CarverBuffer pixels = packImage(carvable);
     if (!pixels)
         return;
-    carver = lqr_carver_new(pixels.get(), image.width(), image.height(),
-                            carverChannels(carvable));
+    // A 16-bit image is carved at 16 bits: the brightness the energy reads
+    // is the same fraction of full scale at either depth, so equal pictures
+    // find equal seams.
+    carver = lqr_carver_new_ext(pixels.get(), image.width(), image.height(),
+                                carverChannels(carvable), carverDepth(carvable));
     if (!carver)
         return;
     pixels.release(); // the carver frees it

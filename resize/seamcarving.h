@@ -60,7 +60,7 @@ public:
 
     QSize size() const;
     // The carver's current image in a format that shows the source's
-    // colours, with its colour space. Null when memory is short.
+    // colours at its depth, with its colour space. Null when memory is short.
     QImage image() const;
     // The carried marks as layers of the current size; empty layers when
     // the marks were dropped. Null when memory is short.

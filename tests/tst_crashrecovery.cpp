@@ -50,6 +50,21 @@ QImage photo()
     return image;
 }
 
+// The photo at 16 bits a channel, with levels no 8-bit photo holds.
+QImage deepPhoto()
+{
+    QImage image(1200, 800, QImage::Format_RGBX64);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgba64 *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            line[x] = QRgba64::fromRgba64(quint16((x * 7) % 256 * 257 + 0x35),
+                                          quint16((y * 5) % 256 * 257 + 0x1A),
+                                          quint16((x * y) % 255 * 257 + 0x80), 0xFFFF);
+        }
+    }
+    return image;
+}
+
 // The state of the last finished edit, as the child leaves it for the test.
 void writeExpected(const QString &folder, ScribbleArea *canvas, bool modified)
 {
@@ -325,16 +340,23 @@ void CrashRecoveryTest::kill(QProcess &child)
 void CrashRecoveryTest::restoresLastFinishedEdit_data()
 {
     QTest::addColumn<QString>("killPoint");
-    QTest::newRow("after a stroke") << "after a stroke";
-    QTest::newRow("between edits") << "between edits";
-    QTest::newRow("during a stroke") << "during a stroke";
-    QTest::newRow("during a resize") << "during a resize";
-    QTest::newRow("during the recovery write") << "during the recovery write";
+    QTest::addColumn<bool>("sixteenBits");
+    QTest::newRow("after a stroke") << "after a stroke" << false;
+    QTest::newRow("between edits") << "between edits" << false;
+    QTest::newRow("during a stroke") << "during a stroke" << false;
+    QTest::newRow("during a resize") << "during a resize" << false;
+    QTest::newRow("during the recovery write") << "during the recovery write" << false;
+    // The photo as read and the edited image kept, both to the last bit.
+    QTest::newRow("16 bits, after a stroke") << "after a stroke" << true;
+    QTest::newRow("16 bits, between edits") << "between edits" << true;
 }
 
 void CrashRecoveryTest::restoresLastFinishedEdit()
 {
     QFETCH(QString, killPoint);
+    QFETCH(bool, sixteenBits);
+    if (sixteenBits)
+        QVERIFY(deepPhoto().save(photoPath));
     QProcess child;
     QVERIFY(startChild(child, killPoint));
     kill(child);
@@ -351,8 +373,13 @@ void CrashRecoveryTest::restoresLastFinishedEdit()
     const QDir dir(expected);
     ScribbleArea *canvas = inside(window).canvas();
     QVERIFY(canvas->image());
-    QCOMPARE(canvas->image()->convertToFormat(QImage::Format_RGB32),
-             QImage(dir.filePath("image.png")).convertToFormat(QImage::Format_RGB32));
+    if (sixteenBits) {
+        QCOMPARE(canvas->image()->format(), QImage::Format_RGBX64);
+        QCOMPARE(*canvas->image(), QImage(dir.filePath("image.png")));
+    } else {
+        QCOMPARE(canvas->image()->convertToFormat(QImage::Format_RGB32),
+                 QImage(dir.filePath("image.png")).convertToFormat(QImage::Format_RGB32));
+    }
     QCOMPARE(*canvas->layer(ScribbleArea::Important), QImage(dir.filePath("important.png")));
     QCOMPARE(*canvas->layer(ScribbleArea::Unimportant), QImage(dir.filePath("unimportant.png")));
     QFile modified(dir.filePath("modified"));

@@ -75,8 +75,9 @@ QVector<float> energyMap(const QImage &image, int orientation,
                          LqrEnergyFunc function = sobelEnergy, gpointer extraData = nullptr)
 {
     const QImage carvable = carvableImage(image);
-    LqrCarver *carver = lqr_carver_new(packImage(carvable).release(), image.width(),
-                                       image.height(), carverChannels(carvable));
+    LqrCarver *carver = lqr_carver_new_ext(packImage(carvable).release(), image.width(),
+                                           image.height(), carverChannels(carvable),
+                                           carverDepth(carvable));
     lqr_carver_set_energy_function(carver, function, 1, LQR_ER_BRIGHTNESS, extraData);
     QVector<float> map(image.width() * image.height());
     lqr_carver_get_true_energy(carver, map.data(), orientation);
@@ -305,6 +306,19 @@ void EngineTest::unpacksWhatWasPacked_data()
     transparent.setPixel(3, 3, 0x00123456);
     transparent.setPixel(4, 3, 0x7F000000);
     QTest::newRow("ARGB32 with transparency") << transparent;
+    // 16 bits a channel, levels between the 8-bit ones included.
+    QImage deep(13, 7, QImage::Format_RGBA64);
+    QRandomGenerator random(5);
+    for (int y = 0; y < deep.height(); ++y) {
+        auto *line = reinterpret_cast<quint64 *>(deep.scanLine(y));
+        for (int x = 0; x < deep.width(); ++x)
+            line[x] = random.generate64();
+    }
+    QTest::newRow("RGBA64") << deep;
+    QTest::newRow("RGBX64") << deep.convertToFormat(QImage::Format_RGBX64);
+    QTest::newRow("RGBA64 premultiplied")
+        << deep.convertToFormat(QImage::Format_RGBA64_Premultiplied);
+    QTest::newRow("Grayscale16") << deep.convertToFormat(QImage::Format_Grayscale16);
 }
 
 void EngineTest::unpacksWhatWasPacked()
@@ -312,8 +326,9 @@ void EngineTest::unpacksWhatWasPacked()
     QFETCH(QImage, image);
 
     const QImage carvable = carvableImage(image);
-    LqrCarver *carver = lqr_carver_new(packImage(carvable).release(), image.width(),
-                                       image.height(), carverChannels(carvable));
+    LqrCarver *carver = lqr_carver_new_ext(packImage(carvable).release(), image.width(),
+                                           image.height(), carverChannels(carvable),
+                                           carverDepth(carvable));
     QVERIFY(carver);
     const QImage unpacked = unpackImage(carver, carvable.format());
     lqr_carver_destroy(carver);
@@ -556,7 +571,9 @@ void EngineTest::keepsColours_data()
     const QImage rgb16 = picture.convertToFormat(QImage::Format_RGB16);
     QTest::newRow("RGB16") << rgb16 << rgb16 << QImage::Format_RGB32;
     QTest::newRow("RGBA64") << picture.convertToFormat(QImage::Format_RGBA64) << picture
-                            << QImage::Format_ARGB32;
+                            << QImage::Format_RGBA64;
+    QTest::newRow("Grayscale16") << greyPicture.convertToFormat(QImage::Format_Grayscale16)
+                                 << greyPicture << QImage::Format_Grayscale16;
     QTest::newRow("RGBA8888") << picture.convertToFormat(QImage::Format_RGBA8888) << picture
                               << QImage::Format_ARGB32;
 }

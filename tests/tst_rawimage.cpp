@@ -1,5 +1,6 @@
 #include "testenvironment.h"
 
+#include "depthfixtures.h"
 #include "historyfolder.h"
 #include "rawimage.h"
 
@@ -128,6 +129,17 @@ void RawImageTest::roundTrip_data()
     mono.setColorTable({qRgb(0, 0, 128), qRgb(255, 255, 0)});
     QTest::newRow("mono with colours") << mono;
     QTest::newRow("rgba64") << drawnImage(3, 3, QImage::Format_RGBA64);
+    // Levels between the 8-bit ones, and colours hidden under transparency.
+    QTest::newRow("rgba64 beyond 8 bits") << DepthFixtures::sixteenBitRamp(QImage::Format_RGBA64);
+    QTest::newRow("rgbx64 beyond 8 bits") << DepthFixtures::sixteenBitRamp(QImage::Format_RGBX64);
+    QTest::newRow("rgba64 premultiplied")
+        << DepthFixtures::sixteenBitRamp(QImage::Format_RGBA64_Premultiplied);
+    QTest::newRow("grayscale16 with row padding")
+        << DepthFixtures::sixteenBitRamp(QImage::Format_Grayscale16, QSize(7, 3));
+    QTest::newRow("rgba64 transparent")
+        << DepthFixtures::transparentPicture(QImage::Format_RGBA64);
+    QTest::newRow("argb32 transparent")
+        << DepthFixtures::transparentPicture(QImage::Format_ARGB32);
     QTest::newRow("one pixel") << drawnImage(1, 1, QImage::Format_ARGB32_Premultiplied);
 }
 

@@ -4,6 +4,7 @@
 
 #include "testenvironment.h"
 
+#include "depthfixtures.h"
 #include "recoveryfixtures.h"
 #include "deletionguard.h"
 #include "recoveryfolder.h"
@@ -44,7 +45,8 @@ private slots:
 
 private:
     // A folder as the program writes it: the edited image kept, or not.
-    QString writeFolder(bool keepImage);
+    // A kept image may be given; by default a drawn photo.
+    QString writeFolder(bool keepImage, const QImage &edited = QImage());
     // The fields of the state writeFolder wrote.
     StateFields writtenFields(bool keepImage) const;
 
@@ -60,9 +62,10 @@ void RecoveryFolderTest::init()
     QVERIFY(drawnPhoto(photoSize).save(source));
 }
 
-QString RecoveryFolderTest::writeFolder(bool keepImage)
+QString RecoveryFolderTest::writeFolder(bool keepImage, const QImage &edited)
 {
-    written = documentState(source, keepImage ? drawnPhoto(photoSize).mirrored() : QImage());
+    const QImage kept = edited.isNull() ? drawnPhoto(photoSize).mirrored() : edited;
+    written = documentState(source, keepImage ? kept : QImage());
     const QString folder = dir->filePath("recovery");
     RecoveryFolder writer(folder, DeletionGuard(dir->path()));
     return writer.write(written) ? folder : QString();
@@ -86,14 +89,21 @@ StateFields RecoveryFolderTest::writtenFields(bool keepImage) const
 void RecoveryFolderTest::wholeFolderReadsBack_data()
 {
     QTest::addColumn<bool>("keepImage");
-    QTest::newRow("edited image kept") << true;
-    QTest::newRow("image from its source") << false;
+    QTest::addColumn<QImage>("edited");
+    QTest::newRow("edited image kept") << true << QImage();
+    QTest::newRow("image from its source") << false << QImage();
+    // Levels no 8-bit image holds, and alpha, to the last bit.
+    QTest::newRow("edited 16-bit image kept")
+        << true << DepthFixtures::sixteenBitRamp(QImage::Format_RGBA64, photoSize);
+    QTest::newRow("edited 16-bit grey image kept")
+        << true << DepthFixtures::sixteenBitRamp(QImage::Format_Grayscale16, photoSize);
 }
 
 void RecoveryFolderTest::wholeFolderReadsBack()
 {
     QFETCH(bool, keepImage);
-    const QString folder = writeFolder(keepImage);
+    QFETCH(QImage, edited);
+    const QString folder = writeFolder(keepImage, edited);
     QVERIFY(!folder.isEmpty());
     // The test's own copy of the format reads like the program's.
     QCOMPARE(writtenFields(keepImage).bytes(), [&] {
@@ -109,8 +119,10 @@ void RecoveryFolderTest::wholeFolderReadsBack()
     QCOMPARE(reading.size, photoSize);
     QVERIFY(!reading.imageLost && !reading.importantLost && !reading.unimportantLost);
     QCOMPARE(reading.image.isNull(), !keepImage);
-    if (keepImage)
+    if (keepImage) {
+        QCOMPARE(reading.image.format(), written.image.format());
         QCOMPARE(reading.image, written.image);
+    }
     const std::optional<MarkLayers> marks = reading.marksFor(photoSize);
     QVERIFY(marks);
     QVERIFY(sameLayer(marks->important, written.marks.important));

@@ -1,9 +1,11 @@
 #include "testsupport.h"
 
+#include "depthfixtures.h"
 #include "faceworker.h"
 #include "facesfixtures.h"
 #include "filefixtures.h"
 #include "foldersnapshot.h"
+#include "liquidresizer.h"
 #include "mainwindow.h"
 #include "mainwindowtestaccess.h"
 #include "marksfile.h"
@@ -187,6 +189,10 @@ private slots:
     void makesNoHistory();
     void marksRangeAndFit();
     void amountAndEnergy();
+    void keepsSixteenBits_data();
+    void keepsSixteenBits();
+    void transparency_data();
+    void transparency();
     void missingInputTranslated();
     void helpInUsersLanguage();
     void terminalShowsProgress();
@@ -979,6 +985,77 @@ void ResizeCliTest::amountAndEnergy()
                         &err),
              2);
     QVERIFY(err.contains("Invalid energy luma: give sobel or across."));
+}
+
+void ResizeCliTest::keepsSixteenBits_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QImage::Format>("format");
+    QTest::newRow("png, RGBX64") << "ramp.png" << QImage::Format_RGBX64;
+    QTest::newRow("png, RGBA64") << "ramp.png" << QImage::Format_RGBA64;
+    QTest::newRow("png, Grayscale16") << "ramp.png" << QImage::Format_Grayscale16;
+    QTest::newRow("tif, RGBX64") << "ramp.tif" << QImage::Format_RGBX64;
+    QTest::newRow("tiff, Grayscale16") << "ramp.tiff" << QImage::Format_Grayscale16;
+}
+
+void ResizeCliTest::keepsSixteenBits()
+{
+    QFETCH(QString, name);
+    QFETCH(QImage::Format, format);
+
+    // Levels no 8-bit picture holds, carved as the engine carves them and
+    // written to the last bit.
+    const QImage ramp = DepthFixtures::sixteenBitRamp(format, QSize(90, 30));
+    QVERIFY(ramp.save(path(name)));
+    const QString output = "carved." + QFileInfo(name).suffix();
+    QByteArray err;
+    QCOMPARE(runResizer({"-s", "70x24", "-o", output, name}, nullptr, &err), 0);
+    QCOMPARE(err, QByteArray());
+
+    const CarvingCancel cancel;
+    const std::unique_ptr<QImage> expected(
+        LiquidResizer(ramp, MarkLayers::emptyLayer(ramp.size()),
+                      MarkLayers::emptyLayer(ramp.size()), QRect())
+            .resize(QSize(70, 24), [](gdouble) { return LQR_OK; }, cancel));
+    QVERIFY(expected);
+    const QImage carved(path(output));
+    QCOMPARE(carved.format(), format);
+    QCOMPARE(carved, *expected);
+    QVERIFY(DepthFixtures::beyondEightBits(quint16(DepthFixtures::bitsAt(carved, 35, 12))));
+}
+
+void ResizeCliTest::transparency_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<bool>("filled");
+    QTest::newRow("png") << "out.png" << false;
+    QTest::newRow("tif") << "out.tif" << false;
+    QTest::newRow("webp") << "out.webp" << false;
+    QTest::newRow("jpg") << "out.jpg" << true;
+    QTest::newRow("bmp") << "out.bmp" << true;
+}
+
+void ResizeCliTest::transparency()
+{
+    QFETCH(QString, output);
+    QFETCH(bool, filled);
+
+    // Transparent on the left, where it hides red.
+    QVERIFY(DepthFixtures::transparentPicture(QImage::Format_RGBA64).save(path("alpha.png")));
+    QByteArray err;
+    QCOMPARE(runResizer({"-s", "54x", "-q", "100", "-o", output, "alpha.png"}, nullptr, &err), 0);
+    QCOMPARE(err, filled ? QByteArray("morphane-resize: alpha.png: The transparent parts were "
+                                      "filled with white.\n")
+                         : QByteArray());
+    const QImage written(path(output));
+    QCOMPARE(written.size(), QSize(54, 30));
+    const QColor corner = written.pixelColor(2, 15);
+    if (filled) {
+        QVERIFY2(corner.red() > 245 && corner.green() > 245 && corner.blue() > 245,
+                 qPrintable(corner.name()));
+    } else {
+        QCOMPARE(corner.alpha(), 0);
+    }
 }
 
 void ResizeCliTest::missingInputTranslated()

@@ -46,6 +46,10 @@
         <source>The marks allow down to %1x%2 for this picture, not %3x%4; --fit scale carves that far and scales the rest.</source>
         <translation>Die Markierungen erlauben für dieses Bild bis zu %1x%2, nicht %3x%4; --fit scale schneidet so weit und skaliert den Rest.</translation>
     </message>
+    <message>
+        <source>The transparent parts were filled with white.</source>
+        <translation>Die transparenten Bereiche wurden mit Weiß gefüllt.</translation>
+    </message>
 </context>
 <context>
     <name>FaceShapeModel</name>
@@ -521,6 +525,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Not a regular file.</source>
         <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
         <translation>Keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>File saved. The transparent parts were filled with white.</source>
+        <translation>Datei gespeichert. Die transparenten Bereiche wurden mit Weiß gefüllt.</translation>
     </message>
 </context>
 <context>

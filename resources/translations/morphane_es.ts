@@ -46,6 +46,10 @@
         <source>The marks allow down to %1x%2 for this picture, not %3x%4; --fit scale carves that far and scales the rest.</source>
         <translation>Las marcas permiten bajar hasta %1x%2 en esta imagen, no %3x%4; --fit scale recorta hasta ahí y escala el resto.</translation>
     </message>
+    <message>
+        <source>The transparent parts were filled with white.</source>
+        <translation>Las partes transparentes se han rellenado de blanco.</translation>
+    </message>
 </context>
 <context>
     <name>FaceShapeModel</name>
@@ -521,6 +525,10 @@ Do you want to save your changes?</source>
         <source>Not a regular file.</source>
         <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
         <translation>No es un archivo regular.</translation>
+    </message>
+    <message>
+        <source>File saved. The transparent parts were filled with white.</source>
+        <translation>Archivo guardado. Las partes transparentes se han rellenado de blanco.</translation>
     </message>
 </context>
 <context>

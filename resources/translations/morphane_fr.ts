@@ -46,6 +46,10 @@
         <source>The marks allow down to %1x%2 for this picture, not %3x%4; --fit scale carves that far and scales the rest.</source>
         <translation>Les marques permettent de descendre jusqu&apos;à %1x%2 pour cette image, pas %3x%4 ; --fit scale découpe jusque-là et met à l&apos;échelle le reste.</translation>
     </message>
+    <message>
+        <source>The transparent parts were filled with white.</source>
+        <translation>Les parties transparentes ont été remplies de blanc.</translation>
+    </message>
 </context>
 <context>
     <name>FaceShapeModel</name>
@@ -521,6 +525,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <source>Not a regular file.</source>
         <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
         <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>File saved. The transparent parts were filled with white.</source>
+        <translation>Fichier enregistré. Les parties transparentes ont été remplies de blanc.</translation>
     </message>
 </context>
 <context>

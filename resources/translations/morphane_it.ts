@@ -46,6 +46,10 @@
         <source>The marks allow down to %1x%2 for this picture, not %3x%4; --fit scale carves that far and scales the rest.</source>
         <translation>I segni consentono di scendere fino a %1x%2 per questa immagine, non %3x%4; --fit scale intaglia fin lì e scala il resto.</translation>
     </message>
+    <message>
+        <source>The transparent parts were filled with white.</source>
+        <translation>Le parti trasparenti sono state riempite di bianco.</translation>
+    </message>
 </context>
 <context>
     <name>FaceShapeModel</name>
@@ -521,6 +525,10 @@ Salvare le modifiche?</translation>
         <source>Not a regular file.</source>
         <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
         <translation>Non è un file regolare.</translation>
+    </message>
+    <message>
+        <source>File saved. The transparent parts were filled with white.</source>
+        <translation>File salvato. Le parti trasparenti sono state riempite di bianco.</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,10 @@
         <source>The marks allow down to %1x%2 for this picture, not %3x%4; --fit scale carves that far and scales the rest.</source>
         <translation>この画像ではマークにより %1x%2 まで縮小できます。%3x%4 は不可です。--fit scale を使うとそこまでシームカービングし、残りは拡大縮小します。</translation>
     </message>
+    <message>
+        <source>The transparent parts were filled with white.</source>
+        <translation>透明な部分は白で塗りつぶされました。</translation>
+    </message>
 </context>
 <context>
     <name>FaceShapeModel</name>
@@ -520,6 +524,10 @@ Do you want to save your changes?</source>
         <source>Not a regular file.</source>
         <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
         <translation>通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>File saved. The transparent parts were filled with white.</source>
+        <translation>ファイルを保存しました。透明な部分は白で塗りつぶされました。</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,10 @@
         <source>The marks allow down to %1x%2 for this picture, not %3x%4; --fit scale carves that far and scales the rest.</source>
         <translation>Markeringene tillater ned til %1x%2 for dette bildet, ikke %3x%4; --fit scale skjærer så langt og skalerer resten.</translation>
     </message>
+    <message>
+        <source>The transparent parts were filled with white.</source>
+        <translation>De gjennomsiktige delene ble fylt med hvitt.</translation>
+    </message>
 </context>
 <context>
     <name>FaceShapeModel</name>
@@ -521,6 +525,10 @@ Vil du lagre endringene?</translation>
         <source>Not a regular file.</source>
         <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
         <translation>Ikke en vanlig fil.</translation>
+    </message>
+    <message>
+        <source>File saved. The transparent parts were filled with white.</source>
+        <translation>Filen er lagret. De gjennomsiktige delene ble fylt med hvitt.</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,10 @@
         <source>The marks allow down to %1x%2 for this picture, not %3x%4; --fit scale carves that far and scales the rest.</source>
         <translation>De markeringen staan voor deze afbeelding tot %1x%2 toe, niet %3x%4; --fit scale snijdt zo ver en schaalt de rest.</translation>
     </message>
+    <message>
+        <source>The transparent parts were filled with white.</source>
+        <translation>De transparante delen zijn met wit gevuld.</translation>
+    </message>
 </context>
 <context>
     <name>FaceShapeModel</name>
@@ -521,6 +525,10 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>Not a regular file.</source>
         <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
         <translation>Geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>File saved. The transparent parts were filled with white.</source>
+        <translation>Bestand opgeslagen. De transparante delen zijn met wit gevuld.</translation>
     </message>
 </context>
 <context>

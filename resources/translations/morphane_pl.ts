@@ -46,6 +46,10 @@
         <source>The marks allow down to %1x%2 for this picture, not %3x%4; --fit scale carves that far and scales the rest.</source>
         <translation>Oznaczenia pozwalają zejść do %1x%2 dla tego obrazu, nie do %3x%4; --fit scale wycina do tego miejsca i skaluje resztę.</translation>
     </message>
+    <message>
+        <source>The transparent parts were filled with white.</source>
+        <translation>Przezroczyste obszary wypełniono bielą.</translation>
+    </message>
 </context>
 <context>
     <name>FaceShapeModel</name>
@@ -522,6 +526,10 @@ Czy chcesz zapisać zmiany?</translation>
         <source>Not a regular file.</source>
         <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
         <translation>To nie jest zwykły plik.</translation>
+    </message>
+    <message>
+        <source>File saved. The transparent parts were filled with white.</source>
+        <translation>Plik zapisany. Przezroczyste obszary wypełniono bielą.</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,10 @@
         <source>The marks allow down to %1x%2 for this picture, not %3x%4; --fit scale carves that far and scales the rest.</source>
         <translation>As marcas permitem reduzir até %1x%2 nesta imagem, não %3x%4; --fit scale recorta até aí e redimensiona o resto.</translation>
     </message>
+    <message>
+        <source>The transparent parts were filled with white.</source>
+        <translation>As partes transparentes foram preenchidas com branco.</translation>
+    </message>
 </context>
 <context>
     <name>FaceShapeModel</name>
@@ -521,6 +525,10 @@ Deseja salvar as alterações?</translation>
         <source>Not a regular file.</source>
         <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
         <translation>Não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>File saved. The transparent parts were filled with white.</source>
+        <translation>Arquivo salvo. As partes transparentes foram preenchidas com branco.</translation>
     </message>
 </context>
 <context>

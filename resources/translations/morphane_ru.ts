@@ -46,6 +46,10 @@
         <source>The marks allow down to %1x%2 for this picture, not %3x%4; --fit scale carves that far and scales the rest.</source>
         <translation>Пометки позволяют уменьшить это изображение до %1x%2, но не до %3x%4; --fit scale вырезает до этого размера и масштабирует остальное.</translation>
     </message>
+    <message>
+        <source>The transparent parts were filled with white.</source>
+        <translation>Прозрачные области залиты белым.</translation>
+    </message>
 </context>
 <context>
     <name>FaceShapeModel</name>
@@ -522,6 +526,10 @@ Do you want to save your changes?</source>
         <source>Not a regular file.</source>
         <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
         <translation>Это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>File saved. The transparent parts were filled with white.</source>
+        <translation>Файл сохранён. Прозрачные области залиты белым.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 // its own, so that its peak memory is its own.
 
 #include "carvingcancel.h"
+#include "childprocess.h"
 #include "liquidresizer.h"
 #include "photograph.h"
 
@@ -123,29 +124,11 @@ LqrRetVal ignoreProgress(gdouble)
     return LQR_OK;
 }
 
-qint64 residentKb()
-{
-    FILE *statm = std::fopen("/proc/self/statm", "r");
-    if (!statm)
-        return 0;
-    unsigned long pages = 0;
-    unsigned long resident = 0;
-    const int read = std::fscanf(statm, "%lu %lu", &pages, &resident);
-    std::fclose(statm);
-    return read == 2 ? qint64(resident) * sysconf(_SC_PAGESIZE) / 1024 : 0;
-}
-
 // Runs the pipeline in a child process; the parent learns the timings
 // through a pipe and the child's peak memory from the kernel.
 PipelineRun runPipeline(const QImage &image, const QSize &target)
 {
-    PipelineRun run;
-    int channel[2];
-    if (pipe(channel) != 0)
-        return run;
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
+    const ChildRun<PipelineRun> child = runInChild<PipelineRun>([&] {
         PipelineRun measured;
         measured.startRssKb = residentKb();
         QImage layer(image.size(), QImage::Format_ARGB32);
@@ -158,17 +141,11 @@ PipelineRun runPipeline(const QImage &image, const QSize &target)
         measured.engine = engineTime;
         measured.setUp = setUpTime;
         measured.carved = result && result->size() == target;
-        const ssize_t written = write(channel[1], &measured, sizeof measured);
-        _exit(written == sizeof measured ? 0 : 1);
-    }
-    close(channel[1]);
-    const bool received = read(channel[0], &run, sizeof run) == sizeof run;
-    close(channel[0]);
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    run.carved = received && run.carved && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    run.peakRssKb = usage.ru_maxrss;
+        return measured;
+    });
+    PipelineRun run = child.result;
+    run.carved = child.finished && run.carved;
+    run.peakRssKb = child.peakRssKb;
     return run;
 }
 
