@@ -35,7 +35,7 @@ void MainWindow::loadFile(const QString &path)
     // The document is given up only for a picture that has been read. A save
     // from the prompts may write this very file, which is then read again.
     Exiv2::ExifData exif;
-    FileBytes::Status read = FileBytes::Unreadable;
+    ImageFileStatus read = ImageFileStatus::Unreadable;
     QImage image = readUprightImage(path, exif, &read);
     const bool prompts = !image.isNull() && closingAsks();
     if (!image.isNull() && !closeImage())

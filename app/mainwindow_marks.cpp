@@ -67,7 +67,7 @@ void MainWindow::loadMarks()
         showMessage(tr(FileMessages::cannotRead).arg(path));
         return;
     case MarksFileStatus::NotRegular:
-        showMessage(FileMessages::cannotReadFile(path, FileBytes::NotRegular, QStringLiteral("\n")));
+        showMessage(FileMessages::cannotReadFile(path, ImageFileStatus::NotRegular, QStringLiteral("\n")));
         return;
     case MarksFileStatus::WrongSize:
         showMessage(tr(FileMessages::marksDoNotFit).arg(path));

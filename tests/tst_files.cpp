@@ -337,15 +337,24 @@ void FilesTest::unreadableFileKeepsDocument_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content"); // null: no file at all
     QTest::addColumn<bool>("modified");
+    // The second line of the message; empty: the first line alone.
+    QTest::addColumn<QString>("reason");
 
     const QByteArray jpeg = encoded(detailedPicture(), "JPEG");
-    QTest::newRow("missing file") << "missing.png" << QByteArray() << false;
-    QTest::newRow("not an image") << "notes.jpg" << QByteArray("Notes, not a picture.\n") << false;
-    QTest::newRow("cut in its header") << "cut.jpg" << jpeg.left(60) << false;
-    QTest::newRow("cut in its pixel data") << "cut-data.jpg" << jpeg.left(jpeg.size() * 3 / 4) << false;
-    QTest::newRow("claims 17000 x 17000") << "huge.jpg" << jpegClaiming(17000, 17000) << false;
-    QTest::newRow("modified, missing file") << "missing.png" << QByteArray() << true;
-    QTest::newRow("modified, cut") << "cut-data.jpg" << jpeg.left(jpeg.size() * 3 / 4) << true;
+    const QString unsupported = "This kind of file is not supported.";
+    const QString damaged = "The file is damaged or incomplete.";
+    QTest::newRow("missing file") << "missing.png" << QByteArray() << false << "";
+    QTest::newRow("not an image") << "notes.jpg" << QByteArray("Notes, not a picture.\n") << false
+                                  << unsupported;
+    QTest::newRow("unknown kind") << "data.xyz" << QByteArray(300, '\x17') << false << unsupported;
+    QTest::newRow("empty") << "empty.png" << QByteArray("") << false << damaged;
+    QTest::newRow("cut in its header") << "cut.jpg" << jpeg.left(60) << false << damaged;
+    QTest::newRow("cut in its pixel data") << "cut-data.jpg" << jpeg.left(jpeg.size() * 3 / 4)
+                                           << false << damaged;
+    QTest::newRow("claims 17000 x 17000") << "huge.jpg" << jpegClaiming(17000, 17000) << false << "";
+    QTest::newRow("modified, missing file") << "missing.png" << QByteArray() << true << "";
+    QTest::newRow("modified, cut") << "cut-data.jpg" << jpeg.left(jpeg.size() * 3 / 4) << true
+                                   << damaged;
 }
 
 // The file is read before the document is given up: a file that cannot be
@@ -355,6 +364,7 @@ void FilesTest::unreadableFileKeepsDocument()
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
     QFETCH(bool, modified);
+    QFETCH(QString, reason);
     giveWork(modified);
     const QString path = folder.filePath(name);
     if (!content.isNull())
@@ -363,7 +373,8 @@ void FilesTest::unreadableFileKeepsDocument()
     answerMessage();
     window->loadFile(path);
 
-    QCOMPARE(message, QString("Cannot read file %1.").arg(path));
+    const QString first = QString("Cannot read file %1.").arg(path);
+    QCOMPARE(message, reason.isEmpty() ? first : first + '\n' + reason);
     QCOMPARE(messageButtons, QStringList("OK"));
     verifyWorkKept();
 }

@@ -515,6 +515,16 @@ Möchten Sie die Änderungen speichern?</translation>
         <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
         <translation>Keine reguläre Datei.</translation>
     </message>
+    <message>
+        <source>This kind of file is not supported.</source>
+        <extracomment>The reason a file no image reader knows is not read.</extracomment>
+        <translation>Diese Art von Datei wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or incomplete.</source>
+        <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
+        <translation>Die Datei ist beschädigt oder unvollständig.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

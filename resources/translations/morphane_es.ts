@@ -515,6 +515,16 @@ Do you want to save your changes?</source>
         <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
         <translation>No es un archivo regular.</translation>
     </message>
+    <message>
+        <source>This kind of file is not supported.</source>
+        <extracomment>The reason a file no image reader knows is not read.</extracomment>
+        <translation>Este tipo de archivo no es compatible.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or incomplete.</source>
+        <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
+        <translation>El archivo está dañado o incompleto.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

@@ -515,6 +515,16 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
         <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
+    <message>
+        <source>This kind of file is not supported.</source>
+        <extracomment>The reason a file no image reader knows is not read.</extracomment>
+        <translation>Ce type de fichier n&apos;est pas pris en charge.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or incomplete.</source>
+        <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
+        <translation>Le fichier est endommagé ou incomplet.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

@@ -515,6 +515,16 @@ Salvare le modifiche?</translation>
         <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
         <translation>Non è un file regolare.</translation>
     </message>
+    <message>
+        <source>This kind of file is not supported.</source>
+        <extracomment>The reason a file no image reader knows is not read.</extracomment>
+        <translation>Questo tipo di file non è supportato.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or incomplete.</source>
+        <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
+        <translation>Il file è danneggiato o incompleto.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

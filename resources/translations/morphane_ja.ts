@@ -514,6 +514,16 @@ Do you want to save your changes?</source>
         <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
         <translation>通常のファイルではありません。</translation>
     </message>
+    <message>
+        <source>This kind of file is not supported.</source>
+        <extracomment>The reason a file no image reader knows is not read.</extracomment>
+        <translation>この種類のファイルには対応していません。</translation>
+    </message>
+    <message>
+        <source>The file is damaged or incomplete.</source>
+        <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
+        <translation>ファイルが破損しているか、不完全です。</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

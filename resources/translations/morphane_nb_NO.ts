@@ -515,6 +515,16 @@ Vil du lagre endringene?</translation>
         <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
         <translation>Ikke en vanlig fil.</translation>
     </message>
+    <message>
+        <source>This kind of file is not supported.</source>
+        <extracomment>The reason a file no image reader knows is not read.</extracomment>
+        <translation>Denne filtypen støttes ikke.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or incomplete.</source>
+        <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
+        <translation>Filen er skadet eller ufullstendig.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

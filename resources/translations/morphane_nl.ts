@@ -515,6 +515,16 @@ Wilt u de wijzigingen opslaan?</translation>
         <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
         <translation>Geen gewoon bestand.</translation>
     </message>
+    <message>
+        <source>This kind of file is not supported.</source>
+        <extracomment>The reason a file no image reader knows is not read.</extracomment>
+        <translation>Dit soort bestand wordt niet ondersteund.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or incomplete.</source>
+        <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
+        <translation>Het bestand is beschadigd of onvolledig.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

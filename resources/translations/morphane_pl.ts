@@ -516,6 +516,16 @@ Czy chcesz zapisać zmiany?</translation>
         <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
         <translation>To nie jest zwykły plik.</translation>
     </message>
+    <message>
+        <source>This kind of file is not supported.</source>
+        <extracomment>The reason a file no image reader knows is not read.</extracomment>
+        <translation>Ten rodzaj pliku nie jest obsługiwany.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or incomplete.</source>
+        <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
+        <translation>Plik jest uszkodzony lub niekompletny.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

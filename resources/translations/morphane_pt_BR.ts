@@ -515,6 +515,16 @@ Deseja salvar as alterações?</translation>
         <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
         <translation>Não é um arquivo comum.</translation>
     </message>
+    <message>
+        <source>This kind of file is not supported.</source>
+        <extracomment>The reason a file no image reader knows is not read.</extracomment>
+        <translation>Este tipo de arquivo não é suportado.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or incomplete.</source>
+        <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
+        <translation>O arquivo está danificado ou incompleto.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

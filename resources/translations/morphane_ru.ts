@@ -516,6 +516,16 @@ Do you want to save your changes?</source>
         <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
         <translation>Это не обычный файл.</translation>
     </message>
+    <message>
+        <source>This kind of file is not supported.</source>
+        <extracomment>The reason a file no image reader knows is not read.</extracomment>
+        <translation>Этот тип файлов не поддерживается.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or incomplete.</source>
+        <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
+        <translation>Файл повреждён или неполон.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

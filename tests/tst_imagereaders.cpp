@@ -1,0 +1,527 @@
+// Every format the installed image readers know, read as a load reads it:
+// each orientation a format can carry turns the picture upright exactly
+// once, a file that gives no picture says why, and what the libraries say
+// on the way reaches neither Qt's messages nor the standard error.
+
+#include "testenvironment.h"
+
+#include "decodingwatch.h"
+#include "dngfixture.h"
+#include "filefixtures.h"
+#include "imagefile.h"
+#include "orientation.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <thread>
+#include <unistd.h>
+
+#ifdef MORPHANE_TEST_HEIF_ENCODER
+#include <libheif/heif.h>
+#endif
+
+using namespace FileFixtures;
+
+Q_DECLARE_METATYPE(ImageFileStatus)
+
+namespace {
+
+// How a table row's file is made. The encoders named are Debian's; a row
+// whose encoder is missing is skipped.
+enum class Maker {
+    // Qt writes the pixels, Exiv2 the orientation (a PNG gets the raw
+    // profile text chunk Exiv2 writes).
+    QtAndExiv2,
+    // Qt writes the PNG, the test puts an eXIf chunk in, 8 or 16 bits deep.
+    PngExifChunk,
+    Png16ExifChunk,
+    // libheif: irot and imir boxes for the orientation, and an EXIF block
+    // saying the same.
+    Heif,
+    // From the JPEG of the orientation: avifenc turns the EXIF orientation
+    // into irot and imir and keeps the block; cjxl into the codestream's.
+    Avifenc,
+    Cjxl,
+    // DngFixture: the orientation tag of the raw file.
+    Dng,
+};
+
+struct Format
+{
+    const char *name;
+    const char *suffix;
+    Maker maker;
+    // Whether a load keeps the file's EXIF block, whose orientation then
+    // says 1.
+    bool keepsExif;
+};
+
+const Format formats[] = {
+    {"JPEG", "jpg", Maker::QtAndExiv2, true},
+    {"TIFF", "tif", Maker::QtAndExiv2, true},
+    {"WebP", "webp", Maker::QtAndExiv2, true},
+    {"PNG, raw profile", "png", Maker::QtAndExiv2, true},
+    {"PNG, eXIf", "png", Maker::PngExifChunk, true},
+    {"PNG 16-bit, eXIf", "png", Maker::Png16ExifChunk, true},
+    {"HEIC", "heic", Maker::Heif, false},
+    {"AVIF", "avif", Maker::Avifenc, false},
+    {"JPEG XL", "jxl", Maker::Cjxl, false},
+    {"DNG", "dng", Maker::Dng, true},
+};
+
+// The program or library a maker needs, when it is missing; empty when it
+// is there.
+QString missingEncoder(Maker maker)
+{
+    switch (maker) {
+    case Maker::Heif:
+#ifdef MORPHANE_TEST_HEIF_ENCODER
+        return QString();
+#else
+        return QStringLiteral("libheif (Debian package libheif-dev)");
+#endif
+    case Maker::Avifenc:
+        return QStandardPaths::findExecutable("avifenc").isEmpty()
+                   ? QStringLiteral("avifenc (Debian package libavif-bin)")
+                   : QString();
+    case Maker::Cjxl:
+        return QStandardPaths::findExecutable("cjxl").isEmpty()
+                   ? QStringLiteral("cjxl (Debian package libjxl-tools)")
+                   : QString();
+    default:
+        return QString();
+    }
+}
+
+// Empty when the program ran and succeeded, else what it said.
+QString runEncoder(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0)
+        return program + ": " + QString::fromLocal8Bit(process.readAll()) + process.errorString();
+    return QString();
+}
+
+#ifdef MORPHANE_TEST_HEIF_ENCODER
+QString heifProblem(const heif_error &error)
+{
+    return error.code == heif_error_Ok ? QString() : QString::fromUtf8(error.message);
+}
+
+// A HEIC of stored with the orientation as the container's transformations
+// and as an EXIF block beside them.
+QString writeHeic(const QString &path, const QImage &stored, int orientation)
+{
+    const QImage rgb = stored.convertToFormat(QImage::Format_RGB888);
+    // The HEIF reader's own initialisation and release of libheif would
+    // otherwise take its encoders with it.
+    heif_init(nullptr);
+    heif_context *context = heif_context_alloc();
+    heif_encoder *encoder = nullptr;
+    heif_image *image = nullptr;
+    heif_image_handle *handle = nullptr;
+    heif_encoding_options *options = heif_encoding_options_alloc();
+    QString problem = heifProblem(
+        heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder));
+    if (problem.isEmpty()) {
+        heif_encoder_set_lossy_quality(encoder, 90);
+        problem = heifProblem(heif_image_create(rgb.width(), rgb.height(), heif_colorspace_RGB,
+                                                heif_chroma_interleaved_RGB, &image));
+    }
+    if (problem.isEmpty())
+        problem = heifProblem(heif_image_add_plane(image, heif_channel_interleaved, rgb.width(),
+                                                   rgb.height(), 8));
+    if (problem.isEmpty()) {
+        int stride = 0;
+        uint8_t *plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
+        for (int y = 0; y < rgb.height(); ++y)
+            memcpy(plane + y * stride, rgb.constScanLine(y), size_t(rgb.width()) * 3);
+        options->image_orientation = heif_orientation(orientation);
+        problem = heifProblem(heif_context_encode_image(context, image, encoder, options, &handle));
+    }
+    if (problem.isEmpty()) {
+        const QByteArray exif = orientationExif(orientation);
+        problem = heifProblem(
+            heif_context_add_exif_metadata(context, handle, exif.constData(), exif.size()));
+    }
+    if (problem.isEmpty())
+        problem = heifProblem(heif_context_write_to_file(context, QFile::encodeName(path).constData()));
+    heif_encoding_options_free(options);
+    if (handle)
+        heif_image_handle_release(handle);
+    if (image)
+        heif_image_release(image);
+    if (encoder)
+        heif_encoder_release(encoder);
+    heif_context_free(context);
+    heif_deinit();
+    return problem;
+}
+#endif
+
+// Writes the quadrant picture as stored for the orientation, in the format,
+// carrying the orientation its way. Empty when written, else why not.
+QString writeOriented(const Format &format, const QString &path, int orientation)
+{
+    const QImage stored = storedQuadrants(orientation);
+    switch (format.maker) {
+    case Maker::QtAndExiv2:
+        // Lossless WebP: the colours stay near.
+        if (!stored.save(path, nullptr, 100))
+            return QStringLiteral("Qt did not write %1").arg(path);
+        try {
+            Exiv2::Image::AutoPtr image = openMetadata(path);
+            image->exifData()["Exif.Image.Orientation"] = uint16_t(orientation);
+            image->writeMetadata();
+        } catch (const std::exception &error) {
+            return QString::fromLocal8Bit(error.what());
+        }
+        return QString();
+    case Maker::PngExifChunk:
+    case Maker::Png16ExifChunk: {
+        const QImage pixels = format.maker == Maker::PngExifChunk
+                                  ? stored
+                                  : stored.convertToFormat(QImage::Format_RGBX64);
+        writeBytes(path, withExifChunk(encoded(pixels, "PNG"), orientationExif(orientation)));
+        return QString();
+    }
+    case Maker::Heif:
+#ifdef MORPHANE_TEST_HEIF_ENCODER
+        return writeHeic(path, stored, orientation);
+#else
+        return QStringLiteral("no HEIF encoder");
+#endif
+    case Maker::Avifenc:
+    case Maker::Cjxl: {
+        const QString jpeg = path + ".jpg";
+        writeOrientedQuadrants(jpeg, orientation);
+        if (format.maker == Maker::Avifenc)
+            return runEncoder("avifenc", {"-s", "10", jpeg, path});
+        return runEncoder("cjxl", {"--quiet", jpeg, path});
+    }
+    case Maker::Dng:
+        writeBytes(path, DngFixture::dng(stored, orientation));
+        return QString();
+    }
+    return QStringLiteral("no maker");
+}
+
+const Format *formatNamed(const QString &name)
+{
+    for (const Format &format : formats) {
+        if (name == QLatin1String(format.name))
+            return &format;
+    }
+    return nullptr;
+}
+
+// Points the standard error at a file and takes Qt's messages for as long
+// as it lives, so that a test sees what would have reached the terminal.
+class TerminalCapture
+{
+public:
+    TerminalCapture() : file(std::tmpfile())
+    {
+        std::fflush(stderr);
+        saved = dup(STDERR_FILENO);
+        dup2(fileno(file), STDERR_FILENO);
+        messages().clear();
+        previous = qInstallMessageHandler(&TerminalCapture::record);
+    }
+    ~TerminalCapture()
+    {
+        qInstallMessageHandler(previous);
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+        std::fclose(file);
+    }
+
+    QByteArray written() const
+    {
+        std::fflush(stderr);
+        QByteArray text;
+        QFile read;
+        if (read.open(dup(fileno(file)), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            read.seek(0);
+            text = read.readAll();
+        }
+        return text;
+    }
+    QStringList said() const { return messages(); }
+
+private:
+    static QStringList &messages()
+    {
+        static QStringList recorded;
+        return recorded;
+    }
+    static void record(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        messages().append(message);
+    }
+
+    FILE *file;
+    int saved = -1;
+    QtMessageHandler previous = nullptr;
+};
+
+} // namespace
+
+class ImageReadersTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void uprightOnce_data();
+    void uprightOnce();
+    void contentDecidesOverName_data();
+    void contentDecidesOverName();
+    void unreadableFilesSayWhy_data();
+    void unreadableFilesSayWhy();
+    void warningsOfGoodFilesStayQuiet();
+    void programLinesShowWhileDecoding();
+
+private:
+    // The row's file written for the orientation; empty when it could not
+    // be (the test then skips or fails).
+    QString writeRowFile(const QString &formatName, int orientation, const QString &name);
+
+    QTemporaryDir dir;
+};
+
+QString ImageReadersTest::writeRowFile(const QString &formatName, int orientation,
+                                       const QString &name)
+{
+    const Format *format = formatNamed(formatName);
+    if (!format) {
+        QTest::qFail("unknown format", __FILE__, __LINE__);
+        return QString();
+    }
+    const QString missing = missingEncoder(format->maker);
+    if (!missing.isEmpty()) {
+        QTest::qSkip(qPrintable("needs " + missing), __FILE__, __LINE__);
+        return QString();
+    }
+    const QString path = dir.filePath(name + '.' + format->suffix);
+    const QString problem = writeOriented(*format, path, orientation);
+    if (!problem.isEmpty()) {
+        QTest::qFail(qPrintable(problem), __FILE__, __LINE__);
+        return QString();
+    }
+    return path;
+}
+
+void ImageReadersTest::uprightOnce_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("orientation");
+    for (const Format &format : formats) {
+        for (int orientation = 1; orientation <= 8; ++orientation)
+            QTest::addRow("%s %d", format.name, orientation) << QString(format.name) << orientation;
+    }
+}
+
+// Each orientation a format carries turns the stored quadrants upright and
+// unmirrored, once: the EXIF block's for JPEG, TIFF, WebP and PNG; the
+// container's for HEIC and AVIF, whose EXIF block says the same and must
+// not turn them again; the codestream's for JPEG XL; libraw's for DNG,
+// whose TIFF orientation tag Exiv2 reads as EXIF too.
+void ImageReadersTest::uprightOnce()
+{
+    QFETCH(QString, format);
+    QFETCH(int, orientation);
+    const QString path = writeRowFile(format, orientation, QTest::currentDataTag());
+    if (path.isEmpty())
+        return;
+
+    Exiv2::ExifData exif;
+    ImageFileStatus status = ImageFileStatus::Unsupported;
+    const QImage image = readUprightImage(path, exif, &status);
+    QCOMPARE(status, ImageFileStatus::Read);
+    QVERIFY2(quadrantsUpright(image), qPrintable(QStringLiteral("%1 x %2, top left %3")
+                                                     .arg(image.width())
+                                                     .arg(image.height())
+                                                     .arg(image.pixel(10, 10), 0, 16)));
+    // The pixels are upright: whatever the file said, the block says 1.
+    if (formatNamed(format)->keepsExif)
+        QCOMPARE(orientationOf(exif), 1L);
+    else
+        QVERIFY(orientationOf(exif) <= 1);
+}
+
+void ImageReadersTest::contentDecidesOverName_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PNG named .jpg") << "PNG, eXIf" << "png.jpg";
+    QTest::newRow("JPEG named .png") << "JPEG" << "jpeg.png";
+    QTest::newRow("WebP named .tif") << "WebP" << "webp.tif";
+    QTest::newRow("HEIC named .jpg") << "HEIC" << "heic.jpg";
+    QTest::newRow("JPEG named .heic") << "JPEG" << "jpeg.heic";
+    QTest::newRow("AVIF without suffix") << "AVIF" << "avif";
+}
+
+// A file named for another format is read by the reader of its content,
+// and turned as that reader needs.
+void ImageReadersTest::contentDecidesOverName()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, name);
+    const QString written = writeRowFile(format, 6, "misnamed-" + name);
+    if (written.isEmpty())
+        return;
+    const QString path = dir.filePath(name);
+    QVERIFY(QFile::rename(written, path));
+
+    Exiv2::ExifData exif;
+    QVERIFY(quadrantsUpright(readUprightImage(path, exif)));
+}
+
+void ImageReadersTest::unreadableFilesSayWhy_data()
+{
+    QTest::addColumn<QString>("format");
+    // "text", "empty", "header" (the first 40 bytes), "cut" (two thirds).
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<ImageFileStatus>("status");
+    for (const Format &format : formats) {
+        if (format.maker == Maker::Png16ExifChunk || format.maker == Maker::PngExifChunk)
+            continue;
+        QTest::addRow("%s, text", format.name) << QString(format.name) << "text"
+                                               << ImageFileStatus::Unsupported;
+        QTest::addRow("%s, empty", format.name) << QString(format.name) << "empty"
+                                                << ImageFileStatus::Damaged;
+        QTest::addRow("%s, header only", format.name) << QString(format.name) << "header"
+                                                      << ImageFileStatus::Damaged;
+        QTest::addRow("%s, cut", format.name) << QString(format.name) << "cut"
+                                              << ImageFileStatus::Damaged;
+    }
+    QTest::newRow("no suffix, text") << "" << "text" << ImageFileStatus::Unsupported;
+}
+
+// Text under a picture's name is no kind of file the readers know; a
+// picture that ends early, or holds nothing at all, is damaged. Whatever
+// the libraries say about it stays unsaid.
+void ImageReadersTest::unreadableFilesSayWhy()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, content);
+    QFETCH(ImageFileStatus, status);
+    const QString name = QString(QTest::currentDataTag()).replace(' ', '-').remove(',');
+    FileBytes file;
+    file.status = FileBytes::Read;
+    QString path = dir.filePath(name);
+    if (content == "text") {
+        file.bytes = "Notes, not a picture.\n";
+        if (!format.isEmpty())
+            path += '.' + QString(formatNamed(format)->suffix);
+    } else if (content != "empty") {
+        path = writeRowFile(format, 6, name);
+        if (path.isEmpty())
+            return;
+        const QByteArray whole = readBytes(path);
+        file.bytes = content == "header" ? whole.left(40) : whole.left(whole.size() * 2 / 3);
+    } else {
+        path += '.' + QString(formatNamed(format)->suffix);
+    }
+
+    DecodedImage decoded;
+    QByteArray written;
+    QStringList said;
+    {
+        const TerminalCapture terminal;
+        decoded = decodeImageFile(file, path);
+        written = terminal.written();
+        said = terminal.said();
+    }
+    QCOMPARE(decoded.status, status);
+    QVERIFY(decoded.image.isNull());
+    QVERIFY2(written.isEmpty(), written.constData());
+    QVERIFY2(said.isEmpty(), qPrintable(said.join('\n')));
+}
+
+// libpng warns about a damaged text chunk through Qt's messages, and the
+// picture decodes all the same: nothing of it shows.
+void ImageReadersTest::warningsOfGoodFilesStayQuiet()
+{
+    QByteArray png = withExifChunk(encoded(uprightPicture(), "PNG"), orientationExif(1));
+    // A byte of the EXIF chunk's data: its checksum no longer fits.
+    png[33 + 8 + 12] = char(png[33 + 8 + 12] ^ 0x55);
+    FileBytes file;
+    file.status = FileBytes::Read;
+    file.bytes = png;
+    {
+        const TerminalCapture terminal;
+        QVERIFY(isUpright(QImage::fromData(png, "PNG")));
+        QVERIFY2(!terminal.said().isEmpty(), "libpng no longer warns: the test needs a new case");
+    }
+
+    DecodedImage decoded;
+    QByteArray written;
+    QStringList said;
+    {
+        const TerminalCapture terminal;
+        decoded = decodeImageFile(file, dir.filePath("bad-chunk.png"));
+        written = terminal.written();
+        said = terminal.said();
+    }
+    QCOMPARE(decoded.status, ImageFileStatus::Read);
+    QVERIFY(isUpright(decoded.image));
+    QVERIFY2(written.isEmpty(), written.constData());
+    QVERIFY2(said.isEmpty(), qPrintable(said.join('\n')));
+}
+
+// While threads decode damaged files, the standard error is closed to the
+// libraries; the program's own lines still get through, and once the last
+// decoding ends the standard error is as it was.
+void ImageReadersTest::programLinesShowWhileDecoding()
+{
+    const QByteArray png = encoded(uprightPicture().scaled(1200, 800), "PNG");
+    FileBytes cut;
+    cut.status = FileBytes::Read;
+    cut.bytes = png.left(png.size() / 2);
+
+    QByteArray written;
+    std::atomic<int> misread{0};
+    {
+        const TerminalCapture terminal;
+        std::atomic<bool> stop{false};
+        std::atomic<int> decodings{0};
+        std::vector<std::thread> decoders;
+        for (int t = 0; t < 3; ++t) {
+            decoders.emplace_back([&] {
+                while (!stop) {
+                    if (decodeImageFile(cut, "cut.png").status != ImageFileStatus::Damaged)
+                        ++misread;
+                    ++decodings;
+                }
+            });
+        }
+        for (int line = 0; line < 50; ++line)
+            std::fprintf(DecodingWatch::programErrors(), "line %d\n", line);
+        // At least one decoding on each side of the lines' end.
+        const int before = decodings;
+        while (decodings < before + 3)
+            std::this_thread::yield();
+        stop = true;
+        for (std::thread &decoder : decoders)
+            decoder.join();
+        std::fputs("after\n", stderr);
+        written = terminal.written();
+    }
+    QCOMPARE(misread.load(), 0);
+    QByteArray expected;
+    for (int line = 0; line < 50; ++line)
+        expected += "line " + QByteArray::number(line) + '\n';
+    QCOMPARE(written, expected + "after\n");
+}
+
+MORPHANE_WINDOW_FREE_TEST_MAIN(ImageReadersTest)
+
+#include "tst_imagereaders.moc"
