@@ -3,6 +3,7 @@
 #include "filemessages.h"
 #include "messagedlg.h"
 #include "metadata.h"
+#include "openfilters.h"
 #include "orientation.h"
 #include "picturesfolder.h"
 #include "qualitydlg.h"
@@ -25,7 +26,8 @@ void MainWindow::open()
         rememberedFolder = picturesFolder();
 
     const QString path = QFileDialog::getOpenFileName(this, tr("Open Image"), rememberedFolder,
-                                                      "*.jpg *.jpeg *.bmp *.png *.tif *.tiff");
+                                                      openFilters().join(";;"), nullptr,
+                                                      QFileDialog::HideNameFilterDetails);
     if (!path.isEmpty())
         loadFile(path);
 }

@@ -2,6 +2,7 @@
 
 #include "filemessages.h"
 #include "marksfile.h"
+#include "openfilters.h"
 #include "replacemarkscommand.h"
 #include "scribblearea.h"
 
@@ -57,7 +58,8 @@ void MainWindow::loadMarks()
     if (!QFileInfo::exists(start))
         start = QFileInfo(start).absolutePath();
     const QString path = QFileDialog::getOpenFileName(this, tr("Load Marks"), start,
-                                                      "*.png *.jpg *.jpeg *.bmp *.tif *.tiff");
+                                                      openFilters().join(";;"), nullptr,
+                                                      QFileDialog::HideNameFilterDetails);
     if (path.isEmpty())
         return;
 

@@ -9,9 +9,12 @@
 #include "dngfixture.h"
 #include "filefixtures.h"
 #include "imagefile.h"
+#include "openfilters.h"
 #include "orientation.h"
 
+#include <QImageReader>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -287,6 +290,9 @@ private slots:
     void unreadableFilesSayWhy();
     void warningsOfGoodFilesStayQuiet();
     void programLinesShowWhileDecoding();
+    void openFiltersOfferEveryReader();
+    void openFilterPerFamily_data();
+    void openFilterPerFamily();
 
 private:
     // The row's file written for the orientation; empty when it could not
@@ -520,6 +526,79 @@ void ImageReadersTest::programLinesShowWhileDecoding()
     for (int line = 0; line < 50; ++line)
         expected += "line " + QByteArray::number(line) + '\n';
     QCOMPARE(written, expected + "after\n");
+}
+
+// "All images" holds every pattern of every family and a pattern for each
+// format a reader knows; "All files" comes last.
+void ImageReadersTest::openFiltersOfferEveryReader()
+{
+    const QStringList filters = openFilters();
+    QVERIFY(filters.size() >= 3);
+    const QRegularExpression shape(QStringLiteral("^([^()]+) \\(([^()]+)\\)$"));
+    QStringList names;
+    QSet<QString> offered;
+    for (const QString &filter : filters.mid(1, filters.size() - 2)) {
+        const QRegularExpressionMatch match = shape.match(filter);
+        QVERIFY2(match.hasMatch(), qPrintable(filter));
+        names << match.captured(1);
+        for (const QString &pattern : match.captured(2).split(' '))
+            offered << pattern;
+    }
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+    QVERIFY(!names.contains("All images") && !names.contains("All files"));
+
+    const QRegularExpressionMatch all = shape.match(filters.first());
+    QVERIFY2(all.hasMatch() && all.captured(1) == "All images", qPrintable(filters.first()));
+    const QStringList every = all.captured(2).split(' ');
+    QCOMPARE(QSet<QString>(every.begin(), every.end()), offered);
+    QCOMPARE(every.size(), offered.size());
+    for (const QByteArray &format : QImageReader::supportedImageFormats())
+        QVERIFY2(offered.contains("*." + QString::fromLatin1(format)), format.constData());
+    QCOMPARE(filters.last(), QString("All files (*)"));
+}
+
+void ImageReadersTest::openFilterPerFamily_data()
+{
+    QTest::addColumn<QString>("family");
+    // A type of the family, whose reader must be installed for the filter.
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<QStringList>("patterns");
+    QTest::newRow("JPEG") << "JPEG" << QByteArray("image/jpeg") << QStringList{"*.jpg", "*.jpeg"};
+    QTest::newRow("PNG") << "PNG" << QByteArray("image/png") << QStringList{"*.png"};
+    QTest::newRow("TIFF") << "TIFF" << QByteArray("image/tiff") << QStringList{"*.tif", "*.tiff"};
+    QTest::newRow("WebP") << "WebP" << QByteArray("image/webp") << QStringList{"*.webp"};
+    QTest::newRow("HEIF") << "HEIF" << QByteArray("image/heif") << QStringList{"*.heic", "*.heif"};
+    QTest::newRow("AVIF") << "AVIF" << QByteArray("image/avif") << QStringList{"*.avif"};
+    QTest::newRow("JPEG XL") << "JPEG XL" << QByteArray("image/jxl") << QStringList{"*.jxl"};
+    QTest::newRow("Camera raw") << "Camera raw" << QByteArray("image/x-adobe-dng")
+                                << QStringList{"*.dng", "*.cr2", "*.cr3", "*.nef", "*.arw",
+                                               "*.orf", "*.raf", "*.rw2", "*.pef", "*.srw"};
+    QTest::newRow("GIF") << "GIF" << QByteArray("image/gif") << QStringList{"*.gif"};
+    QTest::newRow("BMP") << "BMP" << QByteArray("image/bmp") << QStringList{"*.bmp"};
+}
+
+// A family is offered when its reader is installed, with its patterns, and
+// its patterns are no other family's.
+void ImageReadersTest::openFilterPerFamily()
+{
+    QFETCH(QString, family);
+    QFETCH(QByteArray, type);
+    QFETCH(QStringList, patterns);
+    if (!QImageReader::supportedMimeTypes().contains(type))
+        QSKIP("no reader of the family installed");
+    const QStringList filters = openFilters();
+    const QStringList ours = filters.filter(QRegularExpression("^" + QRegularExpression::escape(family) + " \\("));
+    QCOMPARE(ours.size(), 1);
+    const QStringList offered = ours.first().section('(', 1).chopped(1).split(' ');
+    for (const QString &pattern : patterns)
+        QVERIFY2(offered.contains(pattern), qPrintable(pattern + " not in " + ours.first()));
+    for (const QString &other : filters.mid(1, filters.size() - 2)) {
+        if (other == ours.first())
+            continue;
+        for (const QString &pattern : patterns)
+            QVERIFY2(!other.contains(pattern + ' ') && !other.contains(pattern + ')'),
+                     qPrintable(pattern + " also in " + other));
+    }
 }
 
 MORPHANE_WINDOW_FREE_TEST_MAIN(ImageReadersTest)

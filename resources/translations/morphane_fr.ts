@@ -525,6 +525,24 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
         <translation>Le fichier est endommagé ou incomplet.</translation>
     </message>
+    <message>
+        <source>All images</source>
+        <translation>Toutes les images</translation>
+    </message>
+    <message>
+        <source>Camera raw</source>
+        <extracomment>The family of the files of digital cameras&apos; sensors (DNG, CR2, NEF, ...).</extracomment>
+        <translation>RAW d&apos;appareil photo</translation>
+    </message>
+    <message>
+        <source>Other images</source>
+        <extracomment>The images of every format without a filter of its own.</extracomment>
+        <translation>Autres images</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

@@ -525,6 +525,24 @@ Salvare le modifiche?</translation>
         <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
         <translation>Il file è danneggiato o incompleto.</translation>
     </message>
+    <message>
+        <source>All images</source>
+        <translation>Tutte le immagini</translation>
+    </message>
+    <message>
+        <source>Camera raw</source>
+        <extracomment>The family of the files of digital cameras&apos; sensors (DNG, CR2, NEF, ...).</extracomment>
+        <translation>RAW della fotocamera</translation>
+    </message>
+    <message>
+        <source>Other images</source>
+        <extracomment>The images of every format without a filter of its own.</extracomment>
+        <translation>Altre immagini</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tutti i file</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

@@ -525,6 +525,24 @@ Vil du lagre endringene?</translation>
         <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
         <translation>Filen er skadet eller ufullstendig.</translation>
     </message>
+    <message>
+        <source>All images</source>
+        <translation>Alle bilder</translation>
+    </message>
+    <message>
+        <source>Camera raw</source>
+        <extracomment>The family of the files of digital cameras&apos; sensors (DNG, CR2, NEF, ...).</extracomment>
+        <translation>Kamera-RAW</translation>
+    </message>
+    <message>
+        <source>Other images</source>
+        <extracomment>The images of every format without a filter of its own.</extracomment>
+        <translation>Andre bilder</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle filer</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

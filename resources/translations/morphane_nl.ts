@@ -525,6 +525,24 @@ Wilt u de wijzigingen opslaan?</translation>
         <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
         <translation>Het bestand is beschadigd of onvolledig.</translation>
     </message>
+    <message>
+        <source>All images</source>
+        <translation>Alle afbeeldingen</translation>
+    </message>
+    <message>
+        <source>Camera raw</source>
+        <extracomment>The family of the files of digital cameras&apos; sensors (DNG, CR2, NEF, ...).</extracomment>
+        <translation>Camera-RAW</translation>
+    </message>
+    <message>
+        <source>Other images</source>
+        <extracomment>The images of every format without a filter of its own.</extracomment>
+        <translation>Andere afbeeldingen</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle bestanden</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

@@ -526,6 +526,24 @@ Czy chcesz zapisać zmiany?</translation>
         <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
         <translation>Plik jest uszkodzony lub niekompletny.</translation>
     </message>
+    <message>
+        <source>All images</source>
+        <translation>Wszystkie obrazy</translation>
+    </message>
+    <message>
+        <source>Camera raw</source>
+        <extracomment>The family of the files of digital cameras&apos; sensors (DNG, CR2, NEF, ...).</extracomment>
+        <translation>RAW z aparatu</translation>
+    </message>
+    <message>
+        <source>Other images</source>
+        <extracomment>The images of every format without a filter of its own.</extracomment>
+        <translation>Inne obrazy</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Wszystkie pliki</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

@@ -525,6 +525,24 @@ Deseja salvar as alterações?</translation>
         <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
         <translation>O arquivo está danificado ou incompleto.</translation>
     </message>
+    <message>
+        <source>All images</source>
+        <translation>Todas as imagens</translation>
+    </message>
+    <message>
+        <source>Camera raw</source>
+        <extracomment>The family of the files of digital cameras&apos; sensors (DNG, CR2, NEF, ...).</extracomment>
+        <translation>RAW de câmera</translation>
+    </message>
+    <message>
+        <source>Other images</source>
+        <extracomment>The images of every format without a filter of its own.</extracomment>
+        <translation>Outras imagens</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos os arquivos</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

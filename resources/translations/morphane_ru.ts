@@ -526,6 +526,24 @@ Do you want to save your changes?</source>
         <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
         <translation>Файл повреждён или неполон.</translation>
     </message>
+    <message>
+        <source>All images</source>
+        <translation>Все изображения</translation>
+    </message>
+    <message>
+        <source>Camera raw</source>
+        <extracomment>The family of the files of digital cameras&apos; sensors (DNG, CR2, NEF, ...).</extracomment>
+        <translation>RAW-файлы камер</translation>
+    </message>
+    <message>
+        <source>Other images</source>
+        <extracomment>The images of every format without a filter of its own.</extracomment>
+        <translation>Другие изображения</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Все файлы</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
