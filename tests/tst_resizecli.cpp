@@ -170,6 +170,8 @@ private slots:
     void arguments();
     void unreadableInputsSayWhy_data();
     void unreadableInputsSayWhy();
+    void phoneAndCameraPhotosResizeUpright_data();
+    void phoneAndCameraPhotosResizeUpright();
     void marksKeepImportantPixels_data();
     void marksKeepImportantPixels();
     void metadataCarriedOver_data();
@@ -1056,6 +1058,28 @@ void ResizeCliTest::unreadableInputsSayWhy()
     QCOMPARE(QString::fromLocal8Bit(err),
              QString("morphane-resize: %1: Cannot read the file. %2\n").arg(name, reason));
     QVERIFY(entriesOf(path("out")).isEmpty());
+}
+
+void ResizeCliTest::phoneAndCameraPhotosResizeUpright_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("DNG, orientation 6") << "camera.dng" << DngFixture::dng(storedQuadrants(6), 6);
+    QTest::newRow("PNG, eXIf orientation 8")
+        << "phone.png" << withExifChunk(encoded(storedQuadrants(8), "PNG"), orientationExif(8));
+}
+
+// The resizer reads what the window reads, turned upright once.
+void ResizeCliTest::phoneAndCameraPhotosResizeUpright()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    writeBytes(path(name), content);
+
+    QByteArray err;
+    QCOMPARE(runResizer({"-s", "100%x100%", "-o", "upright.png", name}, nullptr, &err), 0);
+    QVERIFY2(err.isEmpty(), err.constData());
+    QVERIFY(quadrantsUpright(QImage(path("upright.png"))));
 }
 
 void ResizeCliTest::terminalShowsProgress()
