@@ -11,9 +11,10 @@
 // libpng's warnings, the HEIF, AVIF and JPEG XL plug-ins): the watch takes
 // the messages of its own thread. Straight onto the standard error
 // (libpng's errors, libtiff, libjxl, libraw): while any thread decodes, the
-// process's standard error points at /dev/null. The program's own lines
-// that may come meanwhile (the command-line resizer's, from another thread)
-// go to programErrors(), which always reaches the real standard error.
+// process's standard error points at /dev/null, for every thread. The
+// program's own lines that may come meanwhile (the command-line resizer's,
+// from another thread) go to programErrors(), which always reaches the
+// real standard error.
 //
 // Several threads may decode at once (the command-line resizer does), and
 // both the handler and the standard error are the process's: the first

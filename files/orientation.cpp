@@ -18,6 +18,17 @@ QImage turned(const QImage &image, int degrees)
     return result;
 }
 
+// True for the readers (QImageReader's format names) that give the pixels
+// as stored, for the EXIF orientation to turn.
+bool turnedByExif(const QByteArray &format)
+{
+    for (const char *type : {"image/jpeg", "image/tiff", "image/webp", "image/png"}) {
+        if (QImageReader::imageFormatsForMimeType(type).contains(format))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QImage uprightImage(const QImage &stored, long orientation)
@@ -56,11 +67,3 @@ QImage readUprightImage(const QString &path, Exiv2::ExifData &exif, ImageFileSta
     return turnedByExif(decoded.format) ? uprightImage(decoded.image, orientation) : decoded.image;
 }
 
-bool turnedByExif(const QByteArray &format)
-{
-    for (const char *type : {"image/jpeg", "image/tiff", "image/webp", "image/png"}) {
-        if (QImageReader::imageFormatsForMimeType(type).contains(format))
-            return true;
-    }
-    return false;
-}

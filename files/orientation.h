@@ -17,16 +17,12 @@ QImage uprightImage(const QImage &stored, long orientation);
 // Reads the picture file at path as it is to be shown: decoded and turned
 // upright, with its EXIF block for the carry-over in exif. The orientation
 // is applied once, by whoever holds it: the EXIF block's for JPEG, TIFF,
-// WebP and PNG (turnedByExif); the container's, the codestream's or the
+// WebP and PNG; the container's, the codestream's or the
 // camera's for the rest (HEIF, AVIF, JPEG XL, camera raw), whose readers
 // turn the pixels themselves. Either way the block says 1 afterwards, as
 // the pixels are upright. Null when the file cannot be read; status, when
 // given, says how reading it went.
 QImage readUprightImage(const QString &path, Exiv2::ExifData &exif,
                         ImageFileStatus *status = nullptr);
-
-// True for the readers (QImageReader's format names) that give the pixels
-// as stored, for the EXIF orientation to turn.
-bool turnedByExif(const QByteArray &format);
 
 #endif
