@@ -286,6 +286,8 @@ private slots:
     void uprightOnce();
     void contentDecidesOverName_data();
     void contentDecidesOverName();
+    void everyRawSuffixTurnsOnce_data();
+    void everyRawSuffixTurnsOnce();
     void unreadableFilesSayWhy_data();
     void unreadableFilesSayWhy();
     void warningsOfGoodFilesStayQuiet();
@@ -388,6 +390,34 @@ void ImageReadersTest::contentDecidesOverName()
 
     Exiv2::ExifData exif;
     QVERIFY(quadrantsUpright(readUprightImage(path, exif)));
+}
+
+void ImageReadersTest::everyRawSuffixTurnsOnce_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<int>("orientation");
+    for (const char *suffix : {"cr2", "cr3", "nef", "arw", "orf", "raf", "rw2", "pef", "srw"}) {
+        for (const int orientation : {5, 6})
+            QTest::addRow("%s %d", suffix, orientation) << QString(suffix) << orientation;
+    }
+}
+
+// Debian has no encoder of any camera's own raw format, but libraw reads a
+// file by its content: a DNG under each camera's suffix goes to the raw
+// reader the suffix names, which turns it, and the EXIF orientation Exiv2
+// reads beside it turns nothing again.
+void ImageReadersTest::everyRawSuffixTurnsOnce()
+{
+    QFETCH(QString, suffix);
+    QFETCH(int, orientation);
+    if (!QImageReader::supportedImageFormats().contains(suffix.toLatin1()))
+        QSKIP("no raw reader installed for the suffix");
+    const QString path = dir.filePath(QString("raw-%1.%2").arg(orientation).arg(suffix));
+    writeBytes(path, DngFixture::dng(storedQuadrants(orientation), orientation));
+
+    Exiv2::ExifData exif;
+    QVERIFY(quadrantsUpright(readUprightImage(path, exif)));
+    QVERIFY(orientationOf(exif) <= 1);
 }
 
 void ImageReadersTest::unreadableFilesSayWhy_data()
