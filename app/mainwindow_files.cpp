@@ -4,6 +4,7 @@
 #include "imagefile.h"
 #include "messagedlg.h"
 #include "metadata.h"
+#include "openfilters.h"
 #include "orientation.h"
 #include "picturesfolder.h"
 #include "qualitydlg.h"
@@ -27,7 +28,8 @@ void MainWindow::open()
         rememberedFolder = picturesFolder();
 
     const QString path = QFileDialog::getOpenFileName(this, tr("Open Image"), rememberedFolder,
-                                                      "*.jpg *.jpeg *.bmp *.png *.tif *.tiff");
+                                                      openFilters().join(";;"), nullptr,
+                                                      QFileDialog::HideNameFilterDetails);
     if (!path.isEmpty())
         loadFile(path);
 }
@@ -37,7 +39,7 @@ void MainWindow::loadFile(const QString &path)
     // The document is given up only for a picture that has been read. A save
     // from the prompts may write this very file, which is then read again.
     Exiv2::ExifData exif;
-    FileBytes::Status read = FileBytes::Unreadable;
+    ImageFileStatus read = ImageFileStatus::Unreadable;
     QImage image = readUprightImage(path, exif, &read);
     const bool prompts = !image.isNull() && closingAsks();
     if (!image.isNull() && !closeImage())

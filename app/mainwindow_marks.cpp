@@ -2,6 +2,7 @@
 
 #include "filemessages.h"
 #include "marksfile.h"
+#include "openfilters.h"
 #include "replacemarkscommand.h"
 #include "scribblearea.h"
 
@@ -57,7 +58,8 @@ void MainWindow::loadMarks()
     if (!QFileInfo::exists(start))
         start = QFileInfo(start).absolutePath();
     const QString path = QFileDialog::getOpenFileName(this, tr("Load Marks"), start,
-                                                      "*.png *.jpg *.jpeg *.bmp *.tif *.tiff");
+                                                      openFilters().join(";;"), nullptr,
+                                                      QFileDialog::HideNameFilterDetails);
     if (path.isEmpty())
         return;
 
@@ -67,7 +69,7 @@ void MainWindow::loadMarks()
         showMessage(tr(FileMessages::cannotRead).arg(path));
         return;
     case MarksFileStatus::NotRegular:
-        showMessage(FileMessages::cannotReadFile(path, FileBytes::NotRegular, QStringLiteral("\n")));
+        showMessage(FileMessages::cannotReadFile(path, ImageFileStatus::NotRegular, QStringLiteral("\n")));
         return;
     case MarksFileStatus::WrongSize:
         showMessage(tr(FileMessages::marksDoNotFit).arg(path));

@@ -39,23 +39,28 @@ QString marksMessage(MarksFileStatus status, const QString &path)
     if (status == MarksFileStatus::WrongSize)
         return fileMessage(FileMessages::marksDoNotFit, path);
     if (status == MarksFileStatus::NotRegular)
-        return FileMessages::cannotReadFile(path, FileBytes::NotRegular, QStringLiteral(" "));
+        return FileMessages::cannotReadFile(path, ImageFileStatus::NotRegular, QStringLiteral(" "));
     if (!QFileInfo::exists(path))
         return CarvingJobRunner::tr("No such file: %1.").arg(path);
     return fileMessage(FileMessages::cannotRead, path);
 }
 
 // Why a picture that was not read could not be, for its line.
-QString readFailure(FileBytes::Status read)
+QString readFailure(ImageFileStatus read)
 {
     switch (read) {
-    case FileBytes::Missing:
+    case ImageFileStatus::Missing:
         return CarvingJobRunner::tr("No such file.");
-    case FileBytes::NotRegular:
-        return QCoreApplication::translate("MainWindow", FileMessages::notRegular);
+    case ImageFileStatus::NotRegular:
+        return FileMessages::readFailure(read);
     default:
-        return CarvingJobRunner::tr("Cannot read the file.");
+        break;
     }
+    QString text = CarvingJobRunner::tr("Cannot read the file.");
+    const QString reason = FileMessages::readFailure(read);
+    if (!reason.isEmpty())
+        text += QLatin1Char(' ') + reason;
+    return text;
 }
 
 // The grey mask at path painted into layer in colour, where it is white.
@@ -98,7 +103,7 @@ JobProgress::Outcome CarvingJobRunner::run(const CarvingJob &job, JobProgress &p
     }
 
     Exiv2::ExifData exif;
-    FileBytes::Status read = FileBytes::Unreadable;
+    ImageFileStatus read = ImageFileStatus::Unreadable;
     QImage image = readUprightImage(job.input, exif, &read);
     // The line names the picture already.
     if (image.isNull()) {

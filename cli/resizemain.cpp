@@ -1,5 +1,6 @@
 #include "batchdisplay.h"
 #include "carvingcancel.h"
+#include "decodingwatch.h"
 #include "headregions.h"
 #include "resizebatch.h"
 #include "resizecommandline.h"
@@ -98,7 +99,10 @@ int main(int argc, char *argv[])
     clock.start();
     ResizeBatch batch(commandLine.jobs(), commandLine.settings(), interrupted);
     const bool terminal = isatty(STDOUT_FILENO);
-    BatchDisplay display(batch, stdout, stderr, terminal, terminal ? terminalColumns() : 80);
+    // The jobs decode while the display writes: the libraries' standard
+    // error is silenced meanwhile, the display's is not.
+    BatchDisplay display(batch, stdout, DecodingWatch::programErrors(), terminal,
+                         terminal ? terminalColumns() : 80);
     const bool ended = batch.run(commandLine.jobsAtOnce(), [&display] { display.update(); });
     const QString facesNotice = faceShapeModelNotice();
     if (!facesNotice.isEmpty())

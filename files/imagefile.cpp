@@ -1,5 +1,6 @@
 #include "imagefile.h"
 
+#include "decodingwatch.h"
 #include "transparency.h"
 #include "wholefile.h"
 #include "writefailure.h"
@@ -8,9 +9,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-
-#include <atomic>
-#include <mutex>
+#include <QMimeDatabase>
 
 namespace {
 
@@ -19,89 +18,98 @@ bool tooLarge(const QSize &size)
     return qint64(size.width()) * size.height() > MaxImagePixels;
 }
 
-// Qt's JPEG reader fills the missing rows of a file cut inside its pixel
-// data with grey and still reports success; libjpeg only says so in a
-// warning. That warning is the one sign that the picture is incomplete.
-//
-// Several threads may read at once (the command-line resizer does), and the
-// message handler is one for the whole process: the first watch installs it,
-// the last one puts the previous handler back, and each thread notes only
-// the warnings of its own decoding.
-class TruncationWatch
+ImageFileStatus unreadStatus(FileBytes::Status read)
 {
-public:
-    TruncationWatch()
-    {
-        sawTruncation = false;
-        watching = true;
-        std::lock_guard<std::mutex> lock(installation);
-        if (watches++ == 0)
-            previous = qInstallMessageHandler(&TruncationWatch::handle);
+    switch (read) {
+    case FileBytes::Missing:
+        return ImageFileStatus::Missing;
+    case FileBytes::NotRegular:
+        return ImageFileStatus::NotRegular;
+    default:
+        return ImageFileStatus::Unreadable;
     }
-    ~TruncationWatch()
-    {
-        watching = false;
-        std::lock_guard<std::mutex> lock(installation);
-        if (--watches == 0)
-            qInstallMessageHandler(previous);
+}
+
+// A reader of exactly this format, which decodes nothing else.
+void pinReader(QImageReader &reader, QBuffer &buffer, const QByteArray &format)
+{
+    buffer.seek(0);
+    reader.setFormat(format);
+    reader.setAutoDetectImageFormat(format.isEmpty());
+    // A new device drops the handler the last format had made.
+    reader.setDevice(&buffer);
+}
+
+// The reader for the bytes, as a reader of the file's path would choose
+// it: the suffix's format if its reader takes the content (a PNG named .jpg
+// is no JPEG), otherwise a format of the content's type. Empty when neither
+// takes it; Qt's own detection may still know the content.
+QByteArray readerFormat(QImageReader &reader, QBuffer &buffer, const QString &name)
+{
+    QList<QByteArray> formats{QFileInfo(name).suffix().toLower().toLatin1()};
+    const QString type = QMimeDatabase().mimeTypeForData(buffer.data()).name();
+    formats += QImageReader::imageFormatsForMimeType(type.toLatin1());
+    for (const QByteArray &format : qAsConst(formats)) {
+        if (format.isEmpty())
+            continue;
+        pinReader(reader, buffer, format);
+        if (reader.canRead())
+            return format;
     }
-
-    bool truncated() const { return sawTruncation; }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        // "Premature end of JPEG file" or "... premature end of data segment";
-        // other libjpeg warnings (extraneous bytes and the like) come from
-        // files that still decode completely.
-        if (watching && message.contains(QLatin1String("premature end"), Qt::CaseInsensitive))
-            sawTruncation = true;
-        else if (const QtMessageHandler next = previous)
-            next(type, context, message);
-    }
-
-    // A standard mutex: ThreadSanitizer sees its locking, which a contended
-    // QMutex does in code of Qt's it does not watch.
-    static inline std::mutex installation;
-    static inline int watches = 0;
-    static inline std::atomic<QtMessageHandler> previous{nullptr};
-    static inline thread_local bool watching = false;
-    static inline thread_local bool sawTruncation = false;
-};
+    pinReader(reader, buffer, QByteArray());
+    return QByteArray();
+}
 
 } // namespace
 
-QImage decodeImageFile(const QByteArray &bytes, const QString &name)
+DecodedImage decodeImageFile(const FileBytes &file, const QString &name)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer, QFileInfo(name).suffix().toLower().toLatin1());
-    // As a reader of the path does: the suffix's format if the content fits
-    // it, otherwise the format the content shows (a PNG named .jpg).
-    if (!reader.canRead()) {
-        reader.setFormat(QByteArray());
-        buffer.seek(0);
-        reader.setDevice(&buffer);
+    DecodedImage decoded;
+    if (file.status != FileBytes::Read) {
+        decoded.status = unreadStatus(file.status);
+        return decoded;
     }
-    // The orientation is applied once, by readUprightImage; some
-    // readers (TIFF) would otherwise turn the pixels themselves.
+    // Nothing of a picture is left in an empty file.
+    if (file.bytes.isEmpty()) {
+        decoded.status = ImageFileStatus::Damaged;
+        return decoded;
+    }
+    QBuffer buffer;
+    buffer.setData(file.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader;
+    const DecodingWatch watch;
+    decoded.format = readerFormat(reader, buffer, name);
+    if (!reader.canRead()) {
+        decoded.status = ImageFileStatus::Unsupported;
+        return decoded;
+    }
+    // The orientation is applied once, by readUprightImage; some readers
+    // (TIFF) would otherwise turn the pixels themselves.
     reader.setAutoTransform(false);
     // Readers that cannot tell the size before decoding are checked after.
-    if (tooLarge(reader.size()))
-        return QImage();
-    TruncationWatch watch;
+    if (tooLarge(reader.size())) {
+        decoded.status = ImageFileStatus::TooLarge;
+        return decoded;
+    }
     const QImage image = reader.read();
-    if (watch.truncated() || tooLarge(image.size()))
-        return QImage();
-    return image;
+    if (image.isNull() || watch.truncated())
+        decoded.status = ImageFileStatus::Damaged;
+    else if (tooLarge(image.size()))
+        decoded.status = ImageFileStatus::TooLarge;
+    else {
+        decoded.status = ImageFileStatus::Read;
+        decoded.image = image;
+    }
+    return decoded;
 }
 
-QImage readImageFile(const QString &path, FileBytes::Status *read)
+QImage readImageFile(const QString &path, ImageFileStatus *status)
 {
-    const FileBytes file = FileBytes::read(path);
-    if (read)
-        *read = file.status;
-    return file.status == FileBytes::Read ? decodeImageFile(file.bytes, path) : QImage();
+    const DecodedImage decoded = decodeImageFile(FileBytes::read(path), path);
+    if (status)
+        *status = decoded.status;
+    return decoded.image;
 }
 
 QByteArray formatOfSuffix(const QString &path)

@@ -7,16 +7,42 @@
 #include <QImage>
 #include <QString>
 
-// Decodes the bytes of an image file in its stored orientation, choosing
-// the format from the suffix of its name and from its content as a reader
-// of the file's path would. Returns a null image when the bytes cannot be
-// decoded or the image is larger than MaxImagePixels.
-QImage decodeImageFile(const QByteArray &bytes, const QString &name);
+// How reading a picture file ended: Read, or why it gave no picture. The
+// first ones say how its bytes were read (FileBytes::Status), the last ones
+// why bytes that were read could not be decoded.
+enum class ImageFileStatus {
+    Read,
+    Missing,
+    NotRegular,
+    Unreadable,
+    // No reader knows the content.
+    Unsupported,
+    // A reader knows the content but could not decode all of it.
+    Damaged,
+    // More than MaxImagePixels.
+    TooLarge,
+};
 
-// The image file at path read (FileBytes) and decoded. Null when either
-// fails; read, when given, is set to how the bytes were read (Read for a
-// file that could not be decoded).
-QImage readImageFile(const QString &path, FileBytes::Status *read = nullptr);
+struct DecodedImage
+{
+    // Null unless the status is Read.
+    QImage image;
+    ImageFileStatus status = ImageFileStatus::Unsupported;
+    // The reader that decoded it, as QImageReader names formats ("jpg",
+    // "heic", "dng"); empty when only Qt's own detection found one.
+    QByteArray format;
+};
+
+// Decodes a file read with FileBytes as its reader gives it, choosing the
+// reader from the suffix of its name and, when that reader does not take
+// the content, from the content. The libraries' own messages are kept from
+// the terminal (DecodingWatch). A file that was not read gives the status
+// of its reading.
+DecodedImage decodeImageFile(const FileBytes &file, const QString &name);
+
+// The image file at path read and decoded. Null when either fails; status,
+// when given, says how it went.
+QImage readImageFile(const QString &path, ImageFileStatus *status = nullptr);
 
 // The format a file's suffix names, as the image writers know it ("jpg").
 QByteArray formatOfSuffix(const QString &path);

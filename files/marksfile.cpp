@@ -30,9 +30,9 @@ QRgb dominantMark(QRgb pixel)
 // The picture at path as ARGB32, if it has the given size.
 MarksFileStatus readPicture(const QString &path, const QSize &size, QImage &picture)
 {
-    FileBytes::Status status = FileBytes::Unreadable;
+    ImageFileStatus status = ImageFileStatus::Unreadable;
     const QImage read = readImageFile(path, &status);
-    if (status == FileBytes::NotRegular)
+    if (status == ImageFileStatus::NotRegular)
         return MarksFileStatus::NotRegular;
     if (read.isNull())
         return MarksFileStatus::Unreadable;

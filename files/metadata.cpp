@@ -7,6 +7,8 @@
 #include <QColorSpace>
 
 #include <exiv2/exiv2.hpp>
+#include <exiv2/pngimage.hpp>
+#include <exiv2/webpimage.hpp>
 
 #include <limits>
 
@@ -20,13 +22,20 @@ void muteExiv2()
     Q_UNUSED(muted)
 }
 
-// The image if it is a JPEG or a TIFF, the only formats the program carries
-// metadata through; null for any other.
+// The image if it is of a format whose EXIF block the program reads: JPEG
+// and TIFF, which it carries metadata through, and WebP and PNG, whose
+// pixels need the block's orientation; null for any other.
 Exiv2::Image::AutoPtr carrierOnly(Exiv2::Image::AutoPtr image)
 {
-    const int type = image->imageType();
-    if (type != Exiv2::ImageType::jpeg && type != Exiv2::ImageType::tiff)
+    switch (image->imageType()) {
+    case Exiv2::ImageType::jpeg:
+    case Exiv2::ImageType::tiff:
+    case Exiv2::ImageType::webp:
+    case Exiv2::ImageType::png:
+        break;
+    default:
         image.reset();
+    }
     return image;
 }
 

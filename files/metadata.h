@@ -15,8 +15,8 @@
 // reading them is swallowed. A save carries them whole or fails.
 
 // Reads the EXIF block of a file's bytes (FileBytes) into exif, without its
-// thumbnail. False when the file is no JPEG or TIFF or its metadata cannot
-// be read; exif then keeps what had been copied.
+// thumbnail. False when the file is no JPEG, TIFF, WebP or PNG or its
+// metadata cannot be read; exif then keeps what had been copied.
 bool readExif(const QByteArray &bytes, Exiv2::ExifData &exif);
 
 // Returns the orientation exif records (1 when it records none or cannot be

@@ -4,6 +4,7 @@
 #include "metadata.h"
 
 #include <QColorSpace>
+#include <QImageReader>
 #include <QTransform>
 
 namespace {
@@ -15,6 +16,17 @@ QImage turned(const QImage &image, int degrees)
     QImage result = image.transformed(QTransform().rotate(degrees), Qt::FastTransformation);
     result.setColorSpace(image.colorSpace());
     return result;
+}
+
+// True for the readers (QImageReader's format names) that give the pixels
+// as stored, for the EXIF orientation to turn.
+bool turnedByExif(const QByteArray &format)
+{
+    for (const char *type : {"image/jpeg", "image/tiff", "image/webp", "image/png"}) {
+        if (QImageReader::imageFormatsForMimeType(type).contains(format))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -42,17 +54,16 @@ QImage uprightImage(const QImage &stored, long orientation)
     }
 }
 
-QImage readUprightImage(const QString &path, Exiv2::ExifData &exif, FileBytes::Status *read)
+QImage readUprightImage(const QString &path, Exiv2::ExifData &exif, ImageFileStatus *status)
 {
     // Pixels and metadata come from the same bytes: the path is opened once.
     const FileBytes file = FileBytes::read(path);
-    if (read)
-        *read = file.status;
-    if (file.status != FileBytes::Read)
+    const DecodedImage decoded = decodeImageFile(file, path);
+    if (status)
+        *status = decoded.status;
+    if (decoded.image.isNull())
         return QImage();
-    const QImage stored = decodeImageFile(file.bytes, path);
-    if (stored.isNull())
-        return stored;
     const long orientation = readExif(file.bytes, exif) ? takeOrientation(exif) : 1;
-    return uprightImage(stored, orientation);
+    return turnedByExif(decoded.format) ? uprightImage(decoded.image, orientation) : decoded.image;
 }
+

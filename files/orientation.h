@@ -1,7 +1,7 @@
 #ifndef ORIENTATION_H
 #define ORIENTATION_H
 
-#include "filebytes.h"
+#include "imagefile.h"
 
 #include <QImage>
 #include <QString>
@@ -15,9 +15,14 @@
 QImage uprightImage(const QImage &stored, long orientation);
 
 // Reads the picture file at path as it is to be shown: decoded and turned
-// upright, with its EXIF block for the carry-over in exif. Null when the
-// file cannot be read; read as for readImageFile.
+// upright, with its EXIF block for the carry-over in exif. The orientation
+// is applied once, by whoever holds it: the EXIF block's for JPEG, TIFF,
+// WebP and PNG; the container's, the codestream's or the
+// camera's for the rest (HEIF, AVIF, JPEG XL, camera raw), whose readers
+// turn the pixels themselves. Either way the block says 1 afterwards, as
+// the pixels are upright. Null when the file cannot be read; status, when
+// given, says how reading it went.
 QImage readUprightImage(const QString &path, Exiv2::ExifData &exif,
-                        FileBytes::Status *read = nullptr);
+                        ImageFileStatus *status = nullptr);
 
 #endif

@@ -126,16 +126,19 @@ paint what must survive and what may go first, pick a new width and height,
 and the seam-carving engine removes or inserts low-energy seams until the
 picture fits, keeping the marked content in proportion. Marked objects can
 be removed, every step can be undone, and JPEG, PNG, BMP and TIFF files keep
-their EXIF metadata and colour profile.
+their EXIF metadata and colour profile. The photos of phones and cameras
+open right side up: HEIC, AVIF, JPEG XL, WebP and camera raw files (DNG,
+CR2, CR3, NEF, ARW, ORF, RAF, RW2 and more).
 .
 The package also holds morphane-resize, which resizes pictures the same way
 from the command line, without a window.")
 # The libraries the programs link come from dpkg-shlibdeps; what they load
-# at run time is named here: the SVG icons and the TIFF reader and writer
-# are Qt plug-ins, the face shape model comes with dlib's data, and Qt's own
-# texts (standard buttons, command-line help) come translated.
+# at run time is named here: the SVG icons, the TIFF and WebP readers and
+# writers and the HEIF, AVIF, JPEG XL and camera raw readers are Qt
+# plug-ins, the face shape model comes with dlib's data, and Qt's own texts
+# (standard buttons, command-line help) come translated.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt5svg5, qt5-image-formats-plugins, libdlib-data")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt5svg5, qt5-image-formats-plugins, kimageformat-plugins, libdlib-data")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qttranslations5-l10n")
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -120,6 +120,45 @@ inline bool isUpright(const QImage &image)
         && isGround(image.pixel(110, 70));
 }
 
+// The checksum of a PNG chunk, over its type and data.
+inline quint32 pngCrc(const QByteArray &data)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char byte : data) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// An EXIF block holding only the orientation tag, as a TIFF structure
+// (what a PNG's eXIf chunk and a HEIF's Exif item hold).
+inline QByteArray orientationExif(int orientation)
+{
+    Exiv2::ExifData exif;
+    exif["Exif.Image.Orientation"] = uint16_t(orientation);
+    Exiv2::Blob blob;
+    Exiv2::ExifParser::encode(blob, Exiv2::littleEndian, exif);
+    return QByteArray(reinterpret_cast<const char *>(blob.data()), int(blob.size()));
+}
+
+// The PNG with an eXIf chunk of the EXIF block right after its header, where
+// readers look for it.
+inline QByteArray withExifChunk(const QByteArray &png, const QByteArray &exif)
+{
+    // Signature (8 bytes) and the IHDR chunk (25).
+    const int afterHeader = 33;
+    QByteArray chunk(4, '\0');
+    qToBigEndian(quint32(exif.size()), chunk.data());
+    const QByteArray typed = QByteArray("eXIf") + exif;
+    chunk += typed;
+    QByteArray crc(4, '\0');
+    qToBigEndian(pngCrc(typed), crc.data());
+    chunk += crc;
+    return png.left(afterHeader) + chunk + png.mid(afterHeader);
+}
+
 inline QByteArray encoded(const QImage &image, const char *format, int quality = -1)
 {
     QBuffer buffer;

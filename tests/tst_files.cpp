@@ -1,12 +1,14 @@
 #include "testsupport.h"
 #include "windowfixture.h"
 
+#include "dngfixture.h"
 #include "filefixtures.h"
 #include "mainwindow.h"
 #include "mainwindowtestaccess.h"
 #include "marksfile.h"
 #include "messagedlg.h"
 #include "modalanswer.h"
+#include "openfilters.h"
 #include "qualitydlg.h"
 #include "replacemarkscommand.h"
 #include "savefilters.h"
@@ -21,11 +23,13 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QImageReader>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -72,9 +76,12 @@ private slots:
 
     void qualityDialog();
     void openDialog();
+    void openDialogListsPhotosOfEveryFormat();
     void loadTurnsUprightAndSelectsMarker();
     void everyOrientationShowsAndSavesUpright_data();
     void everyOrientationShowsAndSavesUpright();
+    void droppedPhotoOpensUpright_data();
+    void droppedPhotoOpensUpright();
     void unreadableFileKeepsDocument_data();
     void unreadableFileKeepsDocument();
     void notRegularFileRefused_data();
@@ -263,12 +270,34 @@ void FilesTest::openDialog()
     const QString pictures = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).value(0);
     inside(window).rememberedFolder() = folder.filePath("deleted folder");
     QStringList offeredFilters;
-    answerModal<QFileDialog>([&offeredFilters](QFileDialog *dialog) {
+    QStringList shownTypes;
+    int shownType = -1;
+    answerModal<QFileDialog>([&](QFileDialog *dialog) {
         offeredFilters = dialog->nameFilters();
+        const auto *types = dialog->findChild<QComboBox *>("fileTypeCombo");
+        for (int type = 0; type < types->count(); ++type)
+            shownTypes << types->itemText(type);
+        shownType = types->currentIndex();
         dialog->reject();
     });
     window->open();
-    QCOMPARE(offeredFilters, QStringList("*.jpg *.jpeg *.bmp *.png *.tif *.tiff"));
+    // Every format the readers know: all images first, one filter per
+    // family (openFilters, tested window-free), and all files.
+    QCOMPARE(offeredFilters, openFilters());
+    // The list shows the names alone; the patterns would make it wider than
+    // any screen.
+    QStringList names;
+    for (const QString &filter : qAsConst(offeredFilters))
+        names << filter.section(" (", 0, 0);
+    QCOMPARE(shownTypes, names);
+    QCOMPARE(shownType, 0);
+    QCOMPARE(names.first(), QString("All images"));
+    for (const QString family : {"JPEG", "PNG", "TIFF", "WebP", "HEIF", "AVIF", "JPEG XL",
+                                 "Camera raw"}) {
+        const auto named = [&family](const QString &filter) { return filter.startsWith(family + " ("); };
+        QVERIFY2(std::any_of(offeredFilters.begin(), offeredFilters.end(), named), qPrintable(family));
+    }
+    QCOMPARE(offeredFilters.last(), QString("All files (*)"));
     // Remembered although the dialog was cancelled.
     QCOMPARE(inside(window).rememberedFolder(), pictures);
     QVERIFY(!inside(window).canvas()->image());
@@ -283,6 +312,48 @@ void FilesTest::openDialog()
     window->open();
     QCOMPARE(documentImage(), uprightPicture());
     QCOMPARE(window->windowFilePath(), QFileInfo(path).canonicalFilePath());
+}
+
+// A phone's and a camera's photos show in the Open dialog beside the rest,
+// whatever the case of their names; anything else only under "All files".
+void FilesTest::openDialogListsPhotosOfEveryFormat()
+{
+    const QStringList photos = {"IMG_0001.HEIC", "phone.avif", "photo.jxl", "photo.webp",
+                                "DSC_0002.NEF", "_MG_0003.CR2", "P0004.RW2", "camera.dng",
+                                "scan.tif", "photo.jpg"};
+    const QString photoFolder = folder.filePath("photos");
+    QVERIFY(QDir().mkpath(photoFolder));
+    for (const QString &name : photos + QStringList("notes.txt"))
+        writeBytes(QDir(photoFolder).filePath(name), "Only its name counts here.");
+    inside(window).rememberedFolder() = photoFolder;
+
+    QStringList shownWithImages;
+    QStringList shownWithAll;
+    answerModal<QFileDialog>([&](QFileDialog *dialog) {
+        auto *model = dialog->findChild<QFileSystemModel *>();
+        const auto shown = [&] {
+            QStringList names;
+            const QModelIndex root = model->index(photoFolder);
+            for (int row = 0; row < model->rowCount(root); ++row)
+                names << model->index(row, 0, root).data().toString();
+            names.sort();
+            return names;
+        };
+        QTRY_VERIFY(shown().size() >= photos.size());
+        shownWithImages = shown();
+        dialog->selectNameFilter(dialog->nameFilters().last());
+        QTRY_VERIFY(shown().contains("notes.txt"));
+        shownWithAll = shown();
+        dialog->reject();
+    });
+    window->open();
+
+    QStringList expected = photos;
+    expected.sort();
+    QCOMPARE(shownWithImages, expected);
+    expected << "notes.txt";
+    expected.sort();
+    QCOMPARE(shownWithAll, expected);
 }
 
 void FilesTest::loadTurnsUprightAndSelectsMarker()
@@ -332,20 +403,63 @@ void FilesTest::everyOrientationShowsAndSavesUpright()
     QVERIFY(quadrantsUpright(asViewerShows(target)));
 }
 
+void FilesTest::droppedPhotoOpensUpright_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    // libraw turns a raw file itself: its orientation tag, which Exiv2 reads
+    // as EXIF, must not turn it again.
+    QTest::newRow("DNG, orientation 6") << "camera.dng"
+                                        << DngFixture::dng(storedQuadrants(6), 6);
+    QTest::newRow("16-bit PNG, eXIf orientation 8")
+        << "phone.png"
+        << withExifChunk(encoded(storedQuadrants(8).convertToFormat(QImage::Format_RGBX64), "PNG"),
+                         orientationExif(8));
+}
+
+// A photo dropped on the window opens as a viewer shows it.
+void FilesTest::droppedPhotoOpensUpright()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    const QString path = folder.filePath(name);
+    writeBytes(path, content);
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+
+    QVERIFY(quadrantsUpright(documentImage()));
+    QCOMPARE(orientationOf(inside(window).storedExif()), 1L);
+    QCOMPARE(window->windowFilePath(), QFileInfo(path).canonicalFilePath());
+}
+
 void FilesTest::unreadableFileKeepsDocument_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content"); // null: no file at all
     QTest::addColumn<bool>("modified");
+    // The second line of the message; empty: the first line alone.
+    QTest::addColumn<QString>("reason");
 
     const QByteArray jpeg = encoded(detailedPicture(), "JPEG");
-    QTest::newRow("missing file") << "missing.png" << QByteArray() << false;
-    QTest::newRow("not an image") << "notes.jpg" << QByteArray("Notes, not a picture.\n") << false;
-    QTest::newRow("cut in its header") << "cut.jpg" << jpeg.left(60) << false;
-    QTest::newRow("cut in its pixel data") << "cut-data.jpg" << jpeg.left(jpeg.size() * 3 / 4) << false;
-    QTest::newRow("claims 17000 x 17000") << "huge.jpg" << jpegClaiming(17000, 17000) << false;
-    QTest::newRow("modified, missing file") << "missing.png" << QByteArray() << true;
-    QTest::newRow("modified, cut") << "cut-data.jpg" << jpeg.left(jpeg.size() * 3 / 4) << true;
+    const QString unsupported = "This kind of file is not supported.";
+    const QString damaged = "The file is damaged or incomplete.";
+    QTest::newRow("missing file") << "missing.png" << QByteArray() << false << "";
+    QTest::newRow("not an image") << "notes.jpg" << QByteArray("Notes, not a picture.\n") << false
+                                  << unsupported;
+    QTest::newRow("unknown kind") << "data.xyz" << QByteArray(300, '\x17') << false << unsupported;
+    QTest::newRow("empty") << "empty.png" << QByteArray("") << false << damaged;
+    QTest::newRow("cut in its header") << "cut.jpg" << jpeg.left(60) << false << damaged;
+    QTest::newRow("cut in its pixel data") << "cut-data.jpg" << jpeg.left(jpeg.size() * 3 / 4)
+                                           << false << damaged;
+    QTest::newRow("claims 17000 x 17000") << "huge.jpg" << jpegClaiming(17000, 17000) << false << "";
+    QTest::newRow("modified, missing file") << "missing.png" << QByteArray() << true << "";
+    QTest::newRow("modified, cut") << "cut-data.jpg" << jpeg.left(jpeg.size() * 3 / 4) << true
+                                   << damaged;
 }
 
 // The file is read before the document is given up: a file that cannot be
@@ -355,6 +469,7 @@ void FilesTest::unreadableFileKeepsDocument()
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
     QFETCH(bool, modified);
+    QFETCH(QString, reason);
     giveWork(modified);
     const QString path = folder.filePath(name);
     if (!content.isNull())
@@ -363,7 +478,8 @@ void FilesTest::unreadableFileKeepsDocument()
     answerMessage();
     window->loadFile(path);
 
-    QCOMPARE(message, QString("Cannot read file %1.").arg(path));
+    const QString first = QString("Cannot read file %1.").arg(path);
+    QCOMPARE(message, reason.isEmpty() ? first : first + '\n' + reason);
     QCOMPARE(messageButtons, QStringList("OK"));
     verifyWorkKept();
 }

@@ -47,17 +47,6 @@ void save(const Loaded &document, const QString &path)
     QVERIFY(reason.isEmpty());
 }
 
-quint32 pngCrc(const QByteArray &data)
-{
-    quint32 crc = 0xffffffffu;
-    for (const char byte : data) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
 // A small real PNG whose header claims the given size, with a valid checksum
 // so that the reader believes it.
 QByteArray pngClaiming(quint32 width, quint32 height)
@@ -138,9 +127,9 @@ void MetadataTest::readingLeavesOrientationToTake()
 
     Exiv2::ExifData none;
     QCOMPARE(takeOrientation(none), 1L);
-    const QString png = dir.filePath("take.png");
-    QVERIFY(QImage(4, 4, QImage::Format_RGB32).save(png));
-    QVERIFY(!readExif(readBytes(png), none));
+    const QString bmp = dir.filePath("take.bmp");
+    QVERIFY(QImage(4, 4, QImage::Format_RGB32).save(bmp));
+    QVERIFY(!readExif(readBytes(bmp), none));
     QVERIFY(none.empty());
 }
 

@@ -8,10 +8,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -118,6 +121,8 @@ private slots:
 private:
     QString usr(const QString &path) const { return root.filePath("usr/" + path); }
     QStringList complete(const QStringList &words, const QString &folder);
+    // The media types the AppStream data says the program opens, in order.
+    QStringList metainfoMediaTypes() const;
 
     QTemporaryDir work;
     QDir root;
@@ -151,10 +156,12 @@ void PackagingTest::control()
     QVERIFY(!field("Maintainer").isEmpty());
     QVERIFY(field("Homepage").startsWith("https://"));
     QVERIFY(!field("Description").isEmpty());
-    // Computed from the programs' libraries, plus the plug-ins for SVG and TIFF.
+    // Computed from the programs' libraries, plus the plug-ins for SVG, TIFF,
+    // WebP, HEIF, AVIF, JPEG XL and camera raw.
     const QString depends = field("Depends");
     for (const char *library : {"libqt5widgets5", "liblqr-1-0", "libexiv2-27", "libc6",
-                                "libqt5svg5", "qt5-image-formats-plugins", "libdlib-data"})
+                                "libqt5svg5", "qt5-image-formats-plugins", "kimageformat-plugins",
+                                "libdlib-data"})
         QVERIFY2(depends.contains(library), qPrintable(depends));
     QVERIFY(field("Recommends").contains("qttranslations5-l10n"));
 }
@@ -224,7 +231,41 @@ void PackagingTest::desktopEntryValid()
     const QString text = QString::fromUtf8(file.readAll());
     QVERIFY(text.contains("\nExec=morphane %f\n"));
     QVERIFY(text.contains("\nIcon=morphane\n"));
-    QVERIFY(text.contains("\nMimeType=image/jpeg;image/png;image/bmp;image/tiff;\n"));
+    const QRegularExpressionMatch types = QRegularExpression("\nMimeType=([^\n]*);\n").match(text);
+    QVERIFY(types.hasMatch());
+    const QStringList claimed = types.captured(1).split(';');
+    for (const char *type : {"image/jpeg", "image/png", "image/bmp", "image/tiff", "image/webp",
+                             "image/heif", "image/avif", "image/jxl", "image/x-adobe-dng",
+                             "image/x-canon-cr2", "image/x-canon-cr3", "image/x-nikon-nef",
+                             "image/x-sony-arw", "image/x-olympus-orf", "image/x-fuji-raf",
+                             "image/x-panasonic-rw2"})
+        QVERIFY2(claimed.contains(type), type);
+    // Each one the installed readers read, under its name or the name the
+    // MIME database gives it (image/heic is image/heif's other name).
+    const QMimeDatabase database;
+    const QList<QByteArray> read = QImageReader::supportedMimeTypes();
+    for (const QString &type : claimed) {
+        const QMimeType known = database.mimeTypeForName(type);
+        QVERIFY2(known.isValid(), qPrintable(type));
+        QVERIFY2(read.contains(type.toLatin1()) || read.contains(known.name().toLatin1()),
+                 qPrintable(type));
+    }
+    QCOMPARE(claimed.size(), QSet<QString>(claimed.begin(), claimed.end()).size());
+    QCOMPARE(metainfoMediaTypes(), claimed);
+}
+
+QStringList PackagingTest::metainfoMediaTypes() const
+{
+    QFile file(usr("share/metainfo/com.ombrel.Morphane.metainfo.xml"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList types;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("mediatype"))
+            types << xml.readElementText();
+    }
+    return types;
 }
 
 void PackagingTest::metainfoValid()

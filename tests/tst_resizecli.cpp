@@ -2,6 +2,7 @@
 
 #include "depthfixtures.h"
 #include "faceworker.h"
+#include "dngfixture.h"
 #include "facesfixtures.h"
 #include "filefixtures.h"
 #include "foldersnapshot.h"
@@ -169,6 +170,10 @@ private slots:
 
     void arguments_data();
     void arguments();
+    void unreadableInputsSayWhy_data();
+    void unreadableInputsSayWhy();
+    void phoneAndCameraPhotosResizeUpright_data();
+    void phoneAndCameraPhotosResizeUpright();
     void marksKeepImportantPixels_data();
     void marksKeepImportantPixels();
     void metadataCarriedOver_data();
@@ -1090,6 +1095,68 @@ void ResizeCliTest::helpInUsersLanguage()
     QCOMPARE(errorStatus, 2);
     QVERIFY2(QString::fromLocal8Bit(err).contains("Unbekannte Option 'no-such-option'"),
              err.constData());
+}
+
+void ResizeCliTest::unreadableInputsSayWhy_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    const QImage picture = structuredPicture(QSize(240, 160));
+    const QByteArray png = encoded(picture, "PNG");
+    const QByteArray tiff = encoded(picture, "TIFF");
+    const QByteArray jpeg = encoded(picture, "JPEG");
+    const QByteArray dng = DngFixture::dng(picture, 1);
+    const QString unsupported = "This kind of file is not supported.";
+    const QString damaged = "The file is damaged or incomplete.";
+    QTest::newRow("text named .heic") << "notes.heic" << QByteArray("Notes, not a picture.\n")
+                                      << unsupported;
+    QTest::newRow("empty WebP") << "empty.webp" << QByteArray("") << damaged;
+    // libjpeg says so through Qt; libpng, libtiff and libraw straight onto
+    // the standard error.
+    QTest::newRow("cut JPEG") << "cut.jpg" << jpeg.left(jpeg.size() * 3 / 4) << damaged;
+    QTest::newRow("cut PNG") << "cut.png" << png.left(png.size() / 2) << damaged;
+    QTest::newRow("cut TIFF") << "cut.tif" << tiff.left(tiff.size() / 2) << damaged;
+    QTest::newRow("cut DNG") << "cut.dng" << dng.left(dng.size() * 2 / 3) << damaged;
+}
+
+// The picture's line says why, in the window's words, and it is all the
+// error stream holds: nothing of what the libraries said.
+void ResizeCliTest::unreadableInputsSayWhy()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    writeBytes(path(name), content);
+    QVERIFY(QDir(folder->path()).mkpath("out"));
+
+    QByteArray err;
+    QCOMPARE(runResizer({"-s", "50%x", "-o", "out", name}, nullptr, &err), 1);
+    QCOMPARE(QString::fromLocal8Bit(err),
+             QString("morphane-resize: %1: Cannot read the file. %2\n").arg(name, reason));
+    QVERIFY(entriesOf(path("out")).isEmpty());
+}
+
+void ResizeCliTest::phoneAndCameraPhotosResizeUpright_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("DNG, orientation 6") << "camera.dng" << DngFixture::dng(storedQuadrants(6), 6);
+    QTest::newRow("PNG, eXIf orientation 8")
+        << "phone.png" << withExifChunk(encoded(storedQuadrants(8), "PNG"), orientationExif(8));
+}
+
+// The resizer reads what the window reads, turned upright once.
+void ResizeCliTest::phoneAndCameraPhotosResizeUpright()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    writeBytes(path(name), content);
+
+    QByteArray err;
+    QCOMPARE(runResizer({"-s", "100%x100%", "-o", "upright.png", name}, nullptr, &err), 0);
+    QVERIFY2(err.isEmpty(), err.constData());
+    QVERIFY(quadrantsUpright(QImage(path("upright.png"))));
 }
 
 void ResizeCliTest::terminalShowsProgress()

@@ -530,6 +530,34 @@ Salvare le modifiche?</translation>
         <source>File saved. The transparent parts were filled with white.</source>
         <translation>File salvato. Le parti trasparenti sono state riempite di bianco.</translation>
     </message>
+    <message>
+        <source>This kind of file is not supported.</source>
+        <extracomment>The reason a file no image reader knows is not read.</extracomment>
+        <translation>Questo tipo di file non è supportato.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or incomplete.</source>
+        <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
+        <translation>Il file è danneggiato o incompleto.</translation>
+    </message>
+    <message>
+        <source>All images</source>
+        <translation>Tutte le immagini</translation>
+    </message>
+    <message>
+        <source>Camera raw</source>
+        <extracomment>The family of the files of digital cameras&apos; sensors (DNG, CR2, NEF, ...).</extracomment>
+        <translation>RAW della fotocamera</translation>
+    </message>
+    <message>
+        <source>Other images</source>
+        <extracomment>The images of every format without a filter of its own.</extracomment>
+        <translation>Altre immagini</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tutti i file</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

@@ -530,6 +530,34 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>File saved. The transparent parts were filled with white.</source>
         <translation>Bestand opgeslagen. De transparante delen zijn met wit gevuld.</translation>
     </message>
+    <message>
+        <source>This kind of file is not supported.</source>
+        <extracomment>The reason a file no image reader knows is not read.</extracomment>
+        <translation>Dit soort bestand wordt niet ondersteund.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or incomplete.</source>
+        <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
+        <translation>Het bestand is beschadigd of onvolledig.</translation>
+    </message>
+    <message>
+        <source>All images</source>
+        <translation>Alle afbeeldingen</translation>
+    </message>
+    <message>
+        <source>Camera raw</source>
+        <extracomment>The family of the files of digital cameras&apos; sensors (DNG, CR2, NEF, ...).</extracomment>
+        <translation>Camera-RAW</translation>
+    </message>
+    <message>
+        <source>Other images</source>
+        <extracomment>The images of every format without a filter of its own.</extracomment>
+        <translation>Andere afbeeldingen</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle bestanden</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
