@@ -1,7 +1,5 @@
 #include "testenvironment.h"
 
-#include "threadhandover.h"
-
 #include <QCoreApplication>
 #include <QDir>
 
@@ -23,11 +21,13 @@ void TestEnvironment::nameApplication()
 
 int runWindowFreeTest(int argc, char *argv[], QObject *testObject)
 {
-    TestEnvironment environment;
-    QCoreApplication app(argc, argv);
-    TestEnvironment::nameApplication();
-    ThreadHandOver::install();
-    return QTest::qExec(testObject, argc, argv);
+    return runTestIn<QCoreApplication>(argc, argv, testObject);
+}
+
+void useOffscreenPlatform()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 int openDescriptorCount()

@@ -3,8 +3,9 @@
 
 #include "testenvironment.h"
 
-// Runs a QtTest class that drives widgets inside the application object,
-// on the offscreen platform unless another is asked for.
+// Runs a QtTest class that drives the main window and its dialogs inside
+// the program's own application object, with the undo history's folder as
+// the program makes it.
 int runMorphaneTest(int argc, char *argv[], QObject *testObject);
 
 #define MORPHANE_TEST_MAIN(TestClass) MORPHANE_TEST_MAIN_WITH(runMorphaneTest, TestClass)

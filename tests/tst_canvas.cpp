@@ -1,4 +1,4 @@
-#include "testsupport.h"
+#include "canvastestsupport.h"
 
 #include "abstracttool.h"
 #include "draggablescrollarea.h"
@@ -592,5 +592,5 @@ void CanvasTest::fittingImageDoesNotScroll()
     QCOMPARE(area->verticalScrollBar()->value(), 0);
 }
 
-MORPHANE_TEST_MAIN(CanvasTest)
+MORPHANE_CANVAS_TEST_MAIN(CanvasTest)
 #include "tst_canvas.moc"

@@ -1,4 +1,4 @@
-#include "testsupport.h"
+#include "canvastestsupport.h"
 
 #include "clearcommand.h"
 #include "historyfolder.h"
@@ -611,5 +611,5 @@ void CommandsTest::longHistoryHoldsNoDescriptors()
     QVERIFY(identical(*canvas->layer(ScribbleArea::Important), important));
 }
 
-MORPHANE_TEST_MAIN(CommandsTest)
+MORPHANE_CANVAS_TEST_MAIN(CommandsTest)
 #include "tst_commands.moc"

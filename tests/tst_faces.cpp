@@ -1,7 +1,7 @@
 // The face finder on labelled photos and on pictures without people, and
 // what its marks do to a resize.
 
-#include "testsupport.h"
+#include "guitestsupport.h"
 
 #include "badgedportrait.h"
 #include "bench/photograph.h"
@@ -347,5 +347,5 @@ void FacesTest::unreadableModelFallsBackAndSaysSoOnce()
     }
 }
 
-MORPHANE_TEST_MAIN(FacesTest)
+MORPHANE_GUI_TEST_MAIN(FacesTest)
 #include "tst_faces.moc"

@@ -5,6 +5,7 @@
 
 #include "testsupport.h"
 
+#include "documentsnapshot.h"
 #include "historyfolder.h"
 #include "replacemarkscommand.h"
 #include "mainwindow.h"
@@ -21,21 +22,6 @@
 
 namespace {
 
-struct Document
-{
-    QImage image;
-    QImage important;
-    QImage unimportant;
-    QRect importantBounds;
-    QRect unimportantBounds;
-
-    bool operator==(const Document &other) const
-    {
-        return image == other.image && important == other.important && unimportant == other.unimportant
-               && importantBounds == other.importantBounds && unimportantBounds == other.unimportantBounds;
-    }
-};
-
 const char noRoom[] = "There is not enough space to keep the undo history for this change. Nothing was changed.";
 
 } // namespace
@@ -51,7 +37,7 @@ private slots:
     void edits();
 
 private:
-    Document document() const;
+    DocumentSnapshot document() const;
     void edit(const QString &kind, QStringList *messages);
     // Takes the whole memory allowance of the history; returns what it took.
     qint64 takeMemory();
@@ -85,11 +71,9 @@ void FullDiskTest::cleanup()
     delete window;
 }
 
-Document FullDiskTest::document() const
+DocumentSnapshot FullDiskTest::document() const
 {
-    return {*canvas->image(), *canvas->layer(ScribbleArea::Important),
-            *canvas->layer(ScribbleArea::Unimportant), canvas->bounds(ScribbleArea::Important),
-            canvas->bounds(ScribbleArea::Unimportant)};
+    return DocumentSnapshot(canvas, window);
 }
 
 qint64 FullDiskTest::takeMemory()
@@ -160,7 +144,7 @@ void FullDiskTest::edits()
     QFETCH(bool, memoryLeft);
     QFETCH(bool, refused);
 
-    const Document before = document();
+    const DocumentSnapshot before = document();
     const int steps = canvas->undoStack()->count();
     const qint64 taken = memoryLeft ? 0 : takeMemory();
     HistoryFolder::setWriteBudget(budget);
@@ -177,7 +161,7 @@ void FullDiskTest::edits()
 
     if (refused) {
         QCOMPARE(messages, QStringList{noRoom});
-        QVERIFY(document() == before);
+        QCOMPARE(document().differences(before), QStringList());
         QCOMPARE(canvas->undoStack()->count(), steps);
         QVERIFY(!window->isWindowModified());
         return;
@@ -187,15 +171,15 @@ void FullDiskTest::edits()
         QVERIFY(messages.isEmpty());
         ModalAnswer::rejectOpenModals();
     }
-    const Document after = document();
-    QVERIFY(!(after == before));
+    const DocumentSnapshot after = document();
+    QVERIFY(!after.contentDifferences(before).isEmpty());
     QCOMPARE(canvas->undoStack()->count(), steps + 1);
     canvas->undoStack()->undo();
-    QVERIFY(document() == before);
+    QCOMPARE(document().contentDifferences(before), QStringList());
     canvas->undoStack()->redo();
-    QVERIFY(document() == after);
+    QCOMPARE(document().contentDifferences(after), QStringList());
     canvas->undoStack()->undo();
-    QVERIFY(document() == before);
+    QCOMPARE(document().contentDifferences(before), QStringList());
 }
 
 MORPHANE_TEST_MAIN(FullDiskTest)

@@ -1,4 +1,4 @@
-#include "testsupport.h"
+#include "widgettestsupport.h"
 
 #include "modalanswer.h"
 
@@ -124,5 +124,5 @@ void ModalAnswerTest::answerEndsWithItsTestFunction()
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
 }
 
-MORPHANE_TEST_MAIN(ModalAnswerTest)
+MORPHANE_WIDGET_TEST_MAIN(ModalAnswerTest)
 #include "tst_modalanswer.moc"

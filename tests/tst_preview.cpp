@@ -162,7 +162,7 @@ void PreviewTest::previewLeavesTheDocument()
     QPainter(canvas->layer(ScribbleArea::Important)).fillRect(100, 100, 40, 40, Qt::green);
     canvas->setBounds(ScribbleArea::Important, QRect(100, 100, 40, 40));
     window->setWindowModified(modified);
-    const DocumentSnapshot before(window);
+    const DocumentSnapshot before(canvas, window);
     const QImage shown = canvas->grab().toImage();
 
     inDialog([&](ResizeDlg *dialog) {
@@ -172,7 +172,7 @@ void PreviewTest::previewLeavesTheDocument()
         QVERIFY(waitForPreview(QSize(330, 280)));
         // The full-detail result may have followed the proxy's already.
         QVERIFY(window->statusBar()->currentMessage().startsWith("Preview: 330 x 280"));
-        QVERIFY(DocumentSnapshot(window) == before);
+        QCOMPARE(DocumentSnapshot(canvas, window).differences(before), QStringList());
         if (how == "cancel")
             dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
         else if (how == "escape")
@@ -183,7 +183,7 @@ void PreviewTest::previewLeavesTheDocument()
     });
 
     QVERIFY(!canvas->hasPreview());
-    QVERIFY(DocumentSnapshot(window) == before);
+    QCOMPARE(DocumentSnapshot(canvas, window).differences(before), QStringList());
     QCOMPARE(window->statusBar()->currentMessage(), QString());
     QCOMPARE(canvas->grab().toImage(), shown);
     QVERIFY(inside(window).resizeAct()->isEnabled());

@@ -1,6 +1,7 @@
 #include "testsupport.h"
 #include "windowfixture.h"
 
+#include "documentsnapshot.h"
 #include "mainwindow.h"
 #include "mainwindowtestaccess.h"
 #include "messagedlg.h"
@@ -53,17 +54,7 @@ private:
     void chooseRemoval(const QString &direction, bool restore);
     void startLongRemoval(SignalRecorder &progress);
 
-    struct Document
-    {
-        QImage image;
-        QImage important;
-        QImage unimportant;
-        QRect importantBounds;
-        QRect unimportantBounds;
-    };
-    Document document() const;
-    void compareDocument(const Document &expected) const;
-
+    DocumentSnapshot document() const;
 };
 
 void RemoveFlowTest::init()
@@ -95,20 +86,9 @@ void RemoveFlowTest::chooseRemoval(const QString &direction, bool restore)
     answerRemoval(direction, restore);
 }
 
-RemoveFlowTest::Document RemoveFlowTest::document() const
+DocumentSnapshot RemoveFlowTest::document() const
 {
-    return {*canvas->image(), canvas->layer(ScribbleArea::Important)->copy(),
-            canvas->layer(ScribbleArea::Unimportant)->copy(),
-            canvas->bounds(ScribbleArea::Important), canvas->bounds(ScribbleArea::Unimportant)};
-}
-
-void RemoveFlowTest::compareDocument(const Document &expected) const
-{
-    QCOMPARE(*canvas->image(), expected.image);
-    QCOMPARE(*canvas->layer(ScribbleArea::Important), expected.important);
-    QCOMPARE(*canvas->layer(ScribbleArea::Unimportant), expected.unimportant);
-    QCOMPARE(canvas->bounds(ScribbleArea::Important), expected.importantBounds);
-    QCOMPARE(canvas->bounds(ScribbleArea::Unimportant), expected.unimportantBounds);
+    return DocumentSnapshot(canvas, window);
 }
 
 // A removal that takes long enough to be caught running.
@@ -160,7 +140,7 @@ void RemoveFlowTest::removesTheObject()
     const Scene s = scene(QSize(240, 160), QRect(40, 50, 30, 50), QRect(150, 40, 40, 30));
     load(s);
     window->setWindowModified(false);
-    const Document before = document();
+    const DocumentSnapshot before = document();
 
     SignalRecorder finished(inside(window).removalWorker(), &RemovalWorker::removalFinished);
     chooseRemoval(direction, restore);
@@ -191,14 +171,14 @@ void RemoveFlowTest::removesTheObject()
     QVERIFY(inside(window).clearSelectionAct()->isEnabled());
     QVERIFY(window->isWindowModified());
     QCOMPARE(canvas->undoStack()->count(), 1);
-    const Document after = document();
+    const DocumentSnapshot after = document();
 
     inside(window).undoAct()->trigger();
-    compareDocument(before);
+    QCOMPARE(document().contentDifferences(before), QStringList());
     QVERIFY(inside(window).removeAct()->isEnabled());
 
     inside(window).redoAct()->trigger();
-    compareDocument(after);
+    QCOMPARE(document().contentDifferences(after), QStringList());
 }
 
 void RemoveFlowTest::refusalsChangeNothing_data()
@@ -236,7 +216,7 @@ void RemoveFlowTest::refusalsChangeNothing()
     mark(ScribbleArea::Important, important);
     QVERIFY(inside(window).removeAct()->isEnabled());
     window->setWindowModified(false);
-    const Document before = document();
+    const DocumentSnapshot before = document();
     const int steps = canvas->undoStack()->count();
 
     // Where the dialog is not to be asked, an unanswered one fails the test.
@@ -250,7 +230,7 @@ void RemoveFlowTest::refusalsChangeNothing()
     inside(window).removeAct()->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(shown, message, 20000);
     QTRY_VERIFY(canvas->isEnabled());
-    compareDocument(before);
+    QCOMPARE(document().differences(before), QStringList());
     QCOMPARE(canvas->undoStack()->count(), steps);
     QVERIFY(!window->isWindowModified());
 }
@@ -274,7 +254,7 @@ void RemoveFlowTest::cancel()
     SignalRecorder finished(inside(window).removalWorker(), &RemovalWorker::removalFinished);
     load(scene(QSize(900, 600), QRect(100, 50, 400, 500), QRect(600, 100, 60, 60)));
     window->setWindowModified(modified);
-    const Document before = document();
+    const DocumentSnapshot before = document();
     const int steps = canvas->undoStack()->count();
     chooseRemoval("horizontal", true);
     inside(window).removeAct()->trigger();
@@ -292,7 +272,7 @@ void RemoveFlowTest::cancel()
     QTRY_VERIFY(canvas->isEnabled());
 
     QCOMPARE(int(finished.at(0).at(0).value<RemovalResult>().outcome), int(RemovalResult::Canceled));
-    compareDocument(before);
+    QCOMPARE(document().differences(before), QStringList());
     QCOMPARE(canvas->undoStack()->count(), steps);
     QCOMPARE(window->isWindowModified(), modified);
     QVERIFY(inside(window).removeAct()->isEnabled());
@@ -304,7 +284,7 @@ void RemoveFlowTest::documentFrozenUntilFinished()
     SignalRecorder progress(inside(window).removalWorker(), &RemovalWorker::progress);
     SignalRecorder finished(inside(window).removalWorker(), &RemovalWorker::removalFinished);
     startLongRemoval(progress);
-    const Document before = document();
+    const DocumentSnapshot before = document();
     inside(window).progressDialog()->findChild<QPushButton *>()->click();
 
     // Until the worker's end reaches the window through the event loop,
@@ -321,7 +301,7 @@ void RemoveFlowTest::documentFrozenUntilFinished()
 
     QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
     QTRY_VERIFY(canvas->isEnabled());
-    compareDocument(before);
+    QCOMPARE(document().differences(before), QStringList());
     for (QAction *action : {inside(window).removeAct(), inside(window).resizeAct(),
                             inside(window).closeAct(), inside(window).openAct(),
                             inside(window).markerAct()})

@@ -1,4 +1,4 @@
-#include "testsupport.h"
+#include "widgettestsupport.h"
 
 #include "modalanswer.h"
 #include "presetfit.h"
@@ -578,5 +578,5 @@ void TestResizeDlg::busyIndicationKeepsTheSize()
     QCOMPARE(dlg->size(), size);
 }
 
-MORPHANE_TEST_MAIN(TestResizeDlg)
+MORPHANE_WIDGET_TEST_MAIN(TestResizeDlg)
 #include "tst_resizedlg.moc"

@@ -4,7 +4,7 @@
 // interface relies on; that every catalogue loads and translates; and that
 // the style sheet parses and only points at entries that exist.
 
-#include "testsupport.h"
+#include "widgettestsupport.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -487,6 +487,6 @@ void TestResources::styleSheetParses()
     QVERIFY2(styleWarnings.isEmpty(), qPrintable(styleWarnings.join('\n')));
 }
 
-MORPHANE_TEST_MAIN(TestResources)
+MORPHANE_WIDGET_TEST_MAIN(TestResources)
 
 #include "tst_resources.moc"

@@ -204,7 +204,7 @@ void ResultAtOkTest::okGivesThePlainResize()
     showPicture(QSize(300, 200));
     mark(marks);
     window->setWindowModified(false);
-    const DocumentSnapshot before(window);
+    const DocumentSnapshot before(canvas, window);
     const QImage expected = plainResize(target);
     QVERIFY(!expected.isNull());
     if (when == "no background")
@@ -293,7 +293,7 @@ void ResultAtOkTest::canvasKeepsThePreviewWhileCarving()
 {
     showPicture(QSize(1200, 800));
     inside(window).backgroundBudget() = 0;
-    const DocumentSnapshot before(window);
+    const DocumentSnapshot before(canvas, window);
     const QSize target(600, 800);
     QImage previewed;
     inDialog([&](ResizeDlg *dialog) {
@@ -329,7 +329,7 @@ void ResultAtOkTest::leavingWhileCarvingInTheBackground()
     showPicture(QSize(1200, 800));
     mark("important unimportant");
     window->setWindowModified(false);
-    const DocumentSnapshot before(window);
+    const DocumentSnapshot before(canvas, window);
     bool closed = false;
     inDialog([&](ResizeDlg *dialog) {
         setSize(dialog, QSize(700, 800));
@@ -349,7 +349,7 @@ void ResultAtOkTest::leavingWhileCarvingInTheBackground()
     QVERIFY(background()->waitUntilIdle(CarveTimeout));
     QVERIFY(!background()->serves(*canvas->image(), QSize(700, 800)));
     QVERIFY(!canvas->hasPreview());
-    QVERIFY(DocumentSnapshot(window) == before);
+    QCOMPARE(DocumentSnapshot(canvas, window).differences(before), QStringList());
     QVERIFY(!inside(window).resizeThread()->isRunning());
 }
 

@@ -1,4 +1,4 @@
-#include "testsupport.h"
+#include "widgettestsupport.h"
 
 #include "imageviewer.h"
 
@@ -310,5 +310,5 @@ void ViewerTest::newImageEndsPreview()
     QVERIFY(!viewer->hasPreview());
 }
 
-MORPHANE_TEST_MAIN(ViewerTest)
+MORPHANE_WIDGET_TEST_MAIN(ViewerTest)
 #include "tst_viewer.moc"

@@ -1,4 +1,4 @@
-#include "testsupport.h"
+#include "widgettestsupport.h"
 
 #include "messagedlg.h"
 #include "modalanswer.h"
@@ -145,5 +145,5 @@ void WidgetsTest::messageHasNoHelpButton()
     QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
 }
 
-MORPHANE_TEST_MAIN(WidgetsTest)
+MORPHANE_WIDGET_TEST_MAIN(WidgetsTest)
 #include "tst_widgets.moc"

@@ -1,4 +1,4 @@
-#include "testsupport.h"
+#include "canvastestsupport.h"
 
 #include "lassocommand.h"
 #include "markercommand.h"
@@ -114,5 +114,5 @@ void CanvasBench::lassoFill()
     }
 }
 
-MORPHANE_TEST_MAIN(CanvasBench)
+MORPHANE_CANVAS_TEST_MAIN(CanvasBench)
 #include "bench_canvas.moc"
