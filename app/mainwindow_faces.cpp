@@ -81,6 +81,6 @@ void MainWindow::stopFaceSearch()
     if (!faceSearchRunning())
         return;
     faceSearchDropped = true;
-    faceWorker->wait();
+    faceWorker->cancel();
     headsFound({});
 }
