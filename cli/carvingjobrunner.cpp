@@ -19,10 +19,7 @@ namespace {
 // What the carving of a job reports, for the job's line.
 CarvingProgress reportingTo(JobProgress &progress)
 {
-    return [&progress](gdouble fraction) {
-        progress.report(fraction);
-        return LQR_OK;
-    };
+    return [&progress](double fraction) { progress.report(fraction); };
 }
 
 QString fileMessage(const char *text, const QString &path)

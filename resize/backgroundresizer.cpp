@@ -100,10 +100,9 @@ QImage *BackgroundResizer::takeResult(const CarvingCancel &cancel)
 void BackgroundResizer::work(BackgroundResize resize)
 {
     percent = 0;
-    const CarvingProgress report = [this](gdouble fraction) {
+    const CarvingProgress report = [this](double fraction) {
         percent = int(fraction * 100.0);
         emit progress(percent);
-        return LQR_OK;
     };
     const Job &job = resize.job;
     const std::unique_ptr<QImage> carved(

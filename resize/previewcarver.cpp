@@ -13,9 +13,8 @@
 
 namespace {
 
-LqrRetVal ignoreProgress(gdouble)
+void ignoreProgress(double)
 {
-    return LQR_OK;
 }
 
 } // namespace

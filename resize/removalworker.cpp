@@ -21,10 +21,7 @@ void RemovalWorker::start(const RemovalJob &job)
 
 void RemovalWorker::work(RemovalJob job)
 {
-    const auto reportProgress = [this](gdouble fraction) {
-        emit progress(int(fraction * 100.0));
-        return LQR_OK;
-    };
+    const auto reportProgress = [this](double fraction) { emit progress(int(fraction * 100.0)); };
     const RemovalResult result =
         ObjectRemover(job.image, job.importantLayer, job.unimportantLayer, job.options)
             .remove(job.direction, job.restoreSize, reportProgress, jobCancel);

@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <dlfcn.h>
+#include <lqr.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
