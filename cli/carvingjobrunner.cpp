@@ -32,7 +32,7 @@ QString fileMessage(const char *text, const QString &path)
 QString marksMessage(MarksFileStatus status, const QString &path)
 {
     if (status == MarksFileStatus::WrongSize)
-        return fileMessage(FileMessages::marksDoNotFit, path);
+        return FileMessages::marksDoNotFit(path);
     if (status == MarksFileStatus::NotRegular)
         return FileMessages::cannotReadFile(path, FileBytes::NotRegular, QStringLiteral(" "));
     if (!QFileInfo::exists(path))
@@ -47,7 +47,7 @@ QString readFailure(FileBytes::Status read)
     case FileBytes::Missing:
         return CarvingJobRunner::tr("No such file.");
     case FileBytes::NotRegular:
-        return QCoreApplication::translate("MainWindow", FileMessages::notRegular);
+        return FileMessages::notRegular();
     default:
         return CarvingJobRunner::tr("Cannot read the file.");
     }
@@ -165,7 +165,7 @@ JobProgress::Outcome CarvingJobRunner::resize(QImage image, MarkLayers marks,
     if (!resized) {
         if (cancel.isRequested())
             return JobProgress::Interrupted;
-        error = QCoreApplication::translate("MainWindow", FileMessages::cannotResize);
+        error = FileMessages::cannotResize();
         return JobProgress::Failed;
     }
     result = *resized;
@@ -200,7 +200,7 @@ bool CarvingJobRunner::readMarks(const CarvingJob &job, const QImage &image, Mar
     const QSize size = image.size();
     marks = MarkLayers::empty(size);
     if (marks.important.isNull() || marks.unimportant.isNull()) {
-        error = QCoreApplication::translate("MainWindow", FileMessages::cannotResize);
+        error = FileMessages::cannotResize();
         return false;
     }
     if (!job.marks.isEmpty()) {

@@ -5,15 +5,29 @@
 
 #include <QCoreApplication>
 
-// Why a file could not be used, in the words the application shows
-// (translated in the window's context) and the command-line resizer prints.
+// Why a file could not be used, in the words the application shows and the
+// command-line resizer prints. The two texts the window has always shown
+// are translated in its context; the others in this one's.
 namespace FileMessages {
 constexpr const char *cannotRead = QT_TRANSLATE_NOOP("MainWindow", "Cannot read file %1.");
 constexpr const char *cannotWrite = QT_TRANSLATE_NOOP("MainWindow", "Cannot write file %1.");
-constexpr const char *marksDoNotFit = QT_TRANSLATE_NOOP("MainWindow", "The marks in %1 do not fit this image.");
-constexpr const char *cannotResize = QT_TRANSLATE_NOOP("MainWindow", "Cannot resize the image.");
-//: The reason a FIFO, a socket, a device or a folder is not read.
-constexpr const char *notRegular = QT_TRANSLATE_NOOP("MainWindow", "Not a regular file.");
+
+inline QString marksDoNotFit(const QString &path)
+{
+    return QCoreApplication::translate("FileMessages", "The marks in %1 do not fit this image.")
+        .arg(path);
+}
+
+inline QString cannotResize()
+{
+    return QCoreApplication::translate("FileMessages", "Cannot resize the image.");
+}
+
+inline QString notRegular()
+{
+    //: The reason a FIFO, a socket, a device or a folder is not read.
+    return QCoreApplication::translate("FileMessages", "Not a regular file.");
+}
 
 // "Cannot read file %1." for path and, after separator, the reason where
 // there is one to tell.
@@ -21,7 +35,7 @@ inline QString cannotReadFile(const QString &path, FileBytes::Status read, const
 {
     QString text = QCoreApplication::translate("MainWindow", cannotRead).arg(path);
     if (read == FileBytes::NotRegular)
-        text += separator + QCoreApplication::translate("MainWindow", notRegular);
+        text += separator + notRegular();
     return text;
 }
 } // namespace FileMessages

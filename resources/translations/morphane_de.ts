@@ -48,6 +48,22 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>The marks in %1 do not fit this image.</source>
+        <translation>Die Markierungen in %1 passen nicht zu diesem Bild.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>Keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot resize the image.</source>
+        <translation>Die Größe des Bildes kann nicht geändert werden.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -392,10 +408,6 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Markierungen geladen</translation>
     </message>
     <message>
-        <source>The marks in %1 do not fit this image.</source>
-        <translation>Die Markierungen in %1 passen nicht zu diesem Bild.</translation>
-    </message>
-    <message>
         <source>Remove Marked</source>
         <translation>Markiertes entfernen</translation>
     </message>
@@ -404,20 +416,8 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Alles als Unwichtig Markierte herausschneiden</translation>
     </message>
     <message>
-        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
-        <translation>Nichts ist als Unwichtig markiert. Markieren Sie zuerst rot, was verschwinden soll.</translation>
-    </message>
-    <message>
         <source>Removing the marked content...</source>
         <translation>Markierter Inhalt wird entfernt...</translation>
-    </message>
-    <message>
-        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
-        <translation>Der markierte Bereich lässt sich nicht entfernen, ohne durch wichtige Markierungen zu schneiden. Es wurde nichts geändert.</translation>
-    </message>
-    <message>
-        <source>Cannot remove the marked region.</source>
-        <translation>Der markierte Bereich kann nicht entfernt werden.</translation>
     </message>
     <message>
         <source>Mark Faces</source>
@@ -510,11 +510,6 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered after a crash.</source>
         <translation>Der Ordner %1 kann nicht verwendet werden (%2). Rückgängig funktioniert, aber nach einem Absturz kann Ihre Arbeit nicht wiederhergestellt werden.</translation>
     </message>
-    <message>
-        <source>Not a regular file.</source>
-        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
-        <translation>Keine reguläre Datei.</translation>
-    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
@@ -567,6 +562,21 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>The UnImportant marks could not be read and are lost.</source>
         <translation>Die Markierungen „Unwichtig“ konnten nicht gelesen werden und sind verloren.</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalMessages</name>
+    <message>
+        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
+        <translation>Nichts ist als Unwichtig markiert. Markieren Sie zuerst rot, was verschwinden soll.</translation>
+    </message>
+    <message>
+        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
+        <translation>Der markierte Bereich lässt sich nicht entfernen, ohne durch wichtige Markierungen zu schneiden. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the marked region.</source>
+        <translation>Der markierte Bereich kann nicht entfernt werden.</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,22 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>The marks in %1 do not fit this image.</source>
+        <translation>Las marcas de %1 no encajan con esta imagen.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>No es un archivo regular.</translation>
+    </message>
+    <message>
+        <source>Cannot resize the image.</source>
+        <translation>No se puede cambiar el tamaño de la imagen.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -392,10 +408,6 @@ Do you want to save your changes?</source>
         <translation>Marcas cargadas</translation>
     </message>
     <message>
-        <source>The marks in %1 do not fit this image.</source>
-        <translation>Las marcas de %1 no encajan con esta imagen.</translation>
-    </message>
-    <message>
         <source>Remove Marked</source>
         <translation>Quitar lo marcado</translation>
     </message>
@@ -404,20 +416,8 @@ Do you want to save your changes?</source>
         <translation>Recortar todo lo marcado como No importante</translation>
     </message>
     <message>
-        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
-        <translation>No hay nada marcado como No importante. Marque primero en rojo lo que debe desaparecer.</translation>
-    </message>
-    <message>
         <source>Removing the marked content...</source>
         <translation>Quitando el contenido marcado...</translation>
-    </message>
-    <message>
-        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
-        <translation>La zona marcada no se puede quitar sin recortar a través de marcas importantes. No se ha cambiado nada.</translation>
-    </message>
-    <message>
-        <source>Cannot remove the marked region.</source>
-        <translation>No se puede quitar la zona marcada.</translation>
     </message>
     <message>
         <source>Mark Faces</source>
@@ -510,11 +510,6 @@ Do you want to save your changes?</source>
         <source>The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered after a crash.</source>
         <translation>No se puede usar la carpeta %1 (%2). Deshacer funciona, pero su trabajo no se podrá recuperar tras un fallo.</translation>
     </message>
-    <message>
-        <source>Not a regular file.</source>
-        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
-        <translation>No es un archivo regular.</translation>
-    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
@@ -567,6 +562,21 @@ Do you want to save your changes?</source>
     <message>
         <source>The UnImportant marks could not be read and are lost.</source>
         <translation>Las marcas «No importante» no se pudieron leer y se han perdido.</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalMessages</name>
+    <message>
+        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
+        <translation>No hay nada marcado como No importante. Marque primero en rojo lo que debe desaparecer.</translation>
+    </message>
+    <message>
+        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
+        <translation>La zona marcada no se puede quitar sin recortar a través de marcas importantes. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the marked region.</source>
+        <translation>No se puede quitar la zona marcada.</translation>
     </message>
 </context>
 <context>

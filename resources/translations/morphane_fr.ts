@@ -48,6 +48,22 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>The marks in %1 do not fit this image.</source>
+        <translation>Les marques de %1 ne correspondent pas à cette image.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Cannot resize the image.</source>
+        <translation>Impossible de redimensionner l&apos;image.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -392,10 +408,6 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>Marques chargées</translation>
     </message>
     <message>
-        <source>The marks in %1 do not fit this image.</source>
-        <translation>Les marques de %1 ne correspondent pas à cette image.</translation>
-    </message>
-    <message>
         <source>Remove Marked</source>
         <translation>Supprimer le contenu marqué</translation>
     </message>
@@ -404,20 +416,8 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>Retirer par découpage tout ce qui est marqué Non important</translation>
     </message>
     <message>
-        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
-        <translation>Rien n&apos;est marqué Non important. Marquez d&apos;abord en rouge ce qui doit disparaître.</translation>
-    </message>
-    <message>
         <source>Removing the marked content...</source>
         <translation>Suppression du contenu marqué...</translation>
-    </message>
-    <message>
-        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
-        <translation>La zone marquée ne peut pas être supprimée sans couper dans des marques importantes. Rien n&apos;a été modifié.</translation>
-    </message>
-    <message>
-        <source>Cannot remove the marked region.</source>
-        <translation>Impossible de supprimer la zone marquée.</translation>
     </message>
     <message>
         <source>Mark Faces</source>
@@ -510,11 +510,6 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <source>The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered after a crash.</source>
         <translation>Le dossier %1 ne peut pas être utilisé (%2). Annuler fonctionne, mais votre travail ne pourra pas être récupéré après un plantage.</translation>
     </message>
-    <message>
-        <source>Not a regular file.</source>
-        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
-        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
-    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
@@ -567,6 +562,21 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>The UnImportant marks could not be read and are lost.</source>
         <translation>Les marques « Non important » n&apos;ont pas pu être lues et sont perdues.</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalMessages</name>
+    <message>
+        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
+        <translation>Rien n&apos;est marqué Non important. Marquez d&apos;abord en rouge ce qui doit disparaître.</translation>
+    </message>
+    <message>
+        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
+        <translation>La zone marquée ne peut pas être supprimée sans couper dans des marques importantes. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the marked region.</source>
+        <translation>Impossible de supprimer la zone marquée.</translation>
     </message>
 </context>
 <context>

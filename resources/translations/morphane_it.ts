@@ -48,6 +48,22 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>The marks in %1 do not fit this image.</source>
+        <translation>I contrassegni in %1 non corrispondono a questa immagine.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>Non è un file regolare.</translation>
+    </message>
+    <message>
+        <source>Cannot resize the image.</source>
+        <translation>Impossibile ridimensionare l&apos;immagine.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -392,10 +408,6 @@ Salvare le modifiche?</translation>
         <translation>Contrassegni caricati</translation>
     </message>
     <message>
-        <source>The marks in %1 do not fit this image.</source>
-        <translation>I contrassegni in %1 non corrispondono a questa immagine.</translation>
-    </message>
-    <message>
         <source>Remove Marked</source>
         <translation>Rimuovi il contrassegnato</translation>
     </message>
@@ -404,20 +416,8 @@ Salvare le modifiche?</translation>
         <translation>Ritaglia via tutto ciò che è contrassegnato come Non importante</translation>
     </message>
     <message>
-        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
-        <translation>Nulla è contrassegnato come Non importante. Contrassegna prima in rosso ciò che deve sparire.</translation>
-    </message>
-    <message>
         <source>Removing the marked content...</source>
         <translation>Rimozione del contenuto contrassegnato in corso...</translation>
-    </message>
-    <message>
-        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
-        <translation>L&apos;area contrassegnata non può essere rimossa senza tagliare attraverso contrassegni importanti. Non è stato modificato nulla.</translation>
-    </message>
-    <message>
-        <source>Cannot remove the marked region.</source>
-        <translation>Impossibile rimuovere l&apos;area contrassegnata.</translation>
     </message>
     <message>
         <source>Mark Faces</source>
@@ -510,11 +510,6 @@ Salvare le modifiche?</translation>
         <source>The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered after a crash.</source>
         <translation>Impossibile usare la cartella %1 (%2). Annulla funziona, ma dopo un arresto anomalo il lavoro non potrà essere recuperato.</translation>
     </message>
-    <message>
-        <source>Not a regular file.</source>
-        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
-        <translation>Non è un file regolare.</translation>
-    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
@@ -567,6 +562,21 @@ Salvare le modifiche?</translation>
     <message>
         <source>The UnImportant marks could not be read and are lost.</source>
         <translation>I contrassegni «Non importante» non si sono potuti leggere e sono andati persi.</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalMessages</name>
+    <message>
+        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
+        <translation>Nulla è contrassegnato come Non importante. Contrassegna prima in rosso ciò che deve sparire.</translation>
+    </message>
+    <message>
+        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
+        <translation>L&apos;area contrassegnata non può essere rimossa senza tagliare attraverso contrassegni importanti. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the marked region.</source>
+        <translation>Impossibile rimuovere l&apos;area contrassegnata.</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,22 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>The marks in %1 do not fit this image.</source>
+        <translation>%1 のマークはこの画像に合いません。</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Cannot resize the image.</source>
+        <translation>画像のサイズを変更できません。</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -392,10 +408,6 @@ Do you want to save your changes?</source>
         <translation>マークを読み込みました</translation>
     </message>
     <message>
-        <source>The marks in %1 do not fit this image.</source>
-        <translation>%1 のマークはこの画像に合いません。</translation>
-    </message>
-    <message>
         <source>Remove Marked</source>
         <translation>マークした部分を除去</translation>
     </message>
@@ -404,20 +416,8 @@ Do you want to save your changes?</source>
         <translation>「重要でない」とマークした部分をすべて削り取ります</translation>
     </message>
     <message>
-        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
-        <translation>「重要でない」とマークされた部分がありません。まず消したい部分を赤でマークしてください。</translation>
-    </message>
-    <message>
         <source>Removing the marked content...</source>
         <translation>マークした部分を除去しています...</translation>
-    </message>
-    <message>
-        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
-        <translation>重要なマークを削らずにマークした部分を除去することはできません。何も変更されていません。</translation>
-    </message>
-    <message>
-        <source>Cannot remove the marked region.</source>
-        <translation>マークした部分を除去できません。</translation>
     </message>
     <message>
         <source>Mark Faces</source>
@@ -509,11 +509,6 @@ Do you want to save your changes?</source>
         <source>The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered after a crash.</source>
         <translation>フォルダー %1 を使用できません（%2）。元に戻すは使えますが、クラッシュした後に作業を復元することはできません。</translation>
     </message>
-    <message>
-        <source>Not a regular file.</source>
-        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
-        <translation>通常のファイルではありません。</translation>
-    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
@@ -566,6 +561,21 @@ Do you want to save your changes?</source>
     <message>
         <source>The UnImportant marks could not be read and are lost.</source>
         <translation>「重要でない」のマークを読み込めず、失われました。</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalMessages</name>
+    <message>
+        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
+        <translation>「重要でない」とマークされた部分がありません。まず消したい部分を赤でマークしてください。</translation>
+    </message>
+    <message>
+        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
+        <translation>重要なマークを削らずにマークした部分を除去することはできません。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>Cannot remove the marked region.</source>
+        <translation>マークした部分を除去できません。</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,22 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>The marks in %1 do not fit this image.</source>
+        <translation>Markeringene i %1 passer ikke til dette bildet.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>Ikke en vanlig fil.</translation>
+    </message>
+    <message>
+        <source>Cannot resize the image.</source>
+        <translation>Kan ikke endre størrelsen på bildet.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -392,10 +408,6 @@ Vil du lagre endringene?</translation>
         <translation>Markeringene er lastet inn</translation>
     </message>
     <message>
-        <source>The marks in %1 do not fit this image.</source>
-        <translation>Markeringene i %1 passer ikke til dette bildet.</translation>
-    </message>
-    <message>
         <source>Remove Marked</source>
         <translation>Fjern det markerte</translation>
     </message>
@@ -404,20 +416,8 @@ Vil du lagre endringene?</translation>
         <translation>Skjær bort alt som er markert som Uviktig</translation>
     </message>
     <message>
-        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
-        <translation>Ingenting er markert som Uviktig. Marker først med rødt det som skal bort.</translation>
-    </message>
-    <message>
         <source>Removing the marked content...</source>
         <translation>Fjerner det markerte innholdet...</translation>
-    </message>
-    <message>
-        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
-        <translation>Det markerte området kan ikke fjernes uten å skjære gjennom viktige markeringer. Ingenting ble endret.</translation>
-    </message>
-    <message>
-        <source>Cannot remove the marked region.</source>
-        <translation>Kan ikke fjerne det markerte området.</translation>
     </message>
     <message>
         <source>Mark Faces</source>
@@ -510,11 +510,6 @@ Vil du lagre endringene?</translation>
         <source>The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered after a crash.</source>
         <translation>Mappen %1 kan ikke brukes (%2). Angre virker, men arbeidet ditt kan ikke gjenopprettes etter et krasj.</translation>
     </message>
-    <message>
-        <source>Not a regular file.</source>
-        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
-        <translation>Ikke en vanlig fil.</translation>
-    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
@@ -567,6 +562,21 @@ Vil du lagre endringene?</translation>
     <message>
         <source>The UnImportant marks could not be read and are lost.</source>
         <translation>Markeringene «Uviktig» kunne ikke leses og er tapt.</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalMessages</name>
+    <message>
+        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
+        <translation>Ingenting er markert som Uviktig. Marker først med rødt det som skal bort.</translation>
+    </message>
+    <message>
+        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
+        <translation>Det markerte området kan ikke fjernes uten å skjære gjennom viktige markeringer. Ingenting ble endret.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the marked region.</source>
+        <translation>Kan ikke fjerne det markerte området.</translation>
     </message>
 </context>
 <context>

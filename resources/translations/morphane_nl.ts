@@ -48,6 +48,22 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>The marks in %1 do not fit this image.</source>
+        <translation>De markeringen in %1 passen niet bij deze afbeelding.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>Geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>Cannot resize the image.</source>
+        <translation>Kan het formaat van de afbeelding niet wijzigen.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -392,10 +408,6 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Markeringen geladen</translation>
     </message>
     <message>
-        <source>The marks in %1 do not fit this image.</source>
-        <translation>De markeringen in %1 passen niet bij deze afbeelding.</translation>
-    </message>
-    <message>
         <source>Remove Marked</source>
         <translation>Gemarkeerde verwijderen</translation>
     </message>
@@ -404,20 +416,8 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Alles wat als Onbelangrijk is gemarkeerd wegsnijden</translation>
     </message>
     <message>
-        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
-        <translation>Er is niets als Onbelangrijk gemarkeerd. Markeer eerst in rood wat moet verdwijnen.</translation>
-    </message>
-    <message>
         <source>Removing the marked content...</source>
         <translation>Gemarkeerde inhoud wordt verwijderd...</translation>
-    </message>
-    <message>
-        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
-        <translation>Het gemarkeerde gebied kan niet worden verwijderd zonder door belangrijke markeringen te snijden. Er is niets gewijzigd.</translation>
-    </message>
-    <message>
-        <source>Cannot remove the marked region.</source>
-        <translation>Kan het gemarkeerde gebied niet verwijderen.</translation>
     </message>
     <message>
         <source>Mark Faces</source>
@@ -510,11 +510,6 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered after a crash.</source>
         <translation>De map %1 kan niet worden gebruikt (%2). Ongedaan maken werkt, maar uw werk kan na een crash niet worden hersteld.</translation>
     </message>
-    <message>
-        <source>Not a regular file.</source>
-        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
-        <translation>Geen gewoon bestand.</translation>
-    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
@@ -567,6 +562,21 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>The UnImportant marks could not be read and are lost.</source>
         <translation>De markeringen ‘Onbelangrijk’ konden niet worden gelezen en zijn verloren.</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalMessages</name>
+    <message>
+        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
+        <translation>Er is niets als Onbelangrijk gemarkeerd. Markeer eerst in rood wat moet verdwijnen.</translation>
+    </message>
+    <message>
+        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
+        <translation>Het gemarkeerde gebied kan niet worden verwijderd zonder door belangrijke markeringen te snijden. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the marked region.</source>
+        <translation>Kan het gemarkeerde gebied niet verwijderen.</translation>
     </message>
 </context>
 <context>

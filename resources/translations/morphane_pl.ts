@@ -48,6 +48,22 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>The marks in %1 do not fit this image.</source>
+        <translation>Oznaczenia w pliku %1 nie pasują do tego obrazu.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>To nie jest zwykły plik.</translation>
+    </message>
+    <message>
+        <source>Cannot resize the image.</source>
+        <translation>Nie można zmienić rozmiaru obrazu.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -392,10 +408,6 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Oznaczenia wczytane</translation>
     </message>
     <message>
-        <source>The marks in %1 do not fit this image.</source>
-        <translation>Oznaczenia w pliku %1 nie pasują do tego obrazu.</translation>
-    </message>
-    <message>
         <source>Remove Marked</source>
         <translation>Usuń zaznaczone</translation>
     </message>
@@ -404,20 +416,8 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Wytnij wszystko, co oznaczono jako Nieważne</translation>
     </message>
     <message>
-        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
-        <translation>Nic nie oznaczono jako Nieważne. Najpierw zaznacz na czerwono to, co ma zniknąć.</translation>
-    </message>
-    <message>
         <source>Removing the marked content...</source>
         <translation>Usuwanie zaznaczonej zawartości...</translation>
-    </message>
-    <message>
-        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
-        <translation>Zaznaczonego obszaru nie da się usunąć bez przecięcia ważnych oznaczeń. Nic nie zostało zmienione.</translation>
-    </message>
-    <message>
-        <source>Cannot remove the marked region.</source>
-        <translation>Nie można usunąć zaznaczonego obszaru.</translation>
     </message>
     <message>
         <source>Mark Faces</source>
@@ -511,11 +511,6 @@ Czy chcesz zapisać zmiany?</translation>
         <source>The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered after a crash.</source>
         <translation>Nie można użyć folderu %1 (%2). Cofanie działa, ale po awarii nie będzie można odzyskać pracy.</translation>
     </message>
-    <message>
-        <source>Not a regular file.</source>
-        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
-        <translation>To nie jest zwykły plik.</translation>
-    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
@@ -568,6 +563,21 @@ Czy chcesz zapisać zmiany?</translation>
     <message>
         <source>The UnImportant marks could not be read and are lost.</source>
         <translation>Nie udało się odczytać oznaczeń „Nieważne” i zostały utracone.</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalMessages</name>
+    <message>
+        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
+        <translation>Nic nie oznaczono jako Nieważne. Najpierw zaznacz na czerwono to, co ma zniknąć.</translation>
+    </message>
+    <message>
+        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
+        <translation>Zaznaczonego obszaru nie da się usunąć bez przecięcia ważnych oznaczeń. Nic nie zostało zmienione.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the marked region.</source>
+        <translation>Nie można usunąć zaznaczonego obszaru.</translation>
     </message>
 </context>
 <context>

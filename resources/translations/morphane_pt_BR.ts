@@ -48,6 +48,22 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>The marks in %1 do not fit this image.</source>
+        <translation>As marcações em %1 não correspondem a esta imagem.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>Não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>Cannot resize the image.</source>
+        <translation>Não foi possível redimensionar a imagem.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -392,10 +408,6 @@ Deseja salvar as alterações?</translation>
         <translation>Marcações carregadas</translation>
     </message>
     <message>
-        <source>The marks in %1 do not fit this image.</source>
-        <translation>As marcações em %1 não correspondem a esta imagem.</translation>
-    </message>
-    <message>
         <source>Remove Marked</source>
         <translation>Remover o marcado</translation>
     </message>
@@ -404,20 +416,8 @@ Deseja salvar as alterações?</translation>
         <translation>Recortar tudo o que está marcado como Sem importância</translation>
     </message>
     <message>
-        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
-        <translation>Nada está marcado como Sem importância. Marque primeiro em vermelho o que deve sair.</translation>
-    </message>
-    <message>
         <source>Removing the marked content...</source>
         <translation>Removendo o conteúdo marcado...</translation>
-    </message>
-    <message>
-        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
-        <translation>A região marcada não pode ser removida sem cortar marcas importantes. Nada foi alterado.</translation>
-    </message>
-    <message>
-        <source>Cannot remove the marked region.</source>
-        <translation>Não foi possível remover a região marcada.</translation>
     </message>
     <message>
         <source>Mark Faces</source>
@@ -510,11 +510,6 @@ Deseja salvar as alterações?</translation>
         <source>The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered after a crash.</source>
         <translation>A pasta %1 não pode ser usada (%2). Desfazer funciona, mas seu trabalho não poderá ser recuperado após uma falha.</translation>
     </message>
-    <message>
-        <source>Not a regular file.</source>
-        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
-        <translation>Não é um arquivo comum.</translation>
-    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
@@ -567,6 +562,21 @@ Deseja salvar as alterações?</translation>
     <message>
         <source>The UnImportant marks could not be read and are lost.</source>
         <translation>As marcações “Sem importância” não puderam ser lidas e foram perdidas.</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalMessages</name>
+    <message>
+        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
+        <translation>Nada está marcado como Sem importância. Marque primeiro em vermelho o que deve sair.</translation>
+    </message>
+    <message>
+        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
+        <translation>A região marcada não pode ser removida sem cortar marcas importantes. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the marked region.</source>
+        <translation>Não foi possível remover a região marcada.</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,22 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>The marks in %1 do not fit this image.</source>
+        <translation>Пометки в %1 не подходят к этому изображению.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>Это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>Cannot resize the image.</source>
+        <translation>Не удаётся изменить размер изображения.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -392,10 +408,6 @@ Do you want to save your changes?</source>
         <translation>Пометки загружены</translation>
     </message>
     <message>
-        <source>The marks in %1 do not fit this image.</source>
-        <translation>Пометки в %1 не подходят к этому изображению.</translation>
-    </message>
-    <message>
         <source>Remove Marked</source>
         <translation>Удалить отмеченное</translation>
     </message>
@@ -404,20 +416,8 @@ Do you want to save your changes?</source>
         <translation>Вырезать всё, что отмечено как Неважное</translation>
     </message>
     <message>
-        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
-        <translation>Ничего не отмечено как Неважное. Сначала отметьте красным то, что нужно убрать.</translation>
-    </message>
-    <message>
         <source>Removing the marked content...</source>
         <translation>Удаление отмеченного содержимого...</translation>
-    </message>
-    <message>
-        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
-        <translation>Отмеченную область нельзя удалить, не разрезав важные отметки. Ничего не изменено.</translation>
-    </message>
-    <message>
-        <source>Cannot remove the marked region.</source>
-        <translation>Не удаётся удалить отмеченную область.</translation>
     </message>
     <message>
         <source>Mark Faces</source>
@@ -511,11 +511,6 @@ Do you want to save your changes?</source>
         <source>The folder %1 cannot be used (%2). Undo works, but your work cannot be recovered after a crash.</source>
         <translation>Папку %1 нельзя использовать (%2). Отмена действий работает, но после сбоя вашу работу восстановить не удастся.</translation>
     </message>
-    <message>
-        <source>Not a regular file.</source>
-        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
-        <translation>Это не обычный файл.</translation>
-    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
@@ -568,6 +563,21 @@ Do you want to save your changes?</source>
     <message>
         <source>The UnImportant marks could not be read and are lost.</source>
         <translation>Пометки «Неважное» не удалось прочитать, и они потеряны.</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalMessages</name>
+    <message>
+        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
+        <translation>Ничего не отмечено как Неважное. Сначала отметьте красным то, что нужно убрать.</translation>
+    </message>
+    <message>
+        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
+        <translation>Отмеченную область нельзя удалить, не разрезав важные отметки. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the marked region.</source>
+        <translation>Не удаётся удалить отмеченную область.</translation>
     </message>
 </context>
 <context>
