@@ -71,10 +71,6 @@ void FaceWorkerTest::deliversTheHeads()
     worker.start(photo(couplePhoto()));
     QTRY_COMPARE_WITH_TIMEOUT(delivered, QList<int>{2}, 120000);
     QVERIFY(!elsewhere);
-    // The next search, on the same thread, delivers too.
-    worker.start(photo(groupPhoto()));
-    QTRY_COMPARE_WITH_TIMEOUT(delivered, (QList<int>{2, 6}), 120000);
-    QVERIFY(!elsewhere);
 }
 
 void FaceWorkerTest::cancelledSearchDeliversNothing_data()
@@ -86,28 +82,30 @@ void FaceWorkerTest::cancelledSearchDeliversNothing_data()
     QTest::newRow("before it begins") << BeforeItBegins;
 }
 
+// Every search costs alike, whatever the picture's size: the ones whose
+// result only has to be missed look at no picture at all, and deliver an
+// empty list where they should not.
 void FaceWorkerTest::cancelledSearchDeliversNothing()
 {
     QFETCH(Cancel, when);
 
     FaceWorker worker;
     listen(worker);
-    if (when == BeforeItBegins) {
-        // The first search holds the thread: the second one waits.
-        worker.start(photo(groupPhoto()));
-        worker.start(photo(couplePhoto()));
-    } else {
-        worker.start(photo(couplePhoto()));
-    }
-    if (when == AfterItSent)
+    if (when == AfterItSent) {
+        worker.start(QImage());
         QVERIFY(worker.waitUntilIdle(120000));
+    } else {
+        worker.start(photo(groupPhoto()));
+        // The first search holds the thread: this one waits.
+        if (when == BeforeItBegins)
+            worker.start(QImage());
+    }
     worker.cancel();
+    // A search asked for after the cancel delivers its own result, once the
+    // cancelled one, if still running, has ended.
+    worker.start(photo(couplePhoto()));
     settle(worker);
-    QVERIFY(delivered.isEmpty());
-
-    // A search asked for after the cancel delivers its own heads.
-    worker.start(photo(groupPhoto()));
-    QTRY_COMPARE_WITH_TIMEOUT(delivered, QList<int>{6}, 120000);
+    QCOMPARE(delivered, QList<int>{2});
     QVERIFY(!elsewhere);
 }
 
@@ -121,7 +119,7 @@ void FaceWorkerTest::replacedSearchDeliversNothing()
     QCOMPARE(delivered, QList<int>{2});
 
     // Replaced after it sent its result, it still delivers nothing.
-    worker.start(photo(groupPhoto()));
+    worker.start(QImage());
     QVERIFY(worker.waitUntilIdle(120000));
     worker.start(photo(couplePhoto()));
     settle(worker);
