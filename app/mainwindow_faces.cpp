@@ -86,6 +86,6 @@ void MainWindow::stopFaceSearch()
     if (!faceSearchRunning())
         return;
     faceSearchDropped = true;
-    faceWorker->wait();
+    faceWorker->cancel();
     headsFound({});
 }

@@ -72,7 +72,7 @@ void MainWindow::loadMarks()
         showMessage(FileMessages::cannotReadFile(path, ImageFileStatus::NotRegular, QStringLiteral("\n")));
         return;
     case MarksFileStatus::WrongSize:
-        showMessage(tr(FileMessages::marksDoNotFit).arg(path));
+        showMessage(FileMessages::marksDoNotFit(path));
         return;
     case MarksFileStatus::Read:
         break;

@@ -3,6 +3,7 @@
 #include "picturesfolder.h"
 #include "qualitydlg.h"
 #include "seamenergy.h"
+#include "settingskeys.h"
 #include "storedsettings.h"
 #include "welcomedlg.h"
 
@@ -11,17 +12,17 @@
 void MainWindow::readSettings()
 {
     QSettings settings;
-    settings.beginGroup("Settings");
+    settings.beginGroup(SettingsKeys::group);
     defaultQuality = storedDefaultQuality();
-    autoAdjustMarkerSize = settings.value("AutoAdjustMarkerSize", true).toBool();
-    livePreview = settings.value("LivePreview", true).toBool();
-    askToSaveMarks = settings.value("AskToSaveMarks", true).toBool();
-    markFacesOnOpen = settings.value("MarkFacesOnOpen", false).toBool();
+    autoAdjustMarkerSize = settings.value(SettingsKeys::autoAdjustMarkerSize, true).toBool();
+    livePreview = settings.value(SettingsKeys::livePreview, true).toBool();
+    askToSaveMarks = settings.value(SettingsKeys::askToSaveMarks, true).toBool();
+    markFacesOnOpen = settings.value(SettingsKeys::markFacesOnOpen, false).toBool();
     seamEnergy = SeamEnergy::Sobel;
     parseSeamEnergy(storedSeamEnergy(), seamEnergy);
     localeName = storedLocaleName();
-    welcomeDlg->setShowOnStartup(settings.value("ShowWelcomeScreen", true).toBool());
-    rememberedFolder = settings.value("DefaultFolder", picturesFolder()).toString();
+    welcomeDlg->setShowOnStartup(settings.value(SettingsKeys::showWelcomeScreen, true).toBool());
+    rememberedFolder = settings.value(SettingsKeys::defaultFolder, picturesFolder()).toString();
     settings.endGroup();
 
     qualityDlg->setQuality(defaultQuality);
@@ -30,15 +31,15 @@ void MainWindow::readSettings()
 void MainWindow::writeSettings()
 {
     QSettings settings;
-    settings.beginGroup("Settings");
-    settings.setValue("DefaultQuality", defaultQuality);
-    settings.setValue("AutoAdjustMarkerSize", autoAdjustMarkerSize);
-    settings.setValue("LivePreview", livePreview);
-    settings.setValue("Locale", localeName);
-    settings.setValue("ShowWelcomeScreen", welcomeDlg->showOnStartup());
-    settings.setValue("DefaultFolder", rememberedFolder);
-    settings.setValue("AskToSaveMarks", askToSaveMarks);
-    settings.setValue("MarkFacesOnOpen", markFacesOnOpen);
+    settings.beginGroup(SettingsKeys::group);
+    settings.setValue(SettingsKeys::defaultQuality, defaultQuality);
+    settings.setValue(SettingsKeys::autoAdjustMarkerSize, autoAdjustMarkerSize);
+    settings.setValue(SettingsKeys::livePreview, livePreview);
+    settings.setValue(SettingsKeys::locale, localeName);
+    settings.setValue(SettingsKeys::showWelcomeScreen, welcomeDlg->showOnStartup());
+    settings.setValue(SettingsKeys::defaultFolder, rememberedFolder);
+    settings.setValue(SettingsKeys::askToSaveMarks, askToSaveMarks);
+    settings.setValue(SettingsKeys::markFacesOnOpen, markFacesOnOpen);
     settings.endGroup();
     storeSeamEnergy(seamEnergyName(seamEnergy));
 }

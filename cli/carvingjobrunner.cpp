@@ -21,10 +21,7 @@ namespace {
 // What the carving of a job reports, for the job's line.
 CarvingProgress reportingTo(JobProgress &progress)
 {
-    return [&progress](gdouble fraction) {
-        progress.report(fraction);
-        return LQR_OK;
-    };
+    return [&progress](double fraction) { progress.report(fraction); };
 }
 
 QString fileMessage(const char *text, const QString &path)
@@ -37,7 +34,7 @@ QString fileMessage(const char *text, const QString &path)
 QString marksMessage(MarksFileStatus status, const QString &path)
 {
     if (status == MarksFileStatus::WrongSize)
-        return fileMessage(FileMessages::marksDoNotFit, path);
+        return FileMessages::marksDoNotFit(path);
     if (status == MarksFileStatus::NotRegular)
         return FileMessages::cannotReadFile(path, ImageFileStatus::NotRegular, QStringLiteral(" "));
     if (!QFileInfo::exists(path))
@@ -177,7 +174,7 @@ JobProgress::Outcome CarvingJobRunner::resize(QImage image, MarkLayers marks,
     if (!resized) {
         if (cancel.isRequested())
             return JobProgress::Interrupted;
-        error = QCoreApplication::translate("MainWindow", FileMessages::cannotResize);
+        error = FileMessages::cannotResize();
         return JobProgress::Failed;
     }
     result = *resized;
@@ -212,7 +209,7 @@ bool CarvingJobRunner::readMarks(const CarvingJob &job, const QImage &image, Mar
     const QSize size = image.size();
     marks = MarkLayers::empty(size);
     if (marks.important.isNull() || marks.unimportant.isNull()) {
-        error = QCoreApplication::translate("MainWindow", FileMessages::cannotResize);
+        error = FileMessages::cannotResize();
         return false;
     }
     if (!job.marks.isEmpty()) {

@@ -3,29 +3,49 @@
 #include "headregions.h"
 
 FaceWorker::FaceWorker(QObject *parent)
-    : QThread(parent)
+    : LatestRequestWorker(QThread::InheritPriority, parent)
 {
     qRegisterMetaType<QVector<QPolygon>>();
+    connect(this, &FaceWorker::searched, this, &FaceWorker::deliver, Qt::QueuedConnection);
 }
 
 FaceWorker::~FaceWorker()
 {
-    wait();
+    quitAndJoin();
 }
 
 void FaceWorker::start(const QImage &image)
 {
-    // The thread of a search that has just delivered its result may not have
-    // ended yet.
-    wait();
-    this->image = image;
-    QThread::start();
+    const std::lock_guard<std::mutex> locker(mutex);
+    post({image, ++latestSerial});
 }
 
-void FaceWorker::run()
+void FaceWorker::cancel()
 {
-    const QVector<QPolygon> heads = findHeadRegions(image);
+    {
+        const std::lock_guard<std::mutex> locker(mutex);
+        cancelledUpTo = latestSerial;
+    }
+    LatestRequestWorker::cancel();
+}
+
+void FaceWorker::work(FaceSearch search)
+{
+    if (jobCancel.isRequested())
+        return;
+    const QVector<QPolygon> heads = findHeadRegions(search.image);
     // Lets go of the document's image.
-    image = QImage();
+    search.image = QImage();
+    if (!jobCancel.isRequested())
+        emit searched(search.serial, heads, QPrivateSignal());
+}
+
+void FaceWorker::deliver(quint64 serial, const QVector<QPolygon> &heads)
+{
+    {
+        const std::lock_guard<std::mutex> locker(mutex);
+        if (serial != latestSerial || serial <= cancelledUpTo)
+            return;
+    }
     emit headsFound(heads);
 }

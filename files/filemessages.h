@@ -5,31 +5,42 @@
 
 #include <QCoreApplication>
 
-// Why a file could not be used, in the words the application shows
-// (translated in the window's context) and the command-line resizer prints.
+// Why a file could not be used, in the words the application shows and the
+// command-line resizer prints. The two texts the window has always shown
+// are translated in its context; the others in this one's.
 namespace FileMessages {
 constexpr const char *cannotRead = QT_TRANSLATE_NOOP("MainWindow", "Cannot read file %1.");
 constexpr const char *cannotWrite = QT_TRANSLATE_NOOP("MainWindow", "Cannot write file %1.");
-constexpr const char *marksDoNotFit = QT_TRANSLATE_NOOP("MainWindow", "The marks in %1 do not fit this image.");
-constexpr const char *cannotResize = QT_TRANSLATE_NOOP("MainWindow", "Cannot resize the image.");
-//: The reason a FIFO, a socket, a device or a folder is not read.
-constexpr const char *notRegular = QT_TRANSLATE_NOOP("MainWindow", "Not a regular file.");
-//: The reason a file no image reader knows is not read.
-constexpr const char *unsupported = QT_TRANSLATE_NOOP("MainWindow", "This kind of file is not supported.");
-//: The reason a picture that cannot be decoded whole is not read.
-constexpr const char *damaged = QT_TRANSLATE_NOOP("MainWindow", "The file is damaged or incomplete.");
 
-// Why a picture file could not be read, in the application's words; empty
-// where there is none to tell.
+inline QString marksDoNotFit(const QString &path)
+{
+    return QCoreApplication::translate("FileMessages", "The marks in %1 do not fit this image.")
+        .arg(path);
+}
+
+inline QString cannotResize()
+{
+    return QCoreApplication::translate("FileMessages", "Cannot resize the image.");
+}
+
+inline QString notRegular()
+{
+    //: The reason a FIFO, a socket, a device or a folder is not read.
+    return QCoreApplication::translate("FileMessages", "Not a regular file.");
+}
+
+// Why a picture file could not be read; empty where there is none to tell.
 inline QString readFailure(ImageFileStatus status)
 {
     switch (status) {
     case ImageFileStatus::NotRegular:
-        return QCoreApplication::translate("MainWindow", notRegular);
+        return notRegular();
     case ImageFileStatus::Unsupported:
-        return QCoreApplication::translate("MainWindow", unsupported);
+        //: The reason a file no image reader knows is not read.
+        return QCoreApplication::translate("FileMessages", "This kind of file is not supported.");
     case ImageFileStatus::Damaged:
-        return QCoreApplication::translate("MainWindow", damaged);
+        //: The reason a picture that cannot be decoded whole is not read.
+        return QCoreApplication::translate("FileMessages", "The file is damaged or incomplete.");
     default:
         return QString();
     }

@@ -8,12 +8,12 @@
 
 namespace {
 
-constexpr const char *allImages = QT_TRANSLATE_NOOP("MainWindow", "All images");
+constexpr const char *allImages = QT_TRANSLATE_NOOP("OpenFilters", "All images");
 //: The family of the files of digital cameras' sensors (DNG, CR2, NEF, ...).
-constexpr const char *cameraRaw = QT_TRANSLATE_NOOP("MainWindow", "Camera raw");
+constexpr const char *cameraRaw = QT_TRANSLATE_NOOP("OpenFilters", "Camera raw");
 //: The images of every format without a filter of its own.
-constexpr const char *otherImages = QT_TRANSLATE_NOOP("MainWindow", "Other images");
-constexpr const char *allFiles = QT_TRANSLATE_NOOP("MainWindow", "All files");
+constexpr const char *otherImages = QT_TRANSLATE_NOOP("OpenFilters", "Other images");
+constexpr const char *allFiles = QT_TRANSLATE_NOOP("OpenFilters", "All files");
 
 struct Family
 {
@@ -81,7 +81,7 @@ void addPatterns(QStringList &patterns, const QByteArray &type, const QMimeDatab
 
 QString filter(const char *name, bool translated, const QStringList &patterns)
 {
-    const QString shown = translated ? QCoreApplication::translate("MainWindow", name)
+    const QString shown = translated ? QCoreApplication::translate("OpenFilters", name)
                                      : QString::fromLatin1(name);
     return shown + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }

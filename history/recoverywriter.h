@@ -1,22 +1,27 @@
 #ifndef RECOVERYWRITER_H
 #define RECOVERYWRITER_H
 
+#include "latestrequestworker.h"
 #include "recoveryfolder.h"
 
-#include <QThread>
-
-#include <condition_variable>
-#include <mutex>
 #include <optional>
 
 class HistoryFolder;
+
+// What the recovery thread does next: first remove what it wrote, when the
+// document was closed or saved away, then write the state, if any.
+struct RecoveryWrite
+{
+    std::optional<RecoveryState> state;
+    bool clear = false;
+};
 
 // Keeps a document recoverable without holding up the window: each state
 // handed over is written into the recovery folder on a thread of its own.
 // A state handed over while another is written replaces any that waits, so
 // only the latest finished edit is written next. Without a valid history
 // folder it keeps nothing: no thread, nothing written, nothing removed.
-class RecoveryWriter : public QThread
+class RecoveryWriter : public LatestRequestWorker<RecoveryWrite>
 {
     Q_OBJECT
 
@@ -32,19 +37,16 @@ public:
     // Waits until every state handed over has been written or dropped.
     void waitUntilWritten();
 
-protected:
-    void run() override;
-
 private:
+    // A state handed over is written or replaced by a newer one, never
+    // dropped half-way: the files must follow the document.
+    using LatestRequestWorker::cancel;
+
+    void work(RecoveryWrite write) override;
+
     const bool enabled;
+    // The thread's own.
     RecoveryFolder folder;
-    // The standard library's locks: ThreadSanitizer sees through them.
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::optional<RecoveryState> waiting;
-    bool clearWaiting = false;
-    bool busy = false;
-    bool stopping = false;
 };
 
 #endif

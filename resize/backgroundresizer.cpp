@@ -15,7 +15,7 @@ constexpr qint64 bytesPerPixel = 60;
 } // namespace
 
 BackgroundResizer::BackgroundResizer(QObject *parent)
-    : CarvingWorker(QThread::LowestPriority, parent)
+    : LatestRequestWorker(QThread::LowestPriority, parent)
 {
 }
 
@@ -43,22 +43,21 @@ void BackgroundResizer::request(const Job &job)
     if (job.image.cacheKey() == latestImage && job.target == latestTarget
         && job.options == latestOptions)
         return;
-    carvingCancel.request();
-    pending = job;
+    jobCancel.request();
     latestImage = job.image.cacheKey();
     latestTarget = job.target;
     latestOptions = job.options;
     ++latestSerial;
     latestDone = false;
     result = QImage();
-    requestPosted();
+    post({job, latestSerial});
 }
 
 void BackgroundResizer::stop()
 {
     const std::lock_guard<std::mutex> locker(mutex);
-    carvingCancel.request();
-    pending = Job();
+    jobCancel.request();
+    dropWaiting();
     latestImage = 0;
     latestTarget = QSize();
     ++latestSerial;
@@ -85,7 +84,7 @@ QImage *BackgroundResizer::takeResult(const CarvingCancel &cancel)
     std::unique_lock<std::mutex> locker(mutex);
     while (!latestDone) {
         if (cancel.isRequested()) {
-            carvingCancel.request();
+            jobCancel.request();
             return nullptr;
         }
         // The cancel raises a flag only: look at it now and then.
@@ -98,36 +97,29 @@ QImage *BackgroundResizer::takeResult(const CarvingCancel &cancel)
     return taken;
 }
 
-void BackgroundResizer::takeRequest()
-{
-    job = pending;
-    pending = Job();
-    jobSerial = latestSerial;
-}
-
-void BackgroundResizer::carve()
+void BackgroundResizer::work(BackgroundResize resize)
 {
     percent = 0;
-    const CarvingProgress report = [this](gdouble fraction) {
+    const CarvingProgress report = [this](double fraction) {
         percent = int(fraction * 100.0);
         emit progress(percent);
-        return LQR_OK;
     };
+    const Job &job = resize.job;
     const std::unique_ptr<QImage> carved(
         LiquidResizer(job.image, job.importantLayer, job.unimportantLayer, job.importantBounds,
                       job.options)
-            .resize(job.target, report, carvingCancel));
+            .resize(job.target, report, jobCancel));
     const QSize target = job.target;
     // Lets go of the document's images.
-    job = Job();
+    resize.job = Job();
 
     QImage image;
     {
         const std::lock_guard<std::mutex> locker(mutex);
         // A newer job, or a stop, has made this one stale.
-        if (jobSerial != latestSerial)
+        if (resize.serial != latestSerial)
             return;
-        if (carved && !carvingCancel.isRequested())
+        if (carved && !jobCancel.isRequested())
             result = *carved;
         latestDone = true;
         image = result;

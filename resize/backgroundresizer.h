@@ -2,7 +2,7 @@
 #define BACKGROUNDRESIZER_H
 
 #include "carvingoptions.h"
-#include "carvingworker.h"
+#include "latestrequestworker.h"
 
 #include <QImage>
 #include <QRect>
@@ -11,21 +11,12 @@
 #include <atomic>
 #include <condition_variable>
 
-// The thread that resizes the document at full size while the resize
-// dialog is open, so that the result is ready, or under way, when the user
-// presses OK. It carves exactly as a plain resize does (LiquidResizer, one
-// carver for the width and then the height), so that a result it hands over
-// is the plain resize's, pixel for pixel: a carver that found seams for one
-// size is never read out for another, since the engine alternates the side
-// it favours between seams of equal energy according to how many seams it
-// is asked for. It runs below the preview's priority.
-class BackgroundResizer : public CarvingWorker
+// What a resize reads from the document, with the number that tells it from
+// the jobs before and after it.
+struct BackgroundResize
 {
-    Q_OBJECT
-
-public:
-    // What a resize reads from the document, taken by value: the images are
-    // shallow copies, which stay as they were should the document change.
+    // Taken by value: the images are shallow copies, which stay as they were
+    // should the document change.
     struct Job
     {
         QImage image;
@@ -35,6 +26,25 @@ public:
         QSize target;
         CarvingOptions options;
     };
+
+    Job job;
+    quint64 serial = 0;
+};
+
+// The thread that resizes the document at full size while the resize
+// dialog is open, so that the result is ready, or under way, when the user
+// presses OK. It carves exactly as a plain resize does (LiquidResizer, one
+// carver for the width and then the height), so that a result it hands over
+// is the plain resize's, pixel for pixel: a carver that found seams for one
+// size is never read out for another, since the engine alternates the side
+// it favours between seams of equal energy according to how many seams it
+// is asked for. It runs below the preview's priority.
+class BackgroundResizer : public LatestRequestWorker<BackgroundResize>
+{
+    Q_OBJECT
+
+public:
+    using Job = BackgroundResize::Job;
 
     explicit BackgroundResizer(QObject *parent = nullptr);
     ~BackgroundResizer() override;
@@ -69,11 +79,9 @@ signals:
     void resized(const QSize &target, const QImage &image);
 
 private:
-    void takeRequest() override;
-    void carve() override;
+    void work(BackgroundResize resize) override;
 
     // Under mutex: the latest job and its result.
-    Job pending;
     qint64 latestImage = 0;
     QSize latestTarget;
     CarvingOptions latestOptions;
@@ -82,9 +90,7 @@ private:
     QImage result;
     std::condition_variable done;
 
-    // The thread's own.
-    Job job;
-    quint64 jobSerial = 0;
+    // The thread's own, read by any.
     std::atomic<int> percent{0};
 };
 

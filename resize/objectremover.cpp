@@ -75,9 +75,9 @@ RemovalResult ObjectRemover::remove(RemovalDirection direction, bool restoreSize
         return only(RemovalResult::NothingMarked);
 
     Stage stage{0.0, restoreSize ? 0.5 : 1.0};
-    const CarvingProgress staged = [&stage, &progress](gdouble fraction) {
+    const CarvingProgress staged = [&stage, &progress](double fraction) {
         stage.reached = std::max(stage.reached, stage.offset + fraction * stage.span);
-        return progress(stage.reached);
+        progress(stage.reached);
     };
     const bool narrower = resolve(direction, marked) == RemovalDirection::Horizontal;
     const TargetRange range = TargetRange::fromMarks(image.size(), importantLayer);

@@ -14,9 +14,8 @@
 
 namespace {
 
-LqrRetVal ignoreProgress(gdouble)
+void ignoreProgress(double)
 {
-    return LQR_OK;
 }
 
 } // namespace

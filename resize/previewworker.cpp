@@ -1,7 +1,7 @@
 #include "previewworker.h"
 
 PreviewWorker::PreviewWorker(QObject *parent)
-    : CarvingWorker(QThread::LowPriority, parent)
+    : LatestRequestWorker(QThread::LowPriority, parent)
 {
     qRegisterMetaType<PreviewFrame>();
 }
@@ -14,32 +14,31 @@ PreviewWorker::~PreviewWorker()
 void PreviewWorker::request(const PreviewRequest &request)
 {
     const std::lock_guard<std::mutex> locker(mutex);
-    pending = request;
-    hasPending = true;
-    if (passRunning && !running.servesNext(request.carvedTarget()))
-        carvingCancel.request();
-    requestPosted();
+    PreviewJob job;
+    job.request = request;
+    // A stop not carried out yet still has its carvers dropped.
+    job.dropCarvers = waitingRequest() && waitingRequest()->dropCarvers;
+    post(job);
+    if (passRunning && outdates(running))
+        jobCancel.request();
 }
 
 void PreviewWorker::stop()
 {
     const std::lock_guard<std::mutex> locker(mutex);
     // Lets go of the document's images too.
-    pending = PreviewRequest();
-    hasPending = false;
-    dropCarvers = true;
-    carvingCancel.request();
-    requestPosted();
+    PreviewJob job;
+    job.dropCarvers = true;
+    post(job);
+    jobCancel.request();
 }
 
-void PreviewWorker::takeRequest()
+bool PreviewWorker::outdates(const PreviewPass &pass) const
 {
-    clearing = dropCarvers;
-    dropCarvers = false;
-    hasJob = hasPending;
-    job = pending;
-    pending = PreviewRequest();
-    hasPending = false;
+    const PreviewJob *next = waitingRequest();
+    return next
+           && (next->dropCarvers
+               || (next->request && !pass.servesNext(next->request->carvedTarget())));
 }
 
 void PreviewWorker::announce(const PreviewPass &pass)
@@ -48,28 +47,28 @@ void PreviewWorker::announce(const PreviewPass &pass)
         const std::lock_guard<std::mutex> locker(mutex);
         running = pass;
         passRunning = true;
-        if (dropCarvers || isQuitting() || (hasPending && !pass.servesNext(pending.carvedTarget())))
-            carvingCancel.request();
+        if (isQuitting() || outdates(pass))
+            jobCancel.request();
     }
     if (pass.fresh)
         emit carverCreated();
 }
 
-void PreviewWorker::carve()
+void PreviewWorker::work(PreviewJob job)
 {
-    if (clearing)
+    if (job.dropCarvers)
         previewCarver.clear();
-    if (!hasJob)
+    if (!job.request)
         return;
     const auto announce = [this](const PreviewPass &pass) { this->announce(pass); };
-    const PreviewFrame frame = previewCarver.render(job, carvingCancel, announce);
-    job = PreviewRequest();
+    const PreviewFrame frame = previewCarver.render(*job.request, jobCancel, announce);
+    job = PreviewJob();
     {
         const std::lock_guard<std::mutex> locker(mutex);
         passRunning = false;
         // A cancelled carve has no frame, and a newer request makes this
         // one stale.
-        if (carvingCancel.isRequested() || requestWaiting() || isQuitting())
+        if (jobCancel.isRequested() || waitingRequest() || isQuitting())
             return;
     }
     emit previewReady(frame);

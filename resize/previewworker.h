@@ -1,11 +1,21 @@
 #ifndef PREVIEWWORKER_H
 #define PREVIEWWORKER_H
 
-#include "carvingworker.h"
+#include "latestrequestworker.h"
 #include "previewcarver.h"
 #include "previewframe.h"
 #include "previewpass.h"
 #include "previewrequest.h"
+
+#include <optional>
+
+// What the preview thread does next: first let go of its carvers, when the
+// document they carved is gone, then render the request, if any.
+struct PreviewJob
+{
+    std::optional<PreviewRequest> request;
+    bool dropCarvers = false;
+};
 
 // The thread that carves the live preview. Its PreviewCarver keeps the
 // carvers between requests; a pass in progress that the newest request has
@@ -13,7 +23,7 @@
 // through the queued previewReady, unless a newer request is already
 // waiting. The GUI thread never waits for it but to join it when it is
 // destroyed.
-class PreviewWorker : public CarvingWorker
+class PreviewWorker : public LatestRequestWorker<PreviewJob>
 {
     Q_OBJECT
 
@@ -34,23 +44,18 @@ signals:
     void carverCreated();
 
 private:
-    void takeRequest() override;
-    void carve() override;
+    void work(PreviewJob job) override;
     void announce(const PreviewPass &pass);
+    // Under mutex: whether the waiting job makes the pass in progress
+    // useless.
+    bool outdates(const PreviewPass &pass) const;
 
-    // Under mutex: what waits, and the pass in progress, for a new request
-    // to judge.
-    PreviewRequest pending;
-    bool hasPending = false;
-    bool dropCarvers = false;
+    // Under mutex: the pass in progress, for a new request to judge.
     PreviewPass running;
     bool passRunning = false;
 
     // The thread's own.
     PreviewCarver previewCarver;
-    PreviewRequest job;
-    bool hasJob = false;
-    bool clearing = false;
 };
 
 #endif

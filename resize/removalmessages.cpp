@@ -7,13 +7,13 @@ QString removalMessage(RemovalResult::Outcome outcome)
     switch (outcome) {
     case RemovalResult::NothingMarked:
         return QCoreApplication::translate(
-            "MainWindow", "Nothing is marked UnImportant. Mark in red what should go first.");
+            "RemovalMessages", "Nothing is marked UnImportant. Mark in red what should go first.");
     case RemovalResult::CannotRemove:
         return QCoreApplication::translate(
-            "MainWindow", "The marked region cannot be removed without carving through "
-                          "Important marks. Nothing was changed.");
+            "RemovalMessages", "The marked region cannot be removed without carving through "
+                               "Important marks. Nothing was changed.");
     case RemovalResult::Failed:
-        return QCoreApplication::translate("MainWindow", "Cannot remove the marked region.");
+        return QCoreApplication::translate("RemovalMessages", "Cannot remove the marked region.");
     case RemovalResult::Removed:
     case RemovalResult::Canceled:
         break;

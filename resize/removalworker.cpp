@@ -3,7 +3,7 @@
 #include "objectremover.h"
 
 RemovalWorker::RemovalWorker(QObject *parent)
-    : CarvingWorker(QThread::InheritPriority, parent)
+    : LatestRequestWorker(QThread::InheritPriority, parent)
 {
     qRegisterMetaType<RemovalResult>();
 }
@@ -16,25 +16,15 @@ RemovalWorker::~RemovalWorker()
 void RemovalWorker::start(const RemovalJob &job)
 {
     const std::lock_guard<std::mutex> locker(mutex);
-    pending = job;
-    requestPosted();
+    post(job);
 }
 
-void RemovalWorker::takeRequest()
+void RemovalWorker::work(RemovalJob job)
 {
-    job = pending;
-    pending = RemovalJob();
-}
-
-void RemovalWorker::carve()
-{
-    const auto reportProgress = [this](gdouble fraction) {
-        emit progress(int(fraction * 100.0));
-        return LQR_OK;
-    };
+    const auto reportProgress = [this](double fraction) { emit progress(int(fraction * 100.0)); };
     const RemovalResult result =
         ObjectRemover(job.image, job.importantLayer, job.unimportantLayer, job.options)
-            .remove(job.direction, job.restoreSize, reportProgress, carvingCancel);
+            .remove(job.direction, job.restoreSize, reportProgress, jobCancel);
     // Lets go of the document's images.
     job = RemovalJob();
     emit removalFinished(result);

@@ -1,14 +1,14 @@
 #ifndef REMOVALWORKER_H
 #define REMOVALWORKER_H
 
-#include "carvingworker.h"
+#include "latestrequestworker.h"
 #include "removaljob.h"
 #include "removalresult.h"
 
 // The thread that carves the marked content away. It takes its job by value,
 // makes the carvers of the run and hands the result back through the queued
 // removalFinished, a cancelled run too; progress goes out the same way.
-class RemovalWorker : public CarvingWorker
+class RemovalWorker : public LatestRequestWorker<RemovalJob>
 {
     Q_OBJECT
 
@@ -25,11 +25,7 @@ signals:
     void removalFinished(const RemovalResult &result);
 
 private:
-    void takeRequest() override;
-    void carve() override;
-
-    RemovalJob pending;
-    RemovalJob job;
+    void work(RemovalJob job) override;
 };
 
 #endif

@@ -25,7 +25,8 @@ LqrRetVal reportProgress(gdouble fraction)
     // Between two seams: the one moment a carver may be stopped safely.
     if (currentRun->cancel.isRequested())
         lqr_carver_cancel(currentRun->carver);
-    return currentRun->progress(fraction);
+    currentRun->progress(fraction);
+    return LQR_OK;
 }
 
 // The across-seam gradient is the carver's own, read from brightness as

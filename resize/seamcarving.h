@@ -7,16 +7,16 @@
 #include <QImage>
 #include <QSize>
 
-#include <lqr.h>
-
 #include <functional>
 
 class CarvingCancel;
+// liblqr's carver, which only the engine's own sources see whole.
+typedef struct _LqrCarver LqrCarver;
 
-// Told the completed fraction of a carving, on the carving's thread, between
-// two seams; anything but LQR_OK stops it. Unlike the carver's own hook it
-// can carry its receiver along.
-using CarvingProgress = std::function<LqrRetVal(gdouble)>;
+// Told the completed fraction of a carving, from 0 toward 1, on the
+// carving's thread, between two seams. Unlike the carver's own hook it can
+// carry its receiver along. Stopping is the CarvingCancel's business.
+using CarvingProgress = std::function<void(double fraction)>;
 
 // One image on one carver, set up the way every content-aware resize of the
 // program sets it up, so that all of them carve alike: important marks as

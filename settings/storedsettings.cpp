@@ -1,5 +1,7 @@
 #include "storedsettings.h"
 
+#include "settingskeys.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -26,32 +28,26 @@ void installTranslations(QTranslator &morphane, QTranslator &qt)
         QCoreApplication::installTranslator(&morphane);
 }
 
-namespace {
-
-const char seamEnergyKey[] = "Settings/SeamEnergy";
-
-} // namespace
-
 QString storedLocaleName()
 {
     QSettings settings;
-    return settings.value("Settings/Locale", QLocale::system().name()).toString();
+    return settings.value(SettingsKeys::full(SettingsKeys::locale), QLocale::system().name()).toString();
 }
 
 int storedDefaultQuality()
 {
     QSettings settings;
-    return settings.value("Settings/DefaultQuality", 85).toInt();
+    return settings.value(SettingsKeys::full(SettingsKeys::defaultQuality), 85).toInt();
 }
 
 QString storedSeamEnergy()
 {
     QSettings settings;
-    return settings.value(seamEnergyKey).toString();
+    return settings.value(SettingsKeys::full(SettingsKeys::seamEnergy)).toString();
 }
 
 void storeSeamEnergy(const QString &name)
 {
     QSettings settings;
-    settings.setValue(seamEnergyKey, name);
+    settings.setValue(SettingsKeys::full(SettingsKeys::seamEnergy), name);
 }

@@ -34,9 +34,8 @@ inline QImage emptyLayer(const QSize &size)
     return layer;
 }
 
-inline LqrRetVal ignoreProgress(gdouble)
+inline void ignoreProgress(double)
 {
-    return LQR_OK;
 }
 
 // The image without marks carved to each size in turn on one carver, set up

@@ -229,10 +229,7 @@ void CarvingOptionsTest::removalBeyondTheMarksStopsAtOnce()
     const RemovalResult result =
         ObjectRemover(s.image, s.important, s.unimportant)
             .remove(RemovalDirection::Horizontal, true,
-                    [&](gdouble) {
-                        ++reports;
-                        return LQR_OK;
-                    },
+                    [&](double) { ++reports; },
                     cancel);
     QCOMPARE(result.outcome, RemovalResult::CannotRemove);
     QCOMPARE(reports, 0);

@@ -51,7 +51,7 @@ QImage resized(const QImage &image, const MarkLayers &marks, const QSize &target
     const CarvingCancel cancel;
     const LiquidResizer resizer(image, marks.important, marks.unimportant, marks.importantBounds);
     const std::unique_ptr<QImage> result(
-        resizer.resize(target, [](gdouble) { return LQR_OK; }, cancel));
+        resizer.resize(target, [](double) {}, cancel));
     return result ? result->convertToFormat(QImage::Format_RGB32) : QImage();
 }
 

@@ -27,13 +27,12 @@ std::atomic<int> progressCalls{0};
 std::atomic<double> lastProgress{0.0};
 std::atomic<bool> progressWentBack{false};
 
-LqrRetVal watchProgress(gdouble fraction)
+void watchProgress(double fraction)
 {
     ++progressCalls;
     if (fraction < lastProgress)
         progressWentBack = true;
     lastProgress = fraction;
-    return LQR_OK;
 }
 
 // The most pixels the restore inserted at one place of one row: the reduced

@@ -32,9 +32,8 @@ namespace {
 
 constexpr int CarveTimeout = 30000;
 
-LqrRetVal ignoreProgress(gdouble)
+void ignoreProgress(double)
 {
-    return LQR_OK;
 }
 
 } // namespace

@@ -20,10 +20,9 @@ constexpr QRgb magenta = 0xFFFF00FF;
 
 std::atomic<int> progressCalls{0};
 
-LqrRetVal countProgress(gdouble)
+void countProgress(double)
 {
     ++progressCalls;
-    return LQR_OK;
 }
 
 // Grey noise that no seam finds flat, never black nor magenta.

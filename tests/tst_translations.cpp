@@ -37,6 +37,11 @@ const QStringList languages = {"de", "es", "fr", "it", "ja", "nb_NO", "nl", "pl"
 const QStringList textContexts = {"MainWindow", "ResizeDlg", "RemoveDlg", "QualityDlg", "SettingsDlg",
                                   "WelcomeDlg"};
 const QStringList codeFolders = {"app", "canvas", "history", "cli", "resize", "files", "settings", "faces"};
+// Below the window: their own texts are translated in their own classes'
+// contexts. The window's context holds only the texts the window has always
+// shown, which the command line prints as well.
+const QStringList belowWindowFolders = {"canvas", "history", "cli", "resize", "files", "settings", "faces"};
+const QStringList windowTextsBelowTheWindow = {"Cannot read file %1.", "Cannot write file %1."};
 
 const char updateHint[] =
     "Bring the catalogues in step with the code with "
@@ -129,6 +134,36 @@ QString lupdateProgram()
 {
     const QString beside = QLibraryInfo::location(QLibraryInfo::BinariesPath) + "/lupdate";
     return QFileInfo(beside).isExecutable() ? beside : QStandardPaths::findExecutable("lupdate");
+}
+
+// The texts the code in folders passes through tr(), as lupdate finds them
+// (into a scratch file, never over the committed catalogues).
+QList<Entry> lupdateTexts(const QStringList &folders, QString *error)
+{
+    const QString lupdate = lupdateProgram();
+    if (lupdate.isEmpty()) {
+        *error = "lupdate not found (package qttools5-dev-tools)";
+        return {};
+    }
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        *error = "no scratch folder: " + scratch.errorString();
+        return {};
+    }
+    const QString listing = scratch.filePath("code-texts.ts");
+    QProcess process;
+    process.setWorkingDirectory(sourceRoot());
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(lupdate, QStringList{"-silent", "-locations", "none"} << folders << "-ts" << listing);
+    if (!process.waitForFinished(60000)) {
+        *error = process.errorString();
+        return {};
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        *error = QString::fromLocal8Bit(process.readAll());
+        return {};
+    }
+    return readTs(listing, error);
 }
 
 // What a translation must keep of its source: the placeholders, the line
@@ -257,6 +292,7 @@ private slots:
     void noEntryOutlivesItsText_data();
     void noEntryOutlivesItsText();
     void fixedTextsAreNotTranslatable();
+    void ownTextsBelowTheWindowHaveTheirOwnContext();
     void embeddedCatalogueTranslates_data();
     void embeddedCatalogueTranslates();
     void windowShowsLanguage_data();
@@ -275,23 +311,8 @@ private:
 
 void TranslationsTest::initTestCase()
 {
-    const QString lupdate = lupdateProgram();
-    QVERIFY2(!lupdate.isEmpty(), "lupdate not found (package qttools5-dev-tools)");
-    QTemporaryDir scratch;
-    QVERIFY(scratch.isValid());
-    const QString listing = scratch.filePath("code-texts.ts");
-
-    QProcess process;
-    process.setWorkingDirectory(sourceRoot());
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(lupdate, QStringList{"-silent", "-locations", "none"} << codeFolders
-                                                                        << "-ts" << listing);
-    QVERIFY2(process.waitForFinished(60000), qPrintable(process.errorString()));
-    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
-             process.readAll().constData());
-
     QString error;
-    codeTexts = readTs(listing, &error);
+    codeTexts = lupdateTexts(codeFolders, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     // Guards against a scan of the wrong folders passing on an empty list.
     const bool hasOpen = std::any_of(codeTexts.begin(), codeTexts.end(), [](const Entry &entry) {
@@ -377,6 +398,24 @@ void TranslationsTest::fixedTextsAreNotTranslatable()
     QVERIFY2(translatable.isEmpty(), qPrintable("fixed texts passed through tr(): " + translatable.join(", ")));
 }
 
+void TranslationsTest::ownTextsBelowTheWindowHaveTheirOwnContext()
+{
+    QString error;
+    const QList<Entry> below = lupdateTexts(belowWindowFolders, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    // Guards against a scan that found nothing.
+    QVERIFY(std::any_of(below.begin(), below.end(), [](const Entry &entry) {
+        return entry.context == QLatin1String("RemovalMessages");
+    }));
+    QStringList inWindowContext;
+    for (const Entry &text : below) {
+        if (text.context == QLatin1String("MainWindow"))
+            inWindowContext << text.source;
+    }
+    inWindowContext.sort();
+    QCOMPARE(inWindowContext, windowTextsBelowTheWindow);
+}
+
 void TranslationsTest::embeddedCatalogueTranslates_data()
 {
     languageRows();
@@ -410,7 +449,9 @@ void TranslationsTest::embeddedCatalogueTranslates()
                                                                {"RemoveDlg", "Restore the original size"},
                                                                {"QualityDlg", "Quality"},
                                                                {"SettingsDlg", "Application Language"},
-                                                               {"WelcomeDlg", "Show this on startup"}};
+                                                               {"WelcomeDlg", "Show this on startup"},
+                                                               {"RemovalMessages", "Cannot remove the marked region."},
+                                                               {"FileMessages", "Not a regular file."}};
     for (const auto &sample : samples) {
         const QString translation = translator.translate(sample.first, sample.second);
         QVERIFY2(!translation.isEmpty() && translation != QLatin1String(sample.second),

@@ -11,7 +11,8 @@ class MainWindow;
 // hands the inputs over before start() and takes the result in finished().
 // The resize keeps this documented shape (a thread calling back into the
 // window, progress through the window pointer below), although a carving
-// could now carry its receiver and run in a CarvingWorker like the others.
+// could now carry its receiver and run in a worker like the others
+// (LatestRequestWorker).
 class ResizeThread : public QThread
 {
     Q_OBJECT

@@ -59,6 +59,32 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>The marks in %1 do not fit this image.</source>
+        <translation>Die Markierungen in %1 passen nicht zu diesem Bild.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>Keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot resize the image.</source>
+        <translation>Die Größe des Bildes kann nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>This kind of file is not supported.</source>
+        <extracomment>The reason a file no image reader knows is not read.</extracomment>
+        <translation>Diese Art von Datei wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or incomplete.</source>
+        <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
+        <translation>Die Datei ist beschädigt oder unvollständig.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -403,10 +429,6 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Markierungen geladen</translation>
     </message>
     <message>
-        <source>The marks in %1 do not fit this image.</source>
-        <translation>Die Markierungen in %1 passen nicht zu diesem Bild.</translation>
-    </message>
-    <message>
         <source>Remove Marked</source>
         <translation>Markiertes entfernen</translation>
     </message>
@@ -415,20 +437,8 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Alles als Unwichtig Markierte herausschneiden</translation>
     </message>
     <message>
-        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
-        <translation>Nichts ist als Unwichtig markiert. Markieren Sie zuerst rot, was verschwinden soll.</translation>
-    </message>
-    <message>
         <source>Removing the marked content...</source>
         <translation>Markierter Inhalt wird entfernt...</translation>
-    </message>
-    <message>
-        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
-        <translation>Der markierte Bereich lässt sich nicht entfernen, ohne durch wichtige Markierungen zu schneiden. Es wurde nichts geändert.</translation>
-    </message>
-    <message>
-        <source>Cannot remove the marked region.</source>
-        <translation>Der markierte Bereich kann nicht entfernt werden.</translation>
     </message>
     <message>
         <source>Mark Faces</source>
@@ -522,41 +532,8 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Der Ordner %1 kann nicht verwendet werden (%2). Rückgängig funktioniert, aber nach einem Absturz kann Ihre Arbeit nicht wiederhergestellt werden.</translation>
     </message>
     <message>
-        <source>Not a regular file.</source>
-        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
-        <translation>Keine reguläre Datei.</translation>
-    </message>
-    <message>
         <source>File saved. The transparent parts were filled with white.</source>
         <translation>Datei gespeichert. Die transparenten Bereiche wurden mit Weiß gefüllt.</translation>
-    </message>
-    <message>
-        <source>This kind of file is not supported.</source>
-        <extracomment>The reason a file no image reader knows is not read.</extracomment>
-        <translation>Diese Art von Datei wird nicht unterstützt.</translation>
-    </message>
-    <message>
-        <source>The file is damaged or incomplete.</source>
-        <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
-        <translation>Die Datei ist beschädigt oder unvollständig.</translation>
-    </message>
-    <message>
-        <source>All images</source>
-        <translation>Alle Bilder</translation>
-    </message>
-    <message>
-        <source>Camera raw</source>
-        <extracomment>The family of the files of digital cameras&apos; sensors (DNG, CR2, NEF, ...).</extracomment>
-        <translation>Kamera-RAW</translation>
-    </message>
-    <message>
-        <source>Other images</source>
-        <extracomment>The images of every format without a filter of its own.</extracomment>
-        <translation>Andere Bilder</translation>
-    </message>
-    <message>
-        <source>All files</source>
-        <translation>Alle Dateien</translation>
     </message>
 </context>
 <context>
@@ -576,6 +553,27 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>A picture to open.</source>
         <translation>Ein zu öffnendes Bild.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFilters</name>
+    <message>
+        <source>All images</source>
+        <translation>Alle Bilder</translation>
+    </message>
+    <message>
+        <source>Camera raw</source>
+        <extracomment>The family of the files of digital cameras&apos; sensors (DNG, CR2, NEF, ...).</extracomment>
+        <translation>Kamera-RAW</translation>
+    </message>
+    <message>
+        <source>Other images</source>
+        <extracomment>The images of every format without a filter of its own.</extracomment>
+        <translation>Andere Bilder</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
     </message>
 </context>
 <context>
@@ -610,6 +608,21 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>The UnImportant marks could not be read and are lost.</source>
         <translation>Die Markierungen „Unwichtig“ konnten nicht gelesen werden und sind verloren.</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalMessages</name>
+    <message>
+        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
+        <translation>Nichts ist als Unwichtig markiert. Markieren Sie zuerst rot, was verschwinden soll.</translation>
+    </message>
+    <message>
+        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
+        <translation>Der markierte Bereich lässt sich nicht entfernen, ohne durch wichtige Markierungen zu schneiden. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the marked region.</source>
+        <translation>Der markierte Bereich kann nicht entfernt werden.</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,32 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>The marks in %1 do not fit this image.</source>
+        <translation>Las marcas de %1 no encajan con esta imagen.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>No es un archivo regular.</translation>
+    </message>
+    <message>
+        <source>Cannot resize the image.</source>
+        <translation>No se puede cambiar el tamaño de la imagen.</translation>
+    </message>
+    <message>
+        <source>This kind of file is not supported.</source>
+        <extracomment>The reason a file no image reader knows is not read.</extracomment>
+        <translation>Este tipo de archivo no es compatible.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or incomplete.</source>
+        <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
+        <translation>El archivo está dañado o incompleto.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -403,10 +429,6 @@ Do you want to save your changes?</source>
         <translation>Marcas cargadas</translation>
     </message>
     <message>
-        <source>The marks in %1 do not fit this image.</source>
-        <translation>Las marcas de %1 no encajan con esta imagen.</translation>
-    </message>
-    <message>
         <source>Remove Marked</source>
         <translation>Quitar lo marcado</translation>
     </message>
@@ -415,20 +437,8 @@ Do you want to save your changes?</source>
         <translation>Recortar todo lo marcado como No importante</translation>
     </message>
     <message>
-        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
-        <translation>No hay nada marcado como No importante. Marque primero en rojo lo que debe desaparecer.</translation>
-    </message>
-    <message>
         <source>Removing the marked content...</source>
         <translation>Quitando el contenido marcado...</translation>
-    </message>
-    <message>
-        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
-        <translation>La zona marcada no se puede quitar sin recortar a través de marcas importantes. No se ha cambiado nada.</translation>
-    </message>
-    <message>
-        <source>Cannot remove the marked region.</source>
-        <translation>No se puede quitar la zona marcada.</translation>
     </message>
     <message>
         <source>Mark Faces</source>
@@ -522,41 +532,8 @@ Do you want to save your changes?</source>
         <translation>No se puede usar la carpeta %1 (%2). Deshacer funciona, pero su trabajo no se podrá recuperar tras un fallo.</translation>
     </message>
     <message>
-        <source>Not a regular file.</source>
-        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
-        <translation>No es un archivo regular.</translation>
-    </message>
-    <message>
         <source>File saved. The transparent parts were filled with white.</source>
         <translation>Archivo guardado. Las partes transparentes se han rellenado de blanco.</translation>
-    </message>
-    <message>
-        <source>This kind of file is not supported.</source>
-        <extracomment>The reason a file no image reader knows is not read.</extracomment>
-        <translation>Este tipo de archivo no es compatible.</translation>
-    </message>
-    <message>
-        <source>The file is damaged or incomplete.</source>
-        <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
-        <translation>El archivo está dañado o incompleto.</translation>
-    </message>
-    <message>
-        <source>All images</source>
-        <translation>Todas las imágenes</translation>
-    </message>
-    <message>
-        <source>Camera raw</source>
-        <extracomment>The family of the files of digital cameras&apos; sensors (DNG, CR2, NEF, ...).</extracomment>
-        <translation>RAW de cámara</translation>
-    </message>
-    <message>
-        <source>Other images</source>
-        <extracomment>The images of every format without a filter of its own.</extracomment>
-        <translation>Otras imágenes</translation>
-    </message>
-    <message>
-        <source>All files</source>
-        <translation>Todos los archivos</translation>
     </message>
 </context>
 <context>
@@ -576,6 +553,27 @@ Do you want to save your changes?</source>
     <message>
         <source>A picture to open.</source>
         <translation>Una imagen que abrir.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFilters</name>
+    <message>
+        <source>All images</source>
+        <translation>Todas las imágenes</translation>
+    </message>
+    <message>
+        <source>Camera raw</source>
+        <extracomment>The family of the files of digital cameras&apos; sensors (DNG, CR2, NEF, ...).</extracomment>
+        <translation>RAW de cámara</translation>
+    </message>
+    <message>
+        <source>Other images</source>
+        <extracomment>The images of every format without a filter of its own.</extracomment>
+        <translation>Otras imágenes</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos los archivos</translation>
     </message>
 </context>
 <context>
@@ -610,6 +608,21 @@ Do you want to save your changes?</source>
     <message>
         <source>The UnImportant marks could not be read and are lost.</source>
         <translation>Las marcas «No importante» no se pudieron leer y se han perdido.</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalMessages</name>
+    <message>
+        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
+        <translation>No hay nada marcado como No importante. Marque primero en rojo lo que debe desaparecer.</translation>
+    </message>
+    <message>
+        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
+        <translation>La zona marcada no se puede quitar sin recortar a través de marcas importantes. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the marked region.</source>
+        <translation>No se puede quitar la zona marcada.</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,32 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>The marks in %1 do not fit this image.</source>
+        <translation>Les marques de %1 ne correspondent pas à cette image.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Cannot resize the image.</source>
+        <translation>Impossible de redimensionner l&apos;image.</translation>
+    </message>
+    <message>
+        <source>This kind of file is not supported.</source>
+        <extracomment>The reason a file no image reader knows is not read.</extracomment>
+        <translation>Ce type de fichier n&apos;est pas pris en charge.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or incomplete.</source>
+        <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
+        <translation>Le fichier est endommagé ou incomplet.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -403,10 +429,6 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>Marques chargées</translation>
     </message>
     <message>
-        <source>The marks in %1 do not fit this image.</source>
-        <translation>Les marques de %1 ne correspondent pas à cette image.</translation>
-    </message>
-    <message>
         <source>Remove Marked</source>
         <translation>Supprimer le contenu marqué</translation>
     </message>
@@ -415,20 +437,8 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>Retirer par découpage tout ce qui est marqué Non important</translation>
     </message>
     <message>
-        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
-        <translation>Rien n&apos;est marqué Non important. Marquez d&apos;abord en rouge ce qui doit disparaître.</translation>
-    </message>
-    <message>
         <source>Removing the marked content...</source>
         <translation>Suppression du contenu marqué...</translation>
-    </message>
-    <message>
-        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
-        <translation>La zone marquée ne peut pas être supprimée sans couper dans des marques importantes. Rien n&apos;a été modifié.</translation>
-    </message>
-    <message>
-        <source>Cannot remove the marked region.</source>
-        <translation>Impossible de supprimer la zone marquée.</translation>
     </message>
     <message>
         <source>Mark Faces</source>
@@ -522,41 +532,8 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>Le dossier %1 ne peut pas être utilisé (%2). Annuler fonctionne, mais votre travail ne pourra pas être récupéré après un plantage.</translation>
     </message>
     <message>
-        <source>Not a regular file.</source>
-        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
-        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
-    </message>
-    <message>
         <source>File saved. The transparent parts were filled with white.</source>
         <translation>Fichier enregistré. Les parties transparentes ont été remplies de blanc.</translation>
-    </message>
-    <message>
-        <source>This kind of file is not supported.</source>
-        <extracomment>The reason a file no image reader knows is not read.</extracomment>
-        <translation>Ce type de fichier n&apos;est pas pris en charge.</translation>
-    </message>
-    <message>
-        <source>The file is damaged or incomplete.</source>
-        <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
-        <translation>Le fichier est endommagé ou incomplet.</translation>
-    </message>
-    <message>
-        <source>All images</source>
-        <translation>Toutes les images</translation>
-    </message>
-    <message>
-        <source>Camera raw</source>
-        <extracomment>The family of the files of digital cameras&apos; sensors (DNG, CR2, NEF, ...).</extracomment>
-        <translation>RAW d&apos;appareil photo</translation>
-    </message>
-    <message>
-        <source>Other images</source>
-        <extracomment>The images of every format without a filter of its own.</extracomment>
-        <translation>Autres images</translation>
-    </message>
-    <message>
-        <source>All files</source>
-        <translation>Tous les fichiers</translation>
     </message>
 </context>
 <context>
@@ -576,6 +553,27 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>A picture to open.</source>
         <translation>Une image à ouvrir.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFilters</name>
+    <message>
+        <source>All images</source>
+        <translation>Toutes les images</translation>
+    </message>
+    <message>
+        <source>Camera raw</source>
+        <extracomment>The family of the files of digital cameras&apos; sensors (DNG, CR2, NEF, ...).</extracomment>
+        <translation>RAW d&apos;appareil photo</translation>
+    </message>
+    <message>
+        <source>Other images</source>
+        <extracomment>The images of every format without a filter of its own.</extracomment>
+        <translation>Autres images</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tous les fichiers</translation>
     </message>
 </context>
 <context>
@@ -610,6 +608,21 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>The UnImportant marks could not be read and are lost.</source>
         <translation>Les marques « Non important » n&apos;ont pas pu être lues et sont perdues.</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalMessages</name>
+    <message>
+        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
+        <translation>Rien n&apos;est marqué Non important. Marquez d&apos;abord en rouge ce qui doit disparaître.</translation>
+    </message>
+    <message>
+        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
+        <translation>La zone marquée ne peut pas être supprimée sans couper dans des marques importantes. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the marked region.</source>
+        <translation>Impossible de supprimer la zone marquée.</translation>
     </message>
 </context>
 <context>

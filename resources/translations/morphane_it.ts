@@ -59,6 +59,32 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>The marks in %1 do not fit this image.</source>
+        <translation>I contrassegni in %1 non corrispondono a questa immagine.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>Non è un file regolare.</translation>
+    </message>
+    <message>
+        <source>Cannot resize the image.</source>
+        <translation>Impossibile ridimensionare l&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>This kind of file is not supported.</source>
+        <extracomment>The reason a file no image reader knows is not read.</extracomment>
+        <translation>Questo tipo di file non è supportato.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or incomplete.</source>
+        <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
+        <translation>Il file è danneggiato o incompleto.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -403,10 +429,6 @@ Salvare le modifiche?</translation>
         <translation>Contrassegni caricati</translation>
     </message>
     <message>
-        <source>The marks in %1 do not fit this image.</source>
-        <translation>I contrassegni in %1 non corrispondono a questa immagine.</translation>
-    </message>
-    <message>
         <source>Remove Marked</source>
         <translation>Rimuovi il contrassegnato</translation>
     </message>
@@ -415,20 +437,8 @@ Salvare le modifiche?</translation>
         <translation>Ritaglia via tutto ciò che è contrassegnato come Non importante</translation>
     </message>
     <message>
-        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
-        <translation>Nulla è contrassegnato come Non importante. Contrassegna prima in rosso ciò che deve sparire.</translation>
-    </message>
-    <message>
         <source>Removing the marked content...</source>
         <translation>Rimozione del contenuto contrassegnato in corso...</translation>
-    </message>
-    <message>
-        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
-        <translation>L&apos;area contrassegnata non può essere rimossa senza tagliare attraverso contrassegni importanti. Non è stato modificato nulla.</translation>
-    </message>
-    <message>
-        <source>Cannot remove the marked region.</source>
-        <translation>Impossibile rimuovere l&apos;area contrassegnata.</translation>
     </message>
     <message>
         <source>Mark Faces</source>
@@ -522,41 +532,8 @@ Salvare le modifiche?</translation>
         <translation>Impossibile usare la cartella %1 (%2). Annulla funziona, ma dopo un arresto anomalo il lavoro non potrà essere recuperato.</translation>
     </message>
     <message>
-        <source>Not a regular file.</source>
-        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
-        <translation>Non è un file regolare.</translation>
-    </message>
-    <message>
         <source>File saved. The transparent parts were filled with white.</source>
         <translation>File salvato. Le parti trasparenti sono state riempite di bianco.</translation>
-    </message>
-    <message>
-        <source>This kind of file is not supported.</source>
-        <extracomment>The reason a file no image reader knows is not read.</extracomment>
-        <translation>Questo tipo di file non è supportato.</translation>
-    </message>
-    <message>
-        <source>The file is damaged or incomplete.</source>
-        <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
-        <translation>Il file è danneggiato o incompleto.</translation>
-    </message>
-    <message>
-        <source>All images</source>
-        <translation>Tutte le immagini</translation>
-    </message>
-    <message>
-        <source>Camera raw</source>
-        <extracomment>The family of the files of digital cameras&apos; sensors (DNG, CR2, NEF, ...).</extracomment>
-        <translation>RAW della fotocamera</translation>
-    </message>
-    <message>
-        <source>Other images</source>
-        <extracomment>The images of every format without a filter of its own.</extracomment>
-        <translation>Altre immagini</translation>
-    </message>
-    <message>
-        <source>All files</source>
-        <translation>Tutti i file</translation>
     </message>
 </context>
 <context>
@@ -576,6 +553,27 @@ Salvare le modifiche?</translation>
     <message>
         <source>A picture to open.</source>
         <translation>Un&apos;immagine da aprire.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFilters</name>
+    <message>
+        <source>All images</source>
+        <translation>Tutte le immagini</translation>
+    </message>
+    <message>
+        <source>Camera raw</source>
+        <extracomment>The family of the files of digital cameras&apos; sensors (DNG, CR2, NEF, ...).</extracomment>
+        <translation>RAW della fotocamera</translation>
+    </message>
+    <message>
+        <source>Other images</source>
+        <extracomment>The images of every format without a filter of its own.</extracomment>
+        <translation>Altre immagini</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tutti i file</translation>
     </message>
 </context>
 <context>
@@ -610,6 +608,21 @@ Salvare le modifiche?</translation>
     <message>
         <source>The UnImportant marks could not be read and are lost.</source>
         <translation>I contrassegni «Non importante» non si sono potuti leggere e sono andati persi.</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalMessages</name>
+    <message>
+        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
+        <translation>Nulla è contrassegnato come Non importante. Contrassegna prima in rosso ciò che deve sparire.</translation>
+    </message>
+    <message>
+        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
+        <translation>L&apos;area contrassegnata non può essere rimossa senza tagliare attraverso contrassegni importanti. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the marked region.</source>
+        <translation>Impossibile rimuovere l&apos;area contrassegnata.</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,32 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>The marks in %1 do not fit this image.</source>
+        <translation>%1 のマークはこの画像に合いません。</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Cannot resize the image.</source>
+        <translation>画像のサイズを変更できません。</translation>
+    </message>
+    <message>
+        <source>This kind of file is not supported.</source>
+        <extracomment>The reason a file no image reader knows is not read.</extracomment>
+        <translation>この種類のファイルには対応していません。</translation>
+    </message>
+    <message>
+        <source>The file is damaged or incomplete.</source>
+        <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
+        <translation>ファイルが破損しているか、不完全です。</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -403,10 +429,6 @@ Do you want to save your changes?</source>
         <translation>マークを読み込みました</translation>
     </message>
     <message>
-        <source>The marks in %1 do not fit this image.</source>
-        <translation>%1 のマークはこの画像に合いません。</translation>
-    </message>
-    <message>
         <source>Remove Marked</source>
         <translation>マークした部分を除去</translation>
     </message>
@@ -415,20 +437,8 @@ Do you want to save your changes?</source>
         <translation>「重要でない」とマークした部分をすべて削り取ります</translation>
     </message>
     <message>
-        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
-        <translation>「重要でない」とマークされた部分がありません。まず消したい部分を赤でマークしてください。</translation>
-    </message>
-    <message>
         <source>Removing the marked content...</source>
         <translation>マークした部分を除去しています...</translation>
-    </message>
-    <message>
-        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
-        <translation>重要なマークを削らずにマークした部分を除去することはできません。何も変更されていません。</translation>
-    </message>
-    <message>
-        <source>Cannot remove the marked region.</source>
-        <translation>マークした部分を除去できません。</translation>
     </message>
     <message>
         <source>Mark Faces</source>
@@ -521,41 +531,8 @@ Do you want to save your changes?</source>
         <translation>フォルダー %1 を使用できません（%2）。元に戻すは使えますが、クラッシュした後に作業を復元することはできません。</translation>
     </message>
     <message>
-        <source>Not a regular file.</source>
-        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
-        <translation>通常のファイルではありません。</translation>
-    </message>
-    <message>
         <source>File saved. The transparent parts were filled with white.</source>
         <translation>ファイルを保存しました。透明な部分は白で塗りつぶされました。</translation>
-    </message>
-    <message>
-        <source>This kind of file is not supported.</source>
-        <extracomment>The reason a file no image reader knows is not read.</extracomment>
-        <translation>この種類のファイルには対応していません。</translation>
-    </message>
-    <message>
-        <source>The file is damaged or incomplete.</source>
-        <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
-        <translation>ファイルが破損しているか、不完全です。</translation>
-    </message>
-    <message>
-        <source>All images</source>
-        <translation>すべての画像</translation>
-    </message>
-    <message>
-        <source>Camera raw</source>
-        <extracomment>The family of the files of digital cameras&apos; sensors (DNG, CR2, NEF, ...).</extracomment>
-        <translation>カメラ RAW</translation>
-    </message>
-    <message>
-        <source>Other images</source>
-        <extracomment>The images of every format without a filter of its own.</extracomment>
-        <translation>その他の画像</translation>
-    </message>
-    <message>
-        <source>All files</source>
-        <translation>すべてのファイル</translation>
     </message>
 </context>
 <context>
@@ -575,6 +552,27 @@ Do you want to save your changes?</source>
     <message>
         <source>A picture to open.</source>
         <translation>開く画像。</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFilters</name>
+    <message>
+        <source>All images</source>
+        <translation>すべての画像</translation>
+    </message>
+    <message>
+        <source>Camera raw</source>
+        <extracomment>The family of the files of digital cameras&apos; sensors (DNG, CR2, NEF, ...).</extracomment>
+        <translation>カメラ RAW</translation>
+    </message>
+    <message>
+        <source>Other images</source>
+        <extracomment>The images of every format without a filter of its own.</extracomment>
+        <translation>その他の画像</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>すべてのファイル</translation>
     </message>
 </context>
 <context>
@@ -609,6 +607,21 @@ Do you want to save your changes?</source>
     <message>
         <source>The UnImportant marks could not be read and are lost.</source>
         <translation>「重要でない」のマークを読み込めず、失われました。</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalMessages</name>
+    <message>
+        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
+        <translation>「重要でない」とマークされた部分がありません。まず消したい部分を赤でマークしてください。</translation>
+    </message>
+    <message>
+        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
+        <translation>重要なマークを削らずにマークした部分を除去することはできません。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>Cannot remove the marked region.</source>
+        <translation>マークした部分を除去できません。</translation>
     </message>
 </context>
 <context>

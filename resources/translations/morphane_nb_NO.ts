@@ -59,6 +59,32 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>The marks in %1 do not fit this image.</source>
+        <translation>Markeringene i %1 passer ikke til dette bildet.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>Ikke en vanlig fil.</translation>
+    </message>
+    <message>
+        <source>Cannot resize the image.</source>
+        <translation>Kan ikke endre størrelsen på bildet.</translation>
+    </message>
+    <message>
+        <source>This kind of file is not supported.</source>
+        <extracomment>The reason a file no image reader knows is not read.</extracomment>
+        <translation>Denne filtypen støttes ikke.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or incomplete.</source>
+        <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
+        <translation>Filen er skadet eller ufullstendig.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -403,10 +429,6 @@ Vil du lagre endringene?</translation>
         <translation>Markeringene er lastet inn</translation>
     </message>
     <message>
-        <source>The marks in %1 do not fit this image.</source>
-        <translation>Markeringene i %1 passer ikke til dette bildet.</translation>
-    </message>
-    <message>
         <source>Remove Marked</source>
         <translation>Fjern det markerte</translation>
     </message>
@@ -415,20 +437,8 @@ Vil du lagre endringene?</translation>
         <translation>Skjær bort alt som er markert som Uviktig</translation>
     </message>
     <message>
-        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
-        <translation>Ingenting er markert som Uviktig. Marker først med rødt det som skal bort.</translation>
-    </message>
-    <message>
         <source>Removing the marked content...</source>
         <translation>Fjerner det markerte innholdet...</translation>
-    </message>
-    <message>
-        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
-        <translation>Det markerte området kan ikke fjernes uten å skjære gjennom viktige markeringer. Ingenting ble endret.</translation>
-    </message>
-    <message>
-        <source>Cannot remove the marked region.</source>
-        <translation>Kan ikke fjerne det markerte området.</translation>
     </message>
     <message>
         <source>Mark Faces</source>
@@ -522,41 +532,8 @@ Vil du lagre endringene?</translation>
         <translation>Mappen %1 kan ikke brukes (%2). Angre virker, men arbeidet ditt kan ikke gjenopprettes etter et krasj.</translation>
     </message>
     <message>
-        <source>Not a regular file.</source>
-        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
-        <translation>Ikke en vanlig fil.</translation>
-    </message>
-    <message>
         <source>File saved. The transparent parts were filled with white.</source>
         <translation>Filen er lagret. De gjennomsiktige delene ble fylt med hvitt.</translation>
-    </message>
-    <message>
-        <source>This kind of file is not supported.</source>
-        <extracomment>The reason a file no image reader knows is not read.</extracomment>
-        <translation>Denne filtypen støttes ikke.</translation>
-    </message>
-    <message>
-        <source>The file is damaged or incomplete.</source>
-        <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
-        <translation>Filen er skadet eller ufullstendig.</translation>
-    </message>
-    <message>
-        <source>All images</source>
-        <translation>Alle bilder</translation>
-    </message>
-    <message>
-        <source>Camera raw</source>
-        <extracomment>The family of the files of digital cameras&apos; sensors (DNG, CR2, NEF, ...).</extracomment>
-        <translation>Kamera-RAW</translation>
-    </message>
-    <message>
-        <source>Other images</source>
-        <extracomment>The images of every format without a filter of its own.</extracomment>
-        <translation>Andre bilder</translation>
-    </message>
-    <message>
-        <source>All files</source>
-        <translation>Alle filer</translation>
     </message>
 </context>
 <context>
@@ -576,6 +553,27 @@ Vil du lagre endringene?</translation>
     <message>
         <source>A picture to open.</source>
         <translation>Et bilde som skal åpnes.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFilters</name>
+    <message>
+        <source>All images</source>
+        <translation>Alle bilder</translation>
+    </message>
+    <message>
+        <source>Camera raw</source>
+        <extracomment>The family of the files of digital cameras&apos; sensors (DNG, CR2, NEF, ...).</extracomment>
+        <translation>Kamera-RAW</translation>
+    </message>
+    <message>
+        <source>Other images</source>
+        <extracomment>The images of every format without a filter of its own.</extracomment>
+        <translation>Andre bilder</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle filer</translation>
     </message>
 </context>
 <context>
@@ -610,6 +608,21 @@ Vil du lagre endringene?</translation>
     <message>
         <source>The UnImportant marks could not be read and are lost.</source>
         <translation>Markeringene «Uviktig» kunne ikke leses og er tapt.</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalMessages</name>
+    <message>
+        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
+        <translation>Ingenting er markert som Uviktig. Marker først med rødt det som skal bort.</translation>
+    </message>
+    <message>
+        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
+        <translation>Det markerte området kan ikke fjernes uten å skjære gjennom viktige markeringer. Ingenting ble endret.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the marked region.</source>
+        <translation>Kan ikke fjerne det markerte området.</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,32 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>The marks in %1 do not fit this image.</source>
+        <translation>De markeringen in %1 passen niet bij deze afbeelding.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>Geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>Cannot resize the image.</source>
+        <translation>Kan het formaat van de afbeelding niet wijzigen.</translation>
+    </message>
+    <message>
+        <source>This kind of file is not supported.</source>
+        <extracomment>The reason a file no image reader knows is not read.</extracomment>
+        <translation>Dit soort bestand wordt niet ondersteund.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or incomplete.</source>
+        <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
+        <translation>Het bestand is beschadigd of onvolledig.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -403,10 +429,6 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Markeringen geladen</translation>
     </message>
     <message>
-        <source>The marks in %1 do not fit this image.</source>
-        <translation>De markeringen in %1 passen niet bij deze afbeelding.</translation>
-    </message>
-    <message>
         <source>Remove Marked</source>
         <translation>Gemarkeerde verwijderen</translation>
     </message>
@@ -415,20 +437,8 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Alles wat als Onbelangrijk is gemarkeerd wegsnijden</translation>
     </message>
     <message>
-        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
-        <translation>Er is niets als Onbelangrijk gemarkeerd. Markeer eerst in rood wat moet verdwijnen.</translation>
-    </message>
-    <message>
         <source>Removing the marked content...</source>
         <translation>Gemarkeerde inhoud wordt verwijderd...</translation>
-    </message>
-    <message>
-        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
-        <translation>Het gemarkeerde gebied kan niet worden verwijderd zonder door belangrijke markeringen te snijden. Er is niets gewijzigd.</translation>
-    </message>
-    <message>
-        <source>Cannot remove the marked region.</source>
-        <translation>Kan het gemarkeerde gebied niet verwijderen.</translation>
     </message>
     <message>
         <source>Mark Faces</source>
@@ -522,41 +532,8 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>De map %1 kan niet worden gebruikt (%2). Ongedaan maken werkt, maar uw werk kan na een crash niet worden hersteld.</translation>
     </message>
     <message>
-        <source>Not a regular file.</source>
-        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
-        <translation>Geen gewoon bestand.</translation>
-    </message>
-    <message>
         <source>File saved. The transparent parts were filled with white.</source>
         <translation>Bestand opgeslagen. De transparante delen zijn met wit gevuld.</translation>
-    </message>
-    <message>
-        <source>This kind of file is not supported.</source>
-        <extracomment>The reason a file no image reader knows is not read.</extracomment>
-        <translation>Dit soort bestand wordt niet ondersteund.</translation>
-    </message>
-    <message>
-        <source>The file is damaged or incomplete.</source>
-        <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
-        <translation>Het bestand is beschadigd of onvolledig.</translation>
-    </message>
-    <message>
-        <source>All images</source>
-        <translation>Alle afbeeldingen</translation>
-    </message>
-    <message>
-        <source>Camera raw</source>
-        <extracomment>The family of the files of digital cameras&apos; sensors (DNG, CR2, NEF, ...).</extracomment>
-        <translation>Camera-RAW</translation>
-    </message>
-    <message>
-        <source>Other images</source>
-        <extracomment>The images of every format without a filter of its own.</extracomment>
-        <translation>Andere afbeeldingen</translation>
-    </message>
-    <message>
-        <source>All files</source>
-        <translation>Alle bestanden</translation>
     </message>
 </context>
 <context>
@@ -576,6 +553,27 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>A picture to open.</source>
         <translation>Een afbeelding om te openen.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFilters</name>
+    <message>
+        <source>All images</source>
+        <translation>Alle afbeeldingen</translation>
+    </message>
+    <message>
+        <source>Camera raw</source>
+        <extracomment>The family of the files of digital cameras&apos; sensors (DNG, CR2, NEF, ...).</extracomment>
+        <translation>Camera-RAW</translation>
+    </message>
+    <message>
+        <source>Other images</source>
+        <extracomment>The images of every format without a filter of its own.</extracomment>
+        <translation>Andere afbeeldingen</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle bestanden</translation>
     </message>
 </context>
 <context>
@@ -610,6 +608,21 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>The UnImportant marks could not be read and are lost.</source>
         <translation>De markeringen ‘Onbelangrijk’ konden niet worden gelezen en zijn verloren.</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalMessages</name>
+    <message>
+        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
+        <translation>Er is niets als Onbelangrijk gemarkeerd. Markeer eerst in rood wat moet verdwijnen.</translation>
+    </message>
+    <message>
+        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
+        <translation>Het gemarkeerde gebied kan niet worden verwijderd zonder door belangrijke markeringen te snijden. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the marked region.</source>
+        <translation>Kan het gemarkeerde gebied niet verwijderen.</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,32 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>The marks in %1 do not fit this image.</source>
+        <translation>Oznaczenia w pliku %1 nie pasują do tego obrazu.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>To nie jest zwykły plik.</translation>
+    </message>
+    <message>
+        <source>Cannot resize the image.</source>
+        <translation>Nie można zmienić rozmiaru obrazu.</translation>
+    </message>
+    <message>
+        <source>This kind of file is not supported.</source>
+        <extracomment>The reason a file no image reader knows is not read.</extracomment>
+        <translation>Ten rodzaj pliku nie jest obsługiwany.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or incomplete.</source>
+        <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
+        <translation>Plik jest uszkodzony lub niekompletny.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -403,10 +429,6 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Oznaczenia wczytane</translation>
     </message>
     <message>
-        <source>The marks in %1 do not fit this image.</source>
-        <translation>Oznaczenia w pliku %1 nie pasują do tego obrazu.</translation>
-    </message>
-    <message>
         <source>Remove Marked</source>
         <translation>Usuń zaznaczone</translation>
     </message>
@@ -415,20 +437,8 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Wytnij wszystko, co oznaczono jako Nieważne</translation>
     </message>
     <message>
-        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
-        <translation>Nic nie oznaczono jako Nieważne. Najpierw zaznacz na czerwono to, co ma zniknąć.</translation>
-    </message>
-    <message>
         <source>Removing the marked content...</source>
         <translation>Usuwanie zaznaczonej zawartości...</translation>
-    </message>
-    <message>
-        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
-        <translation>Zaznaczonego obszaru nie da się usunąć bez przecięcia ważnych oznaczeń. Nic nie zostało zmienione.</translation>
-    </message>
-    <message>
-        <source>Cannot remove the marked region.</source>
-        <translation>Nie można usunąć zaznaczonego obszaru.</translation>
     </message>
     <message>
         <source>Mark Faces</source>
@@ -523,41 +533,8 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Nie można użyć folderu %1 (%2). Cofanie działa, ale po awarii nie będzie można odzyskać pracy.</translation>
     </message>
     <message>
-        <source>Not a regular file.</source>
-        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
-        <translation>To nie jest zwykły plik.</translation>
-    </message>
-    <message>
         <source>File saved. The transparent parts were filled with white.</source>
         <translation>Plik zapisany. Przezroczyste obszary wypełniono bielą.</translation>
-    </message>
-    <message>
-        <source>This kind of file is not supported.</source>
-        <extracomment>The reason a file no image reader knows is not read.</extracomment>
-        <translation>Ten rodzaj pliku nie jest obsługiwany.</translation>
-    </message>
-    <message>
-        <source>The file is damaged or incomplete.</source>
-        <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
-        <translation>Plik jest uszkodzony lub niekompletny.</translation>
-    </message>
-    <message>
-        <source>All images</source>
-        <translation>Wszystkie obrazy</translation>
-    </message>
-    <message>
-        <source>Camera raw</source>
-        <extracomment>The family of the files of digital cameras&apos; sensors (DNG, CR2, NEF, ...).</extracomment>
-        <translation>RAW z aparatu</translation>
-    </message>
-    <message>
-        <source>Other images</source>
-        <extracomment>The images of every format without a filter of its own.</extracomment>
-        <translation>Inne obrazy</translation>
-    </message>
-    <message>
-        <source>All files</source>
-        <translation>Wszystkie pliki</translation>
     </message>
 </context>
 <context>
@@ -577,6 +554,27 @@ Czy chcesz zapisać zmiany?</translation>
     <message>
         <source>A picture to open.</source>
         <translation>Obraz do otwarcia.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFilters</name>
+    <message>
+        <source>All images</source>
+        <translation>Wszystkie obrazy</translation>
+    </message>
+    <message>
+        <source>Camera raw</source>
+        <extracomment>The family of the files of digital cameras&apos; sensors (DNG, CR2, NEF, ...).</extracomment>
+        <translation>RAW z aparatu</translation>
+    </message>
+    <message>
+        <source>Other images</source>
+        <extracomment>The images of every format without a filter of its own.</extracomment>
+        <translation>Inne obrazy</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Wszystkie pliki</translation>
     </message>
 </context>
 <context>
@@ -611,6 +609,21 @@ Czy chcesz zapisać zmiany?</translation>
     <message>
         <source>The UnImportant marks could not be read and are lost.</source>
         <translation>Nie udało się odczytać oznaczeń „Nieważne” i zostały utracone.</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalMessages</name>
+    <message>
+        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
+        <translation>Nic nie oznaczono jako Nieważne. Najpierw zaznacz na czerwono to, co ma zniknąć.</translation>
+    </message>
+    <message>
+        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
+        <translation>Zaznaczonego obszaru nie da się usunąć bez przecięcia ważnych oznaczeń. Nic nie zostało zmienione.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the marked region.</source>
+        <translation>Nie można usunąć zaznaczonego obszaru.</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,32 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>The marks in %1 do not fit this image.</source>
+        <translation>As marcações em %1 não correspondem a esta imagem.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>Não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>Cannot resize the image.</source>
+        <translation>Não foi possível redimensionar a imagem.</translation>
+    </message>
+    <message>
+        <source>This kind of file is not supported.</source>
+        <extracomment>The reason a file no image reader knows is not read.</extracomment>
+        <translation>Este tipo de arquivo não é suportado.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or incomplete.</source>
+        <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
+        <translation>O arquivo está danificado ou incompleto.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -403,10 +429,6 @@ Deseja salvar as alterações?</translation>
         <translation>Marcações carregadas</translation>
     </message>
     <message>
-        <source>The marks in %1 do not fit this image.</source>
-        <translation>As marcações em %1 não correspondem a esta imagem.</translation>
-    </message>
-    <message>
         <source>Remove Marked</source>
         <translation>Remover o marcado</translation>
     </message>
@@ -415,20 +437,8 @@ Deseja salvar as alterações?</translation>
         <translation>Recortar tudo o que está marcado como Sem importância</translation>
     </message>
     <message>
-        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
-        <translation>Nada está marcado como Sem importância. Marque primeiro em vermelho o que deve sair.</translation>
-    </message>
-    <message>
         <source>Removing the marked content...</source>
         <translation>Removendo o conteúdo marcado...</translation>
-    </message>
-    <message>
-        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
-        <translation>A região marcada não pode ser removida sem cortar marcas importantes. Nada foi alterado.</translation>
-    </message>
-    <message>
-        <source>Cannot remove the marked region.</source>
-        <translation>Não foi possível remover a região marcada.</translation>
     </message>
     <message>
         <source>Mark Faces</source>
@@ -522,41 +532,8 @@ Deseja salvar as alterações?</translation>
         <translation>A pasta %1 não pode ser usada (%2). Desfazer funciona, mas seu trabalho não poderá ser recuperado após uma falha.</translation>
     </message>
     <message>
-        <source>Not a regular file.</source>
-        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
-        <translation>Não é um arquivo comum.</translation>
-    </message>
-    <message>
         <source>File saved. The transparent parts were filled with white.</source>
         <translation>Arquivo salvo. As partes transparentes foram preenchidas com branco.</translation>
-    </message>
-    <message>
-        <source>This kind of file is not supported.</source>
-        <extracomment>The reason a file no image reader knows is not read.</extracomment>
-        <translation>Este tipo de arquivo não é suportado.</translation>
-    </message>
-    <message>
-        <source>The file is damaged or incomplete.</source>
-        <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
-        <translation>O arquivo está danificado ou incompleto.</translation>
-    </message>
-    <message>
-        <source>All images</source>
-        <translation>Todas as imagens</translation>
-    </message>
-    <message>
-        <source>Camera raw</source>
-        <extracomment>The family of the files of digital cameras&apos; sensors (DNG, CR2, NEF, ...).</extracomment>
-        <translation>RAW de câmera</translation>
-    </message>
-    <message>
-        <source>Other images</source>
-        <extracomment>The images of every format without a filter of its own.</extracomment>
-        <translation>Outras imagens</translation>
-    </message>
-    <message>
-        <source>All files</source>
-        <translation>Todos os arquivos</translation>
     </message>
 </context>
 <context>
@@ -576,6 +553,27 @@ Deseja salvar as alterações?</translation>
     <message>
         <source>A picture to open.</source>
         <translation>Uma imagem a abrir.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFilters</name>
+    <message>
+        <source>All images</source>
+        <translation>Todas as imagens</translation>
+    </message>
+    <message>
+        <source>Camera raw</source>
+        <extracomment>The family of the files of digital cameras&apos; sensors (DNG, CR2, NEF, ...).</extracomment>
+        <translation>RAW de câmera</translation>
+    </message>
+    <message>
+        <source>Other images</source>
+        <extracomment>The images of every format without a filter of its own.</extracomment>
+        <translation>Outras imagens</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos os arquivos</translation>
     </message>
 </context>
 <context>
@@ -610,6 +608,21 @@ Deseja salvar as alterações?</translation>
     <message>
         <source>The UnImportant marks could not be read and are lost.</source>
         <translation>As marcações “Sem importância” não puderam ser lidas e foram perdidas.</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalMessages</name>
+    <message>
+        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
+        <translation>Nada está marcado como Sem importância. Marque primeiro em vermelho o que deve sair.</translation>
+    </message>
+    <message>
+        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
+        <translation>A região marcada não pode ser removida sem cortar marcas importantes. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the marked region.</source>
+        <translation>Não foi possível remover a região marcada.</translation>
     </message>
 </context>
 <context>

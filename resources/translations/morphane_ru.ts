@@ -59,6 +59,32 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>The marks in %1 do not fit this image.</source>
+        <translation>Пометки в %1 не подходят к этому изображению.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
+        <translation>Это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>Cannot resize the image.</source>
+        <translation>Не удаётся изменить размер изображения.</translation>
+    </message>
+    <message>
+        <source>This kind of file is not supported.</source>
+        <extracomment>The reason a file no image reader knows is not read.</extracomment>
+        <translation>Этот тип файлов не поддерживается.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or incomplete.</source>
+        <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
+        <translation>Файл повреждён или неполон.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -403,10 +429,6 @@ Do you want to save your changes?</source>
         <translation>Пометки загружены</translation>
     </message>
     <message>
-        <source>The marks in %1 do not fit this image.</source>
-        <translation>Пометки в %1 не подходят к этому изображению.</translation>
-    </message>
-    <message>
         <source>Remove Marked</source>
         <translation>Удалить отмеченное</translation>
     </message>
@@ -415,20 +437,8 @@ Do you want to save your changes?</source>
         <translation>Вырезать всё, что отмечено как Неважное</translation>
     </message>
     <message>
-        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
-        <translation>Ничего не отмечено как Неважное. Сначала отметьте красным то, что нужно убрать.</translation>
-    </message>
-    <message>
         <source>Removing the marked content...</source>
         <translation>Удаление отмеченного содержимого...</translation>
-    </message>
-    <message>
-        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
-        <translation>Отмеченную область нельзя удалить, не разрезав важные отметки. Ничего не изменено.</translation>
-    </message>
-    <message>
-        <source>Cannot remove the marked region.</source>
-        <translation>Не удаётся удалить отмеченную область.</translation>
     </message>
     <message>
         <source>Mark Faces</source>
@@ -523,41 +533,8 @@ Do you want to save your changes?</source>
         <translation>Папку %1 нельзя использовать (%2). Отмена действий работает, но после сбоя вашу работу восстановить не удастся.</translation>
     </message>
     <message>
-        <source>Not a regular file.</source>
-        <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
-        <translation>Это не обычный файл.</translation>
-    </message>
-    <message>
         <source>File saved. The transparent parts were filled with white.</source>
         <translation>Файл сохранён. Прозрачные области залиты белым.</translation>
-    </message>
-    <message>
-        <source>This kind of file is not supported.</source>
-        <extracomment>The reason a file no image reader knows is not read.</extracomment>
-        <translation>Этот тип файлов не поддерживается.</translation>
-    </message>
-    <message>
-        <source>The file is damaged or incomplete.</source>
-        <extracomment>The reason a picture that cannot be decoded whole is not read.</extracomment>
-        <translation>Файл повреждён или неполон.</translation>
-    </message>
-    <message>
-        <source>All images</source>
-        <translation>Все изображения</translation>
-    </message>
-    <message>
-        <source>Camera raw</source>
-        <extracomment>The family of the files of digital cameras&apos; sensors (DNG, CR2, NEF, ...).</extracomment>
-        <translation>RAW-файлы камер</translation>
-    </message>
-    <message>
-        <source>Other images</source>
-        <extracomment>The images of every format without a filter of its own.</extracomment>
-        <translation>Другие изображения</translation>
-    </message>
-    <message>
-        <source>All files</source>
-        <translation>Все файлы</translation>
     </message>
 </context>
 <context>
@@ -577,6 +554,27 @@ Do you want to save your changes?</source>
     <message>
         <source>A picture to open.</source>
         <translation>Изображение для открытия.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFilters</name>
+    <message>
+        <source>All images</source>
+        <translation>Все изображения</translation>
+    </message>
+    <message>
+        <source>Camera raw</source>
+        <extracomment>The family of the files of digital cameras&apos; sensors (DNG, CR2, NEF, ...).</extracomment>
+        <translation>RAW-файлы камер</translation>
+    </message>
+    <message>
+        <source>Other images</source>
+        <extracomment>The images of every format without a filter of its own.</extracomment>
+        <translation>Другие изображения</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Все файлы</translation>
     </message>
 </context>
 <context>
@@ -611,6 +609,21 @@ Do you want to save your changes?</source>
     <message>
         <source>The UnImportant marks could not be read and are lost.</source>
         <translation>Пометки «Неважное» не удалось прочитать, и они потеряны.</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalMessages</name>
+    <message>
+        <source>Nothing is marked UnImportant. Mark in red what should go first.</source>
+        <translation>Ничего не отмечено как Неважное. Сначала отметьте красным то, что нужно убрать.</translation>
+    </message>
+    <message>
+        <source>The marked region cannot be removed without carving through Important marks. Nothing was changed.</source>
+        <translation>Отмеченную область нельзя удалить, не разрезав важные отметки. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the marked region.</source>
+        <translation>Не удаётся удалить отмеченную область.</translation>
     </message>
 </context>
 <context>

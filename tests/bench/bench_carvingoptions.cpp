@@ -20,9 +20,8 @@
 
 namespace {
 
-LqrRetVal ignoreProgress(gdouble)
+void ignoreProgress(double)
 {
-    return LQR_OK;
 }
 
 // Six heads in two rows, marked Important, as Mark Faces marks a group.

@@ -27,11 +27,6 @@ namespace {
 
 const QSize photoSize(4000, 3000);
 
-LqrRetVal ignoreProgress(gdouble)
-{
-    return LQR_OK;
-}
-
 // The photograph at 16 bits a channel: each 8-bit level widened, then moved
 // by up to half an 8-bit step, as a 16-bit camera file has detail below the
 // 8-bit steps.
@@ -83,7 +78,7 @@ Run carve(bool sixteenBits, const QSize &target, SeamEnergy energy)
         clock.start();
         const std::unique_ptr<QImage> result(
             LiquidResizer(image, empty, empty, QRect(), options)
-                .resize(target, ignoreProgress, cancel));
+                .resize(target, [](double) {}, cancel));
         measured.nanoseconds = clock.nsecsElapsed();
         measured.carved = result && result->size() == target
                           && (result->depth() == 64) == sixteenBits;

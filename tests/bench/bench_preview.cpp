@@ -98,9 +98,8 @@ Report inChild(const std::function<Report()> &measure)
     return report;
 }
 
-LqrRetVal ignoreProgress(gdouble)
+void ignoreProgress(double)
 {
-    return LQR_OK;
 }
 
 Report fullResize(const PreviewRequest &document, const QSize &target)

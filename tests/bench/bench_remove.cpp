@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <dlfcn.h>
+#include <lqr.h>
 #include <time.h>
 
 namespace {
@@ -60,9 +61,8 @@ LqrRetVal lqr_carver_resize(LqrCarver *carver, gint width, gint height)
 
 namespace {
 
-LqrRetVal ignoreProgress(gdouble)
+void ignoreProgress(double)
 {
-    return LQR_OK;
 }
 
 QImage throughJpeg(const QImage &image)

@@ -21,6 +21,7 @@
 
 #include <cstdio>
 #include <dlfcn.h>
+#include <lqr.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>

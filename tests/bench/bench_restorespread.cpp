@@ -40,7 +40,7 @@ QImage removed(const QImage &image, const QImage &important, const QImage &unimp
     const CarvingCancel cancel;
     const RemovalResult result = ObjectRemover(image, important, unimportant)
                                      .remove(RemovalDirection::Horizontal, restore,
-                                             [](gdouble) { return LQR_OK; }, cancel);
+                                             [](double) {}, cancel);
     return result.image.convertToFormat(QImage::Format_RGB32);
 }
 

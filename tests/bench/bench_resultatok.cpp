@@ -39,9 +39,8 @@ namespace {
 
 constexpr int steadyMs = 300;
 
-LqrRetVal ignoreProgress(gdouble)
+void ignoreProgress(double)
 {
-    return LQR_OK;
 }
 
 struct Picture

@@ -5,7 +5,9 @@
 
 // Asks the carvings that watch it to stop: one token may serve one carving
 // or, as on the command line, every carving of a run. Any thread may raise
-// it, a signal handler too; each carving looks at it between two seams.
+// it, a signal handler too; each carving looks at it between two seams. The
+// workers raise it for any job of theirs: a job that cannot stop half-way
+// looks at it before it begins and before it delivers.
 //
 // liblqr 0.4.2 frees its maps while it flattens or transposes them and only
 // then checks for a cancel; a cancel landing there makes lqr_carver_destroy

@@ -1,45 +1,45 @@
-#include "carvingworker.h"
+#include "workerthread.h"
 
 #include <chrono>
 
-CarvingWorker::CarvingWorker(QThread::Priority priority, QObject *parent)
+WorkerThread::WorkerThread(QThread::Priority priority, QObject *parent)
     : QThread(parent), priority(priority)
 {
 }
 
-CarvingWorker::~CarvingWorker()
+WorkerThread::~WorkerThread()
 {
     quitAndJoin();
 }
 
-void CarvingWorker::quitAndJoin()
+void WorkerThread::quitAndJoin()
 {
     {
         const std::lock_guard<std::mutex> locker(mutex);
         quitting = true;
-        carvingCancel.request();
+        jobCancel.request();
         wake.notify_one();
     }
-    wait();
+    QThread::wait();
 }
 
-void CarvingWorker::cancel()
+void WorkerThread::cancel()
 {
     const std::lock_guard<std::mutex> locker(mutex);
-    carvingCancel.request();
+    jobCancel.request();
     cancelWaiting = waiting;
 }
 
-bool CarvingWorker::isIdle() const
+bool WorkerThread::isIdle() const
 {
     const std::lock_guard<std::mutex> locker(mutex);
-    return !waiting && !carving;
+    return !waiting && !working;
 }
 
-bool CarvingWorker::waitUntilIdle(unsigned long msecs)
+bool WorkerThread::waitUntilIdle(unsigned long msecs)
 {
     std::unique_lock<std::mutex> locker(mutex);
-    const auto isIdleNow = [this] { return !waiting && !carving; };
+    const auto isIdleNow = [this] { return !waiting && !working; };
     if (msecs == ULONG_MAX) {
         idle.wait(locker, isIdleNow);
         return true;
@@ -47,7 +47,12 @@ bool CarvingWorker::waitUntilIdle(unsigned long msecs)
     return idle.wait_for(locker, std::chrono::milliseconds(msecs), isIdleNow);
 }
 
-void CarvingWorker::requestPosted()
+bool WorkerThread::isQuitting() const
+{
+    return quitting;
+}
+
+void WorkerThread::requestPosted()
 {
     waiting = true;
     cancelWaiting = false;
@@ -57,36 +62,34 @@ void CarvingWorker::requestPosted()
         start(priority);
 }
 
-bool CarvingWorker::requestWaiting() const
+void WorkerThread::requestDropped()
 {
-    return waiting;
+    waiting = false;
+    cancelWaiting = false;
+    if (!working)
+        idle.notify_all();
 }
 
-bool CarvingWorker::isQuitting() const
-{
-    return quitting;
-}
-
-void CarvingWorker::run()
+void WorkerThread::run()
 {
     forever {
         {
             std::unique_lock<std::mutex> locker(mutex);
-            carving = false;
+            working = false;
             if (!waiting)
                 idle.notify_all();
             wake.wait(locker, [this] { return quitting || waiting; });
             if (quitting)
                 return;
             waiting = false;
-            carving = true;
+            working = true;
             // A cancel stops what was asked before it, not what comes after.
-            carvingCancel.reset();
+            jobCancel.reset();
             if (cancelWaiting)
-                carvingCancel.request();
+                jobCancel.request();
             cancelWaiting = false;
             takeRequest();
         }
-        carve();
+        runRequest();
     }
 }
