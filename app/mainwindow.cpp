@@ -3,6 +3,7 @@
 #include "aboutdlg.h"
 #include "backgroundresizer.h"
 #include "desktopopener.h"
+#include "document.h"
 #include "draggablescrollarea.h"
 #include "faceworker.h"
 #include "helpwindow.h"
@@ -51,6 +52,7 @@ MainWindow::MainWindow()
     canvas = new ScribbleArea;
     canvas->setBackgroundRole(QPalette::Base);
     canvas->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    document = new Document(canvas, this);
 
     markerTool = new MarkerTool(canvas);
     lassoTool = new LassoTool(canvas);

@@ -15,6 +15,7 @@
 class AboutDlg;
 class BackgroundResizer;
 class DesktopOpener;
+class Document;
 class DraggableScrollArea;
 class FaceWorker;
 class HelpWindow;
@@ -215,6 +216,8 @@ private:
     void hidePreview();
 
     ScribbleArea *canvas;
+    // The open photo's life around the canvas.
+    Document *document;
     DraggableScrollArea *scrollArea;
     MarkerTool *markerTool;
     LassoTool *lassoTool;

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "document.h"
 #include "faceworker.h"
 #include "marklayers.h"
 #include "replacemarkscommand.h"
@@ -33,7 +34,7 @@ void MainWindow::startFaceSearch(bool onOpen)
     showBusy(tr("Finding faces..."));
     // The detector tells nothing of its progress.
     progressDialog->setRange(0, 0);
-    faceWorker->start(*canvas->image());
+    faceWorker->start(document->snapshot().image);
 }
 
 void MainWindow::faceSearchCanceled()
@@ -57,9 +58,7 @@ void MainWindow::headsFound(const QVector<QPolygon> &heads)
         if (heads.isEmpty()) {
             statusBar()->showMessage(tr("No faces found."), messageTime);
         } else {
-            MarkLayers marks;
-            marks.important = *canvas->layer(ScribbleArea::Important);
-            marks.unimportant = *canvas->layer(ScribbleArea::Unimportant);
+            MarkLayers marks = document->snapshot().marks;
             marks.markImportant(heads);
             canvas->pushEdit(new ReplaceMarksCommand(canvas, marks));
             // Marks found for a photo as it opens are part of it as opened:

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "document.h"
 #include "filemessages.h"
 #include "marksfile.h"
 #include "replacemarkscommand.h"
@@ -35,11 +36,8 @@ bool MainWindow::saveMarks()
     if (path.isEmpty())
         return false;
 
-    MarkLayers marks;
-    marks.important = *canvas->layer(ScribbleArea::Important);
-    marks.unimportant = *canvas->layer(ScribbleArea::Unimportant);
     QString reason;
-    if (!writeMarksFile(path, marks, reason)) {
+    if (!writeMarksFile(path, document->snapshot().marks, reason)) {
         showWriteFailure(path, reason);
         return false;
     }

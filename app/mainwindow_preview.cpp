@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "backgroundresizer.h"
+#include "document.h"
 #include "draggablescrollarea.h"
 #include "previewframe.h"
 #include "previewplacement.h"
@@ -52,12 +53,11 @@ void MainWindow::requestPreview(const QSize &size)
     if (!resizeDlg->livePreview() || (size == fullDetailShown && options == fullDetailOptions))
         return;
     fullDetailShown = QSize();
+    const Document::Snapshot snapshot = document->snapshot();
     PreviewRequest request;
-    request.image = *canvas->image();
-    request.importantLayer = *canvas->layer(ScribbleArea::Important);
-    request.unimportantLayer = *canvas->layer(ScribbleArea::Unimportant);
-    request.importantBounds = canvas->bounds(ScribbleArea::Important);
-    request.marked = canvas->hasMarks();
+    request.image = snapshot.image;
+    request.marks = snapshot.marks;
+    request.marked = !snapshot.marks.isEmpty();
     request.viewport = scrollArea->maximumViewportSize();
     request.target = size;
     request.options = options;
@@ -106,11 +106,10 @@ void MainWindow::startBackgroundResize()
         backgroundResizer->stop();
         return;
     }
+    const Document::Snapshot snapshot = document->snapshot();
     BackgroundResizer::Job job;
-    job.image = image;
-    job.importantLayer = *canvas->layer(ScribbleArea::Important);
-    job.unimportantLayer = *canvas->layer(ScribbleArea::Unimportant);
-    job.importantBounds = canvas->bounds(ScribbleArea::Important);
+    job.image = snapshot.image;
+    job.marks = snapshot.marks;
     job.target = target;
     job.options = resizeOptions();
     backgroundResizer->request(job);

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "document.h"
 #include "historyfolder.h"
 #include "messagedlg.h"
 #include "orientation.h"
@@ -24,18 +25,16 @@ void MainWindow::keepRecoverable()
         recoveryWriter->discard();
         return;
     }
+    const Document::Snapshot snapshot = document->snapshot();
     RecoveryState state;
     state.sourcePath = windowFilePath();
     state.modified = isWindowModified();
     // An image as read from its file is read from there again.
     if (state.sourcePath.isEmpty() || image->cacheKey() != sourceImageKey) {
-        state.image = *image;
+        state.image = snapshot.image;
         state.imageKey = image->cacheKey();
     }
-    state.marks.important = *canvas->layer(ScribbleArea::Important);
-    state.marks.unimportant = *canvas->layer(ScribbleArea::Unimportant);
-    state.marks.importantBounds = canvas->bounds(ScribbleArea::Important);
-    state.marks.unimportantBounds = canvas->bounds(ScribbleArea::Unimportant);
+    state.marks = snapshot.marks;
     recoveryWriter->keep(state);
 }
 

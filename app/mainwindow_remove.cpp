@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "document.h"
 #include "imagechangecommand.h"
 #include "markedregion.h"
 #include "removalmessages.h"
@@ -40,10 +41,10 @@ void MainWindow::removeMarked()
     if (removeDlg->exec() != QDialog::Accepted)
         return;
 
+    const Document::Snapshot snapshot = document->snapshot();
     RemovalJob job;
-    job.image = *canvas->image();
-    job.importantLayer = *canvas->layer(ScribbleArea::Important);
-    job.unimportantLayer = *canvas->layer(ScribbleArea::Unimportant);
+    job.image = snapshot.image;
+    job.marks = snapshot.marks;
     job.direction = removeDlg->direction();
     job.restoreSize = removeDlg->restoreSize();
     job.options.energy = seamEnergy;

@@ -1,8 +1,9 @@
 #include "mainwindow.h"
 
 #include "dialoglayout.h"
-#include "draggablescrollarea.h"
 #include "backgroundresizer.h"
+#include "document.h"
+#include "draggablescrollarea.h"
 #include "imagechangecommand.h"
 #include "liquidresizer.h"
 #include "removalresult.h"
@@ -223,9 +224,10 @@ void MainWindow::resizeImage()
         // The background carved, or carves, this very resize.
         resultImage = backgroundResizer->takeResult(resizeCancel);
     } else {
-        const LiquidResizer resizer(*image, *canvas->layer(ScribbleArea::Important),
-                                    *canvas->layer(ScribbleArea::Unimportant),
-                                    canvas->bounds(ScribbleArea::Important), targetOptions);
+        const Document::Snapshot snapshot = document->snapshot();
+        const LiquidResizer resizer(snapshot.image, snapshot.marks.important,
+                                    snapshot.marks.unimportant, snapshot.marks.importantBounds,
+                                    targetOptions);
         resultImage =
             resizer.resize(QSize(targetWidth, targetHeight), progressCallback, resizeCancel);
     }

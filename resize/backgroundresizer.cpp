@@ -114,8 +114,8 @@ void BackgroundResizer::carve()
         return LQR_OK;
     };
     const std::unique_ptr<QImage> carved(
-        LiquidResizer(job.image, job.importantLayer, job.unimportantLayer, job.importantBounds,
-                      job.options)
+        LiquidResizer(job.image, job.marks.important, job.marks.unimportant,
+                      job.marks.importantBounds, job.options)
             .resize(job.target, report, carvingCancel));
     const QSize target = job.target;
     // Lets go of the document's images.

@@ -3,9 +3,9 @@
 
 #include "carvingoptions.h"
 #include "carvingworker.h"
+#include "marklayers.h"
 
 #include <QImage>
-#include <QRect>
 #include <QSize>
 
 #include <atomic>
@@ -29,9 +29,7 @@ public:
     struct Job
     {
         QImage image;
-        QImage importantLayer;
-        QImage unimportantLayer;
-        QRect importantBounds;
+        MarkLayers marks;
         QSize target;
         CarvingOptions options;
     };

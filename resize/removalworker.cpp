@@ -33,7 +33,7 @@ void RemovalWorker::carve()
         return LQR_OK;
     };
     const RemovalResult result =
-        ObjectRemover(job.image, job.importantLayer, job.unimportantLayer, job.options)
+        ObjectRemover(job.image, job.marks.important, job.marks.unimportant, job.options)
             .remove(job.direction, job.restoreSize, reportProgress, carvingCancel);
     // Lets go of the document's images.
     job = RemovalJob();

@@ -21,7 +21,7 @@
 
 namespace {
 
-struct Document
+struct DocumentState
 {
     QImage image;
     QImage important;
@@ -29,7 +29,7 @@ struct Document
     QRect importantBounds;
     QRect unimportantBounds;
 
-    bool operator==(const Document &other) const
+    bool operator==(const DocumentState &other) const
     {
         return image == other.image && important == other.important && unimportant == other.unimportant
                && importantBounds == other.importantBounds && unimportantBounds == other.unimportantBounds;
@@ -51,7 +51,7 @@ private slots:
     void edits();
 
 private:
-    Document document() const;
+    DocumentState document() const;
     void edit(const QString &kind, QStringList *messages);
     // Takes the whole memory allowance of the history; returns what it took.
     qint64 takeMemory();
@@ -85,7 +85,7 @@ void FullDiskTest::cleanup()
     delete window;
 }
 
-Document FullDiskTest::document() const
+DocumentState FullDiskTest::document() const
 {
     return {*canvas->image(), *canvas->layer(ScribbleArea::Important),
             *canvas->layer(ScribbleArea::Unimportant), canvas->bounds(ScribbleArea::Important),
@@ -160,7 +160,7 @@ void FullDiskTest::edits()
     QFETCH(bool, memoryLeft);
     QFETCH(bool, refused);
 
-    const Document before = document();
+    const DocumentState before = document();
     const int steps = canvas->undoStack()->count();
     const qint64 taken = memoryLeft ? 0 : takeMemory();
     HistoryFolder::setWriteBudget(budget);
@@ -187,7 +187,7 @@ void FullDiskTest::edits()
         QVERIFY(messages.isEmpty());
         ModalAnswer::rejectOpenModals();
     }
-    const Document after = document();
+    const DocumentState after = document();
     QVERIFY(!(after == before));
     QCOMPARE(canvas->undoStack()->count(), steps + 1);
     canvas->undoStack()->undo();
