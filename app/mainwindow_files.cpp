@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "document.h"
 #include "filemessages.h"
 #include "messagedlg.h"
 #include "metadata.h"
@@ -71,7 +72,7 @@ void MainWindow::installImage(QImage *image)
     setImportant();
     statusBar()->showMessage(tr("File loaded"), 2000);
     if (markFacesOnOpen)
-        startFaceSearch(true);
+        document->findFaces(true);
 }
 
 void MainWindow::openFromClipboard()

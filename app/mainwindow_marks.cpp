@@ -23,7 +23,7 @@ static QString proposedMarksFile(const QString &imagePath, const QString &folder
 
 bool MainWindow::saveMarks()
 {
-    if (documentBusy() || !canvas->image())
+    if (document->isBusy() || !canvas->image())
         return false;
 
     QFileDialog dialog(this, tr("Save Marks"), proposedMarksFile(windowFilePath(), rememberedFolder),
@@ -48,7 +48,7 @@ bool MainWindow::saveMarks()
 
 void MainWindow::loadMarks()
 {
-    if (documentBusy() || !canvas->image())
+    if (document->isBusy() || !canvas->image())
         return;
 
     QString start = proposedMarksFile(windowFilePath(), rememberedFolder);

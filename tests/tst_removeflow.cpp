@@ -162,7 +162,7 @@ void RemoveFlowTest::removesTheObject()
     window->setWindowModified(false);
     const Document before = document();
 
-    SignalRecorder finished(inside(window).removalWorker(), &RemovalWorker::removalFinished);
+    SignalRecorder finished(inside(window).document().removalWorker(), &RemovalWorker::removalFinished);
     chooseRemoval(direction, restore);
     inside(window).removeAct()->trigger();
     QVERIFY(inside(window).progressDialog()->isVisible());
@@ -270,8 +270,8 @@ void RemoveFlowTest::cancel()
     QFETCH(QString, how);
     QFETCH(bool, modified);
 
-    SignalRecorder progress(inside(window).removalWorker(), &RemovalWorker::progress);
-    SignalRecorder finished(inside(window).removalWorker(), &RemovalWorker::removalFinished);
+    SignalRecorder progress(inside(window).document().removalWorker(), &RemovalWorker::progress);
+    SignalRecorder finished(inside(window).document().removalWorker(), &RemovalWorker::removalFinished);
     load(scene(QSize(900, 600), QRect(100, 50, 400, 500), QRect(600, 100, 60, 60)));
     window->setWindowModified(modified);
     const Document before = document();
@@ -301,8 +301,8 @@ void RemoveFlowTest::cancel()
 
 void RemoveFlowTest::documentFrozenUntilFinished()
 {
-    SignalRecorder progress(inside(window).removalWorker(), &RemovalWorker::progress);
-    SignalRecorder finished(inside(window).removalWorker(), &RemovalWorker::removalFinished);
+    SignalRecorder progress(inside(window).document().removalWorker(), &RemovalWorker::progress);
+    SignalRecorder finished(inside(window).document().removalWorker(), &RemovalWorker::removalFinished);
     startLongRemoval(progress);
     const Document before = document();
     inside(window).progressDialog()->findChild<QPushButton *>()->click();
@@ -330,7 +330,7 @@ void RemoveFlowTest::documentFrozenUntilFinished()
 
 void RemoveFlowTest::closingDuringRunWaits()
 {
-    SignalRecorder progress(inside(window).removalWorker(), &RemovalWorker::progress);
+    SignalRecorder progress(inside(window).document().removalWorker(), &RemovalWorker::progress);
     startLongRemoval(progress);
     answerModal<MessageDlg>([](MessageDlg *dialog) {
         for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
@@ -341,7 +341,7 @@ void RemoveFlowTest::closingDuringRunWaits()
     QCloseEvent event;
     QApplication::sendEvent(window, &event);
     QVERIFY(event.isAccepted());
-    QVERIFY(inside(window).removalWorker()->isIdle());
+    QVERIFY(inside(window).document().removalWorker()->isIdle());
     QVERIFY(!inside(window).progressDialog()->isVisible());
     closeWindow();
     QCoreApplication::processEvents();

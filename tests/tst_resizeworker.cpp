@@ -78,7 +78,7 @@ void ResizeWorkerTest::start(const QSize &target)
 {
     delete inside(window).resultImage();
     inside(window).resultImage() = nullptr;
-    inside(window).resizeCancel().reset();
+    inside(window).document().resizeCancel().reset();
     inside(window).targetWidth() = target.width();
     inside(window).targetHeight() = target.height();
     inside(window).resizeThread()->start();
@@ -268,10 +268,10 @@ void ResizeWorkerTest::reportsItsOutcome_data()
     QTest::addColumn<bool>("cancel");
     QTest::addColumn<int>("outcome");
 
-    QTest::newRow("resized") << QSize(30, 20) << false << int(MainWindowTestAccess::ResizeOutcome::Resized);
-    QTest::newRow("canceled") << QSize(30, 20) << true << int(MainWindowTestAccess::ResizeOutcome::Canceled);
+    QTest::newRow("resized") << QSize(30, 20) << false << int(DocumentTestAccess::ResizeOutcome::Resized);
+    QTest::newRow("canceled") << QSize(30, 20) << true << int(DocumentTestAccess::ResizeOutcome::Canceled);
     QTest::newRow("refused by the engine")
-            << QSize(0, 20) << false << int(MainWindowTestAccess::ResizeOutcome::Failed);
+            << QSize(0, 20) << false << int(DocumentTestAccess::ResizeOutcome::Failed);
 }
 
 void ResizeWorkerTest::reportsItsOutcome()
@@ -282,7 +282,7 @@ void ResizeWorkerTest::reportsItsOutcome()
 
     load(noise(QSize(60, 40), 8));
     SignalRecorder finished(inside(window).resizeThread());
-    inside(window).resizeOutcome() = MainWindowTestAccess::ResizeOutcome::Resized;
+    inside(window).document().resizeOutcome() = DocumentTestAccess::ResizeOutcome::Resized;
     inside(window).targetWidth() = target.width();
     inside(window).targetHeight() = target.height();
     // Before the start, so that the cancel cannot come too late.
@@ -291,8 +291,8 @@ void ResizeWorkerTest::reportsItsOutcome()
     inside(window).resizeThread()->start();
     QTRY_COMPARE(finished.count(), 1);
 
-    QCOMPARE(int(inside(window).resizeOutcome()), outcome);
-    QCOMPARE(inside(window).resultImage() != nullptr, outcome == int(MainWindowTestAccess::ResizeOutcome::Resized));
+    QCOMPARE(int(inside(window).document().resizeOutcome()), outcome);
+    QCOMPARE(inside(window).resultImage() != nullptr, outcome == int(DocumentTestAccess::ResizeOutcome::Resized));
 }
 
 MORPHANE_TEST_MAIN(ResizeWorkerTest)

@@ -36,7 +36,7 @@ namespace {
 const QStringList languages = {"de", "es", "fr", "it", "ja", "nb_NO", "nl", "pl", "pt_BR", "ru"};
 const QStringList textContexts = {"MainWindow", "ResizeDlg", "RemoveDlg", "QualityDlg", "SettingsDlg",
                                   "WelcomeDlg"};
-const QStringList codeFolders = {"app", "canvas", "history", "cli", "resize", "files", "settings"};
+const QStringList codeFolders = {"app", "canvas", "document", "history", "cli", "resize", "files", "settings"};
 
 const char updateHint[] =
     "Bring the catalogues in step with the code with "
