@@ -10,7 +10,6 @@
 #include "markertool.h"
 #include "polygonallassotool.h"
 #include "qualitydlg.h"
-#include "recoverywriter.h"
 #include "removedlg.h"
 #include "resizedlg.h"
 #include "resizethread.h"
@@ -131,20 +130,16 @@ MainWindow::MainWindow()
     connect(canvas, SIGNAL(ensureVisible(QPoint,QPoint)), this, SLOT(ensureVisible(QPoint,QPoint)));
     connect(canvas, SIGNAL(zoomToFit()), this, SLOT(zoomToFit()));
 
-    recoveryWriter = new RecoveryWriter(HistoryFolder::current(), this);
-    connect(canvas->undoStack(), SIGNAL(indexChanged(int)), this, SLOT(keepRecoverable()));
-
     setCurrentFile(QString());
 }
 
 MainWindow::~MainWindow()
 {
-    // The canvas, deleted after this body, clears its history.
-    canvas->undoStack()->disconnect(this);
     // The thread has no parent; it must not be destroyed while it runs.
     resizeCanceled();
     resizeThread->wait();
-    // Its workers join before the canvas goes.
+    // Its workers join, and it stops keeping the history recoverable,
+    // before the canvas, deleted after this body, clears the history.
     delete document;
     delete resizeThread;
     delete resultImage;

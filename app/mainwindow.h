@@ -21,7 +21,6 @@ class PolygonalLassoTool;
 class QualityDlg;
 class RecoveryOffer;
 class RecoveryReading;
-class RecoveryWriter;
 class RemoveDlg;
 class QAction;
 class QActionGroup;
@@ -113,7 +112,6 @@ public slots:
     void setLasso();
     void setPolygon();
     void setEraser();
-    void keepRecoverable();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -201,11 +199,6 @@ private:
     int targetHeight = 0;
     QImage *resultImage = nullptr;
 
-    // Keeps the document recoverable in this process's history folder. The
-    // image needs no copy while it is the one read from the current file,
-    // which this key tells (0: none).
-    RecoveryWriter *recoveryWriter;
-    qint64 sourceImageKey = 0;
     // Shows the progress dialog of a hand-over that takes a while.
     QTimer *busyDelay;
 

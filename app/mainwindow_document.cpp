@@ -2,7 +2,6 @@
 
 #include "document.h"
 #include "messagedlg.h"
-#include "recoverywriter.h"
 #include "recentfiles.h"
 #include "resizedlg.h"
 #include "resizethread.h"
@@ -78,7 +77,7 @@ bool MainWindow::closeImage()
     if (document->isBusy() || !maybeSaveMarks() || !maybeSave())
         return false;
     canvas->setImage(nullptr);
-    recoveryWriter->discard();
+    document->closed();
     storedExif->clear();
     setCurrentFile(QString());
     updateActions();
@@ -101,7 +100,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
     writeSettings();
     if (maybeSaveMarks() && maybeSave()) {
-        recoveryWriter->discard();
+        document->closed();
         event->accept();
     } else
         event->ignore();

@@ -52,8 +52,7 @@ void MainWindow::loadFile(const QString &path)
     setCurrentFile(path);
     *storedExif = exif;
     installImage(new QImage(image));
-    sourceImageKey = canvas->image()->cacheKey();
-    keepRecoverable();
+    document->opened(true);
 }
 
 void MainWindow::installImage(QImage *image)
@@ -62,7 +61,6 @@ void MainWindow::installImage(QImage *image)
         return;
 
     canvas->setImage(image);
-    sourceImageKey = 0;
     canvas->setZoomFactor(1.0f);
     updateActions();
     if (autoAdjustMarkerSize)
@@ -85,7 +83,7 @@ void MainWindow::openFromClipboard()
     if (!closeImage())
         return;
     installImage(new QImage(pasted));
-    keepRecoverable();
+    document->opened(false);
 }
 
 bool MainWindow::save()
@@ -123,9 +121,7 @@ bool MainWindow::saveFile(const QString &path, int quality)
         return false;
     }
     setCurrentFile(path);
-    // The file now holds the image as its format could keep it, not as edited.
-    sourceImageKey = 0;
-    keepRecoverable();
+    document->saved();
     statusBar()->showMessage(tr("File saved"), 2000);
     return true;
 }

@@ -6,37 +6,12 @@
 #include "orientation.h"
 #include "recoveryfolder.h"
 #include "recoveryoffer.h"
-#include "recoverywriter.h"
 #include "removalobstacle.h"
-#include "replacemarkscommand.h"
-#include "scribblearea.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
 
 #include <exiv2/exif.hpp>
-
-// After every finished edit, load and save: what brings the document back
-// if the program dies now.
-void MainWindow::keepRecoverable()
-{
-    const QImage *image = canvas->image();
-    if (!image) {
-        recoveryWriter->discard();
-        return;
-    }
-    const Document::Snapshot snapshot = document->snapshot();
-    RecoveryState state;
-    state.sourcePath = windowFilePath();
-    state.modified = isWindowModified();
-    // An image as read from its file is read from there again.
-    if (state.sourcePath.isEmpty() || image->cacheKey() != sourceImageKey) {
-        state.image = snapshot.image;
-        state.imageKey = image->cacheKey();
-    }
-    state.marks = snapshot.marks;
-    recoveryWriter->keep(state);
-}
 
 namespace {
 
@@ -149,12 +124,7 @@ bool MainWindow::restore(const RecoveryOffer &offer, const Exiv2::ExifData &exif
     setCurrentFile(state.sourcePath);
     *storedExif = exif;
     installImage(new QImage(state.image));
-    if (offer.fromSource())
-        sourceImageKey = canvas->image()->cacheKey();
     setWindowModified(state.modified);
-    // One step Undo takes back, and marks not yet saved anywhere.
-    if (!state.marks.isEmpty() && state.marks.size() == state.image.size())
-        canvas->pushEdit(new ReplaceMarksCommand(canvas, state.marks));
-    keepRecoverable();
+    document->restore(state, offer.fromSource());
     return true;
 }

@@ -2,13 +2,16 @@
 
 #include "backgroundresizer.h"
 #include "faceworker.h"
+#include "historyfolder.h"
 #include "imagechangecommand.h"
 #include "previewworker.h"
+#include "recoverywriter.h"
 #include "removalresult.h"
 #include "removalworker.h"
 #include "scribblearea.h"
 
 #include <QTimer>
+#include <QUndoStack>
 #include <QWidget>
 
 Document::Document(ScribbleArea *canvas, QWidget *window)
@@ -35,6 +38,9 @@ Document::Document(ScribbleArea *canvas, QWidget *window)
     backgroundDelay->setSingleShot(true);
     backgroundDelay->setInterval(300);
     connect(backgroundDelay, SIGNAL(timeout()), this, SLOT(startBackgroundResize()));
+
+    recoveryWriter = new RecoveryWriter(HistoryFolder::current(), this);
+    connect(canvas->undoStack(), SIGNAL(indexChanged(int)), this, SLOT(keepRecoverable()));
 }
 
 Document::~Document()

@@ -22,15 +22,18 @@ class ImageChangeCommand;
 class PreviewWorker;
 class QTimer;
 class QWidget;
+class RecoveryWriter;
 class RemovalWorker;
 class ScribbleArea;
 struct PreviewFrame;
+struct RecoveryState;
 struct RemovalResult;
 
 // The open photo, below the window that shows it: what its jobs read of it,
 // its one busy state, its carvings (a resize, with the result carved in the
 // background while the resize dialog is open, and a removal), its face
-// search and its live preview. The canvas holds its image, its marks and
+// search, its live preview, and what brings it back after a crash. The
+// canvas holds its image, its marks and
 // its undo history; the window's file path and modified mark say which file
 // it is and whether it was changed. It shows no dialog: it tells the window
 // through its signals, and answers the window's calls with values.
@@ -106,6 +109,17 @@ public:
     // for it itself.
     void stop();
 
+    // What keeps the document recoverable in this process's history folder,
+    // told as the window installs, saves, restores and closes it. The image
+    // was read from the current file (fromFile) or came from elsewhere.
+    void opened(bool fromFile);
+    void saved();
+    // After the window installed the image of a recovered state: its marks
+    // as one undo step; fromSource, its image is the source file as read.
+    void restore(const RecoveryState &state, bool fromSource);
+    // Closed, or saved away for good: what was kept for a recovery goes.
+    void closed();
+
     // While the resize dialog is open: the live preview of the size chosen,
     // and the plain resize of it carved at full size in the background,
     // once the size has stayed the same for a moment, within the budget.
@@ -119,6 +133,9 @@ public:
     void stopPreview(bool keepPicture);
 
 public slots:
+    // What brings the document back if the program dies now; after every
+    // finished edit, load and save. Nothing without an image.
+    void keepRecoverable();
     // The one cancel of whatever the document is busy with; the progress
     // dialog's, from its button, its close button or Escape.
     void cancel();
@@ -207,6 +224,12 @@ private:
     // was reached.
     QSize fullDetailShown;
     CarvingOptions fullDetailOptions;
+
+    // Keeps the document recoverable in this process's history folder. The
+    // image needs no copy while it is the one read from the current file,
+    // which this key tells (0: none).
+    RecoveryWriter *recoveryWriter;
+    qint64 sourceImageKey = 0;
 };
 
 #endif

@@ -2,8 +2,8 @@
 #define DOCUMENTTESTACCESS_H
 
 // The tests' one way to the document's insides, for what its public face
-// does not show: its workers, the resize's cancel and outcome, and the
-// background's budget and delay. The document befriends this class alone.
+// does not show: its workers and recovery writer, the resize's cancel and
+// outcome, and the background's budget and delay. The document befriends this class alone.
 
 #include "document.h"
 
@@ -30,6 +30,7 @@ public:
     qint64 &backgroundBudget() const { return document->backgroundBudget; }
     QTimer *backgroundDelay() const { return document->backgroundDelay; }
     FaceWorker *faceWorker() const { return document->faceWorker; }
+    RecoveryWriter *recoveryWriter() const { return document->recoveryWriter; }
 
 private:
     Document *document;

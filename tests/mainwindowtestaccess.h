@@ -18,7 +18,6 @@ class QMenu;
 class QProgressDialog;
 class QToolBar;
 class QualityDlg;
-class RecoveryWriter;
 class RemoveDlg;
 class ResizeThread;
 class ScribbleArea;
@@ -104,7 +103,6 @@ public:
     int &targetHeight() const { return window->targetHeight; }
     QImage *&resultImage() const { return window->resultImage; }
     RemoveDlg *removeDlg() const { return window->removeDlg; }
-    RecoveryWriter *recoveryWriter() const { return window->recoveryWriter; }
 
     void updateActions() const { window->updateActions(); }
     void installImage(QImage *image) const { window->installImage(image); }
