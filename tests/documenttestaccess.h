@@ -20,6 +20,7 @@ public:
     explicit DocumentTestAccess(Document *document) : document(document) {}
 
     Document *operator->() const { return document; }
+    Document *get() const { return document; }
 
     using ResizeOutcome = Document::ResizeOutcome;
     CarvingCancel &resizeCancel() const { return document->resizeCancel; }
