@@ -2,8 +2,9 @@
 #define DOCUMENTTESTACCESS_H
 
 // The tests' one way to the document's insides, for what its public face
-// does not show: its workers and recovery writer, the resize's cancel and
-// outcome, and the background's budget and delay. The document befriends this class alone.
+// does not show: its workers and recovery writer, the resize's outcome, and
+// the background's budget and delay. The document befriends this class
+// alone.
 
 #include "document.h"
 
@@ -23,7 +24,6 @@ public:
     Document *get() const { return document; }
 
     using ResizeOutcome = Document::ResizeOutcome;
-    CarvingCancel &resizeCancel() const { return document->resizeCancel; }
     ResizeOutcome &resizeOutcome() const { return document->resizeOutcome; }
     PreviewWorker *previewWorker() const { return document->previewWorker; }
     RemovalWorker *removalWorker() const { return document->removalWorker; }

@@ -409,6 +409,7 @@ void TranslationsTest::embeddedCatalogueTranslates()
                                                                {"ResizeDlg", "Enter new image size"},
                                                                {"RemoveDlg", "Restore the original size"},
                                                                {"QualityDlg", "Quality"},
+                                                               {"Document", "No faces found."},
                                                                {"SettingsDlg", "Application Language"},
                                                                {"WelcomeDlg", "Show this on startup"}};
     for (const auto &sample : samples) {
