@@ -1,21 +1,15 @@
 #include "mainwindow.h"
 
 #include "aboutdlg.h"
-#include "backgroundresizer.h"
 #include "desktopopener.h"
+#include "document.h"
 #include "draggablescrollarea.h"
-#include "faceworker.h"
 #include "helpwindow.h"
 #include "historyfolder.h"
-#include "imagechangecommand.h"
 #include "lassotool.h"
 #include "markertool.h"
 #include "polygonallassotool.h"
-#include "previewworker.h"
 #include "qualitydlg.h"
-#include "recoverywriter.h"
-#include "removalresult.h"
-#include "removalworker.h"
 #include "removedlg.h"
 #include "resizedlg.h"
 #include "resizethread.h"
@@ -51,6 +45,7 @@ MainWindow::MainWindow()
     canvas = new ScribbleArea;
     canvas->setBackgroundRole(QPalette::Base);
     canvas->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    document = new Document(canvas, this);
 
     markerTool = new MarkerTool(canvas);
     lassoTool = new LassoTool(canvas);
@@ -71,36 +66,18 @@ MainWindow::MainWindow()
     // its minimum duration.
     progressDialog->reset();
     connect(progressDialog, SIGNAL(canceled()), this, SLOT(resizeCanceled()));
-    connect(progressDialog, SIGNAL(canceled()), this, SLOT(removalCanceled()));
-
-    removalWorker = new RemovalWorker;
-    connect(removalWorker, SIGNAL(progress(int)), this, SLOT(resizeProgress(int)));
-    connect(removalWorker, SIGNAL(removalFinished(RemovalResult)), this,
-            SLOT(removalFinished(RemovalResult)));
-
-    faceWorker = new FaceWorker;
-    connect(faceWorker, SIGNAL(headsFound(QVector<QPolygon>)), this,
-            SLOT(headsFound(QVector<QPolygon>)));
-    connect(progressDialog, SIGNAL(canceled()), this, SLOT(faceSearchCanceled()));
-    // Escape closes the dialog without its canceled().
-    connect(progressDialog, SIGNAL(rejected()), this, SLOT(faceSearchCanceled()));
-
-    previewWorker = new PreviewWorker;
-    backgroundResizer = new BackgroundResizer;
-    backgroundBudget = BackgroundResizer::defaultBudget();
-    connect(backgroundResizer, SIGNAL(progress(int)), this, SLOT(resizeProgress(int)));
-    connect(backgroundResizer, SIGNAL(resized(QSize,QImage)), this,
-            SLOT(showFullDetail(QSize,QImage)));
-    backgroundDelay = new QTimer(this);
-    backgroundDelay->setSingleShot(true);
-    backgroundDelay->setInterval(300);
-    connect(backgroundDelay, SIGNAL(timeout()), this, SLOT(startBackgroundResize()));
+    // Escape closes the dialog of a face search without its canceled().
+    connect(progressDialog, SIGNAL(rejected()), this, SLOT(resizeCanceled()));
     busyDelay = new QTimer(this);
     busyDelay->setSingleShot(true);
     busyDelay->setInterval(500);
     connect(busyDelay, &QTimer::timeout, progressDialog, &QWidget::show);
-    connect(previewWorker, SIGNAL(previewReady(PreviewFrame)), this,
-            SLOT(showPreview(PreviewFrame)));
+
+    // What the document's workers report.
+    connect(document, &Document::busyChanged, this, &MainWindow::showBusy);
+    connect(document, SIGNAL(progress(int)), this, SLOT(resizeProgress(int)));
+    connect(document, &Document::message, this, &MainWindow::showMessage);
+    connect(document, &Document::statusMessage, this, &MainWindow::showStatus);
 
     aboutDlg = new AboutDlg(this);
     settingsDlg = new SettingsDlg(this);
@@ -111,6 +88,7 @@ MainWindow::MainWindow()
     connect(resizeDlg, &ResizeDlg::carvingOptionsChanged, this,
             [this] { requestPreview(resizeDlg->targetSize()); });
     connect(resizeDlg, &ResizeDlg::frameChanged, canvas, &ScribbleArea::setPreviewCover);
+    connect(document, &Document::previewBusyChanged, resizeDlg, &ResizeDlg::setPreviewBusy);
     removeDlg = new RemoveDlg(this);
     welcomeDlg = new WelcomeDlg(this);
     helpWindow = new HelpWindow(this);
@@ -152,25 +130,17 @@ MainWindow::MainWindow()
     connect(canvas, SIGNAL(ensureVisible(QPoint,QPoint)), this, SLOT(ensureVisible(QPoint,QPoint)));
     connect(canvas, SIGNAL(zoomToFit()), this, SLOT(zoomToFit()));
 
-    recoveryWriter = new RecoveryWriter(HistoryFolder::current(), this);
-    connect(canvas->undoStack(), SIGNAL(indexChanged(int)), this, SLOT(keepRecoverable()));
-
     setCurrentFile(QString());
 }
 
 MainWindow::~MainWindow()
 {
-    // The canvas, deleted after this body, clears its history.
-    canvas->undoStack()->disconnect(this);
     // The thread has no parent; it must not be destroyed while it runs.
     resizeCanceled();
     resizeThread->wait();
-    delete previewWorker;
-    delete backgroundResizer;
-    delete removalWorker;
-    delete faceWorker;
-    delete pendingCommand;
-    delete pendingRemoval;
+    // Its workers join, and it stops keeping the history recoverable,
+    // before the canvas, deleted after this body, clears the history.
+    delete document;
     delete resizeThread;
     delete resultImage;
     delete markerTool;
@@ -493,13 +463,12 @@ void MainWindow::createStatusBar()
     statusBar()->showMessage(tr("Ready"));
 }
 
-// While a worker reads the document, nothing may change it: not its image,
-// its marks or its history, nor which document is open. A resize or removal
-// stays busy after a cancel until its end is handled, since the worker may
-// still be winding down.
-bool MainWindow::documentBusy() const
+void MainWindow::showStatus(const QString &text, int timeout)
 {
-    return resizeRunning() || removalRunning() || faceSearchRunning();
+    if (text.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(text, timeout);
 }
 
 // Called whenever the document comes or goes and whenever a worker starts or
@@ -507,7 +476,7 @@ bool MainWindow::documentBusy() const
 void MainWindow::updateActions()
 {
     const bool hasImage = canvas->image() != nullptr;
-    const bool busy = documentBusy();
+    const bool busy = document->isBusy();
     const bool editable = hasImage && !busy;
     spareLabel->setVisible(hasImage);
     zoomLabel->setVisible(hasImage);

@@ -1,7 +1,6 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
-#include "carvingcancel.h"
 #include "carvingoptions.h"
 #include "historyfolder.h"
 #include "recentfiles.h"
@@ -9,31 +8,24 @@
 #include <QMainWindow>
 #include <QPoint>
 
-#include <functional>
 #include <memory>
 
 class AboutDlg;
-class BackgroundResizer;
 class DesktopOpener;
+class Document;
 class DraggableScrollArea;
-class FaceWorker;
 class HelpWindow;
-class ImageChangeCommand;
 class LassoTool;
 class MarkerTool;
 class PolygonalLassoTool;
-class PreviewWorker;
 class QualityDlg;
 class RecoveryOffer;
 class RecoveryReading;
-class RecoveryWriter;
-class RemovalWorker;
 class RemoveDlg;
 class QAction;
 class QActionGroup;
 class QImage;
 class QLabel;
-class QPolygon;
 class QMenu;
 class QProgressDialog;
 class QTimer;
@@ -45,17 +37,17 @@ class ScribbleArea;
 class SettingsDlg;
 class SliderSpinBox;
 class WelcomeDlg;
-struct PreviewFrame;
-struct RemovalResult;
+struct ResizeChoice;
 
 namespace Exiv2 {
 class ExifData;
 }
 
-// The one top-level window and the hub of the document: it owns the canvas,
-// the tools, the dialogs and the resize thread. Its members are implemented
-// by topic in mainwindow_<topic>.cpp beside it; the subsystems below never
-// see the window, but for the resize worker, which runs resizeImage.
+// The one top-level window: it owns the canvas and the document around it,
+// the tools, the dialogs and the resize thread, wires them and shows what
+// the document reports. Its members are implemented by topic in
+// mainwindow_<topic>.cpp beside it; the subsystems below never see the
+// window, but for the resize worker, which runs resizeImage.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -71,7 +63,8 @@ public:
     void loadFile(const QString &path);
     // Offers the work of instances that died for restoring, once each.
     void offerRecovery();
-    // The worker routine; runs on resizeThread.
+    // The worker routine; runs on resizeThread and hands the carving to the
+    // document.
     void resizeImage();
 
 signals:
@@ -101,16 +94,9 @@ public slots:
     void resizeProgress(int value);
     void resizeCanceled();
     void requestPreview(const QSize &size);
-    void startBackgroundResize();
-    void showFullDetail(const QSize &target, const QImage &image);
-    void showPreview(const PreviewFrame &frame);
     void livePreviewToggled(bool on);
     void markFaces();
-    void headsFound(const QVector<QPolygon> &heads);
-    void faceSearchCanceled();
     void removeMarked();
-    void removalFinished(const RemovalResult &result);
-    void removalCanceled();
     void updateRemoveAct();
     void ensureVisible(QPoint pos, QPoint globalPos);
     void copyToClipboard();
@@ -126,7 +112,6 @@ public slots:
     void setLasso();
     void setPolygon();
     void setEraser();
-    void keepRecoverable();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -143,7 +128,6 @@ private:
     void createMenus();
     void createToolBars();
     void createStatusBar();
-    bool documentBusy() const;
     void updateActions();
     void readSettings();
     void writeSettings();
@@ -174,47 +158,25 @@ private:
     float fittedZoom = 0.0f;
 
     // Resize.
-    bool resizeRunning() const;
     // How the size in the resize dialog is reached, with the chosen energy.
     CarvingOptions resizeOptions() const;
+    // The dialog's choice, of size, for the document's preview.
+    ResizeChoice resizeChoice(const QSize &size) const;
     void placeResizeDlg();
-    // Freezes the document behind the progress dialog while a worker reads it.
+    // The progress dialog over the busy document, or its end.
+    void showBusy();
     // The dialog shows after delay ms, if the worker still runs then.
-    void showBusy(const QString &label, int percentDone = 0, int delay = 0);
-    // The end of a resize or removal: with a result (not null) whose undo
-    // data pending can keep, installResult installs it through pending, which
-    // becomes one undo step with the clearing of the marks; otherwise pending
-    // is dropped. False when a result was refused for want of room.
-    bool finishCarving(ImageChangeCommand *&pending, const QImage *result,
-                       const std::function<void()> &installResult);
-    // For a close during a resize or removal: cancels it, waits for it and
-    // ends it as cancelled.
-    void stopCarving();
-    ImageChangeCommand *beginImageChange();
-    QString noHistoryRoomMessage() const;
+    void showProgress(const QString &label, int percentDone = 0, int delay = 0);
+    void showStatus(const QString &text, int timeout);
 
-    // Removal of the marked content.
-    bool removalRunning() const;
-
-    // Face search: the worker looks at a copy of the image; the marks are
-    // painted when its result arrives, unless the search was cancelled.
-    bool faceSearchRunning() const;
-    void startFaceSearch(bool onOpen);
-    // For a close during a search: waits for it and drops its result.
-    void stopFaceSearch();
     // Recovery after a crash.
     void offerRecovered(HistoryFolder::Claim &claim, const RecoveryReading &reading);
     bool restore(const RecoveryOffer &offer, const Exiv2::ExifData &exif);
     void reportUnusableHistory();
 
-    // Live preview, while the resize dialog is open.
-    void startPreview();
-    // Ends the preview; keepPicture leaves its picture on the canvas for the
-    // resize that follows.
-    void stopPreview(bool keepPicture);
-    void hidePreview();
-
     ScribbleArea *canvas;
+    // The open photo's life around the canvas.
+    Document *document;
     DraggableScrollArea *scrollArea;
     MarkerTool *markerTool;
     LassoTool *lassoTool;
@@ -230,54 +192,13 @@ private:
     HelpWindow *helpWindow;
     DesktopOpener *desktopOpener;
 
-    // Resize: the worker's inputs and output. Only the worker touches the
-    // engine; a cancel from the GUI thread raises resizeCancel, which the
-    // worker passes on to the engine between two seams.
+    // Resize: the worker's inputs and output; the document carves.
     ResizeThread *resizeThread;
     QProgressDialog *progressDialog;
-    ImageChangeCommand *pendingCommand = nullptr;
-    CarvingCancel resizeCancel;
     int targetWidth = 0;
     int targetHeight = 0;
-    CarvingOptions targetOptions;
     QImage *resultImage = nullptr;
-    // What the worker made of its run; only Resized leaves a resultImage.
-    enum class ResizeOutcome { Resized, Canceled, Failed };
-    ResizeOutcome resizeOutcome = ResizeOutcome::Failed;
 
-    // Removal: the worker takes its job by value and hands its result back
-    // by a queued signal; the pending command holds the image before.
-    RemovalWorker *removalWorker;
-    ImageChangeCommand *pendingRemoval = nullptr;
-
-    FaceWorker *faceWorker;
-    bool searchingFaces = false;
-    bool faceSearchDropped = false;
-    bool facesOnOpen = false;
-
-    // Live preview: the worker carves a small copy of the document; the
-    // canvas shows its frames without touching the document. Frames of any
-    // request but the latest are stale.
-    PreviewWorker *previewWorker;
-    bool previewing = false;
-    quint64 previewSerial = 0;
-
-    // Keeps the document recoverable in this process's history folder. The
-    // image needs no copy while it is the one read from the current file,
-    // which this key tells (0: none).
-    RecoveryWriter *recoveryWriter;
-    qint64 sourceImageKey = 0;
-    // Resize in the background: the size in the dialog carved at full size
-    // once it has stayed the same for a moment, unless that would take more
-    // memory than the budget; at OK the resize takes its result over.
-    BackgroundResizer *backgroundResizer;
-    QTimer *backgroundDelay;
-    qint64 backgroundBudget = 0;
-    bool handingOver = false;
-    // The size whose full-size result the canvas shows, if any, and how it
-    // was reached.
-    QSize fullDetailShown;
-    CarvingOptions fullDetailOptions;
     // Shows the progress dialog of a hand-over that takes a while.
     QTimer *busyDelay;
 

@@ -1,9 +1,10 @@
 #include "mainwindow.h"
 
+#include "document.h"
 #include "messagedlg.h"
-#include "recoverywriter.h"
 #include "recentfiles.h"
 #include "resizedlg.h"
+#include "resizethread.h"
 #include "scribblearea.h"
 
 #include <QAction>
@@ -73,10 +74,10 @@ bool MainWindow::closingAsks() const
 
 bool MainWindow::closeImage()
 {
-    if (documentBusy() || !maybeSaveMarks() || !maybeSave())
+    if (document->isBusy() || !maybeSaveMarks() || !maybeSave())
         return false;
     canvas->setImage(nullptr);
-    recoveryWriter->discard();
+    document->closed();
     storedExif->clear();
     setCurrentFile(QString());
     updateActions();
@@ -90,12 +91,16 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (resizeDlg->isVisible())
         resizeDlg->reject();
     // Never leave with a worker still running on this window's data.
-    stopCarving();
-    stopFaceSearch();
+    if (document->busy() == Document::Busy::Resizing) {
+        resizeCanceled();
+        resizeThread->wait();
+        resizeFinished();
+    }
+    document->stop();
 
     writeSettings();
     if (maybeSaveMarks() && maybeSave()) {
-        recoveryWriter->discard();
+        document->closed();
         event->accept();
     } else
         event->ignore();
@@ -136,8 +141,8 @@ void MainWindow::updateRecentFileActions()
         recentFileActs[i]->setVisible(false);
     // Opening a recent file or clearing the list waits for a busy document.
     for (QAction *action : recentFileActs)
-        action->setEnabled(!documentBusy());
-    clearRecentFilesAct->setEnabled(count > 0 && !documentBusy());
+        action->setEnabled(!document->isBusy());
+    clearRecentFilesAct->setEnabled(count > 0 && !document->isBusy());
 }
 
 QString MainWindow::strippedName(const QString &fullFileName)

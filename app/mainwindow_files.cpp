@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "document.h"
 #include "filemessages.h"
 #include "imagefile.h"
 #include "messagedlg.h"
@@ -55,8 +56,7 @@ void MainWindow::loadFile(const QString &path)
     setCurrentFile(path);
     *storedExif = exif;
     installImage(new QImage(image));
-    sourceImageKey = canvas->image()->cacheKey();
-    keepRecoverable();
+    document->opened(true);
 }
 
 void MainWindow::installImage(QImage *image)
@@ -65,7 +65,6 @@ void MainWindow::installImage(QImage *image)
         return;
 
     canvas->setImage(image);
-    sourceImageKey = 0;
     canvas->setZoomFactor(1.0f);
     updateActions();
     if (autoAdjustMarkerSize)
@@ -75,7 +74,7 @@ void MainWindow::installImage(QImage *image)
     setImportant();
     statusBar()->showMessage(tr("File loaded"), 2000);
     if (markFacesOnOpen)
-        startFaceSearch(true);
+        document->findFaces(true);
 }
 
 void MainWindow::openFromClipboard()
@@ -88,7 +87,7 @@ void MainWindow::openFromClipboard()
     if (!closeImage())
         return;
     installImage(new QImage(pasted));
-    keepRecoverable();
+    document->opened(false);
 }
 
 bool MainWindow::save()
@@ -127,9 +126,7 @@ bool MainWindow::saveFile(const QString &path, int quality)
     }
     const bool filled = fillsTransparency(*image, formatOfSuffix(path));
     setCurrentFile(path);
-    // The file now holds the image as its format could keep it, not as edited.
-    sourceImageKey = 0;
-    keepRecoverable();
+    document->saved();
     // The document keeps its transparency; only the file lost it.
     if (filled)
         statusBar()->showMessage(tr("File saved. The transparent parts were filled with white."),

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "document.h"
 #include "filemessages.h"
 #include "marksfile.h"
 #include "openfilters.h"
@@ -23,7 +24,7 @@ static QString proposedMarksFile(const QString &imagePath, const QString &folder
 
 bool MainWindow::saveMarks()
 {
-    if (documentBusy() || !canvas->image())
+    if (document->isBusy() || !canvas->image())
         return false;
 
     QFileDialog dialog(this, tr("Save Marks"), proposedMarksFile(windowFilePath(), rememberedFolder),
@@ -36,11 +37,8 @@ bool MainWindow::saveMarks()
     if (path.isEmpty())
         return false;
 
-    MarkLayers marks;
-    marks.important = *canvas->layer(ScribbleArea::Important);
-    marks.unimportant = *canvas->layer(ScribbleArea::Unimportant);
     QString reason;
-    if (!writeMarksFile(path, marks, reason)) {
+    if (!writeMarksFile(path, document->snapshot().marks, reason)) {
         showWriteFailure(path, reason);
         return false;
     }
@@ -51,7 +49,7 @@ bool MainWindow::saveMarks()
 
 void MainWindow::loadMarks()
 {
-    if (documentBusy() || !canvas->image())
+    if (document->isBusy() || !canvas->image())
         return;
 
     QString start = proposedMarksFile(windowFilePath(), rememberedFolder);

@@ -1,43 +1,17 @@
 #include "mainwindow.h"
 
+#include "document.h"
 #include "historyfolder.h"
 #include "messagedlg.h"
 #include "orientation.h"
 #include "recoveryfolder.h"
 #include "recoveryoffer.h"
-#include "recoverywriter.h"
 #include "removalobstacle.h"
-#include "replacemarkscommand.h"
-#include "scribblearea.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
 
 #include <exiv2/exif.hpp>
-
-// After every finished edit, load and save: what brings the document back
-// if the program dies now.
-void MainWindow::keepRecoverable()
-{
-    const QImage *image = canvas->image();
-    if (!image) {
-        recoveryWriter->discard();
-        return;
-    }
-    RecoveryState state;
-    state.sourcePath = windowFilePath();
-    state.modified = isWindowModified();
-    // An image as read from its file is read from there again.
-    if (state.sourcePath.isEmpty() || image->cacheKey() != sourceImageKey) {
-        state.image = *image;
-        state.imageKey = image->cacheKey();
-    }
-    state.marks.important = *canvas->layer(ScribbleArea::Important);
-    state.marks.unimportant = *canvas->layer(ScribbleArea::Unimportant);
-    state.marks.importantBounds = canvas->bounds(ScribbleArea::Important);
-    state.marks.unimportantBounds = canvas->bounds(ScribbleArea::Unimportant);
-    recoveryWriter->keep(state);
-}
 
 namespace {
 
@@ -150,12 +124,7 @@ bool MainWindow::restore(const RecoveryOffer &offer, const Exiv2::ExifData &exif
     setCurrentFile(state.sourcePath);
     *storedExif = exif;
     installImage(new QImage(state.image));
-    if (offer.fromSource())
-        sourceImageKey = canvas->image()->cacheKey();
     setWindowModified(state.modified);
-    // One step Undo takes back, and marks not yet saved anywhere.
-    if (!state.marks.isEmpty() && state.marks.size() == state.image.size())
-        canvas->pushEdit(new ReplaceMarksCommand(canvas, state.marks));
-    keepRecoverable();
+    document->restore(state, offer.fromSource());
     return true;
 }

@@ -1,31 +1,23 @@
 #include "mainwindow.h"
 
-#include "imagechangecommand.h"
+#include "document.h"
 #include "markedregion.h"
 #include "removalmessages.h"
 #include "removalresult.h"
-#include "removalworker.h"
 #include "removedlg.h"
 #include "scribblearea.h"
 
 #include <QAction>
-#include <QProgressDialog>
-#include <QUndoStack>
-
-bool MainWindow::removalRunning() const
-{
-    return pendingRemoval != nullptr;
-}
 
 void MainWindow::updateRemoveAct()
 {
-    removeAct->setEnabled(canvas->image() && !documentBusy()
+    removeAct->setEnabled(canvas->image() && !document->isBusy()
                           && canvas->bounds(ScribbleArea::Unimportant).isValid());
 }
 
 void MainWindow::removeMarked()
 {
-    if (documentBusy() || !canvas->image())
+    if (document->isBusy() || !canvas->image())
         return;
     // The bounds may outlast their marks: important marks painted over
     // unimportant ones take them away.
@@ -40,38 +32,7 @@ void MainWindow::removeMarked()
     if (removeDlg->exec() != QDialog::Accepted)
         return;
 
-    RemovalJob job;
-    job.image = *canvas->image();
-    job.importantLayer = *canvas->layer(ScribbleArea::Important);
-    job.unimportantLayer = *canvas->layer(ScribbleArea::Unimportant);
-    job.direction = removeDlg->direction();
-    job.restoreSize = removeDlg->restoreSize();
-    job.options.energy = seamEnergy;
-    pendingRemoval = beginImageChange();
-    if (!pendingRemoval)
-        return;
-    showBusy(tr("Removing the marked content..."));
-    removalWorker->start(job);
-}
-
-void MainWindow::removalCanceled()
-{
-    removalWorker->cancel();
-}
-
-void MainWindow::removalFinished(const RemovalResult &result)
-{
-    // A close during the run has dropped it already.
-    if (!removalRunning())
-        return;
-
-    const bool removed = result.outcome == RemovalResult::Removed;
-    const bool refused = !finishCarving(pendingRemoval, removed ? &result.image : nullptr, [&] {
-        pendingRemoval->setNewImage(new QImage(result.image), result.importantLayer,
-                                    result.importantBounds);
-    });
-
-    const QString message = refused ? noHistoryRoomMessage() : removalMessage(result.outcome);
-    if (!message.isEmpty())
-        showMessage(message);
+    CarvingOptions options;
+    options.energy = seamEnergy;
+    document->beginRemoval(removeDlg->direction(), removeDlg->restoreSize(), options);
 }

@@ -1,27 +1,21 @@
 #include "mainwindow.h"
 
 #include "dialoglayout.h"
+#include "document.h"
 #include "draggablescrollarea.h"
-#include "backgroundresizer.h"
-#include "imagechangecommand.h"
-#include "liquidresizer.h"
-#include "removalresult.h"
-#include "removalworker.h"
 #include "resizedlg.h"
 #include "resizethread.h"
 #include "scribblearea.h"
 #include "targetrange.h"
 
-#include <QAction>
 #include <QProgressDialog>
 #include <QTimer>
-#include <QUndoStack>
 
 #include <utility>
 
 void MainWindow::resize()
 {
-    if (documentBusy())
+    if (document->isBusy())
         return;
 
     const QSize imageSize = canvas->image()->size();
@@ -36,50 +30,57 @@ void MainWindow::resize()
         resizeDlg->setSuggestedSize(imageSize.width() - unimportant.width(), imageSize.height());
     resizeDlg->setLivePreview(livePreview);
     placeResizeDlg();
-    startPreview();
+    document->startPreview(resizeChoice(resizeDlg->targetSize()));
     const int answer = resizeDlg->exec();
     const QSize target = resizeDlg->targetSize();
-    const CarvingOptions options = resizeOptions();
     const bool resizing = answer == QDialog::Accepted && target != imageSize;
     // The resize shows the last preview until its result replaces it.
-    stopPreview(resizing);
-    handingOver = resizing && backgroundResizer->serves(*canvas->image(), target, options);
-    if (!handingOver)
-        backgroundResizer->stop();
+    document->stopPreview(resizing);
     livePreview = resizeDlg->livePreview();
     if (answer != QDialog::Accepted)
         return;
 
     targetWidth = target.width();
     targetHeight = target.height();
-    targetOptions = options;
     if (QSize(targetWidth, targetHeight) == imageSize) {
         showMessage(tr("Size not changed."));
         return;
     }
 
-    pendingCommand = beginImageChange();
-    if (!pendingCommand) {
-        backgroundResizer->stop();
-        handingOver = false;
-        canvas->clearPreview();
-        return;
-    }
-    resizeCancel.reset();
-    // A result carved in the background, or nearly, needs no progress dialog.
-    if (handingOver)
-        showBusy(tr("Resizing..."), backgroundResizer->percentDone(), busyDelay->interval());
-    else
-        showBusy(tr("Resizing..."));
-    resizeThread->start();
+    if (document->beginResize(target, resizeOptions()))
+        resizeThread->start();
 }
 
 // The progress dialog blocks input only until a cancel hides it; the canvas
 // and the document's actions stay off until the worker's end is handled.
-void MainWindow::showBusy(const QString &label, int percentDone, int delay)
+void MainWindow::showBusy()
 {
-    canvas->setEnabled(false);
     updateActions();
+    switch (document->busy()) {
+    case Document::Busy::Idle:
+        busyDelay->stop();
+        progressDialog->reset();
+        break;
+    case Document::Busy::Resizing:
+        // A result carved in the background, or nearly, needs no progress dialog.
+        if (document->handsOver())
+            showProgress(tr("Resizing..."), document->handOverPercent(), busyDelay->interval());
+        else
+            showProgress(tr("Resizing..."));
+        break;
+    case Document::Busy::Removing:
+        showProgress(tr("Removing the marked content..."));
+        break;
+    case Document::Busy::FindingFaces:
+        showProgress(tr("Finding faces..."));
+        // The detector tells nothing of its progress.
+        progressDialog->setRange(0, 0);
+        break;
+    }
+}
+
+void MainWindow::showProgress(const QString &label, int percentDone, int delay)
+{
     progressDialog->setLabelText(label);
     progressDialog->setRange(0, 100);
     progressDialog->setValue(0);
@@ -105,23 +106,6 @@ void MainWindow::placeResizeDlg()
     resizeDlg->move(placeBeside(image, frameGeometry(), resizeDlg->frameGeometry().size()));
 }
 
-// The image before a resize or removal, kept for its undo; null, after a
-// message, when it cannot be kept anywhere and the change must not be made.
-ImageChangeCommand *MainWindow::beginImageChange()
-{
-    auto *command = new ImageChangeCommand(canvas);
-    if (command->isRecorded())
-        return command;
-    delete command;
-    showMessage(noHistoryRoomMessage());
-    return nullptr;
-}
-
-QString MainWindow::noHistoryRoomMessage() const
-{
-    return tr("There is not enough space to keep the undo history for this change. Nothing was changed.");
-}
-
 CarvingOptions MainWindow::resizeOptions() const
 {
     CarvingOptions options = resizeDlg->carvingOptions();
@@ -129,108 +113,55 @@ CarvingOptions MainWindow::resizeOptions() const
     return options;
 }
 
-bool MainWindow::resizeRunning() const
+ResizeChoice MainWindow::resizeChoice(const QSize &size) const
 {
-    return pendingCommand != nullptr;
+    ResizeChoice choice;
+    choice.target = size;
+    choice.options = resizeOptions();
+    choice.live = resizeDlg->livePreview();
+    choice.viewport = scrollArea->maximumViewportSize();
+    return choice;
+}
+
+void MainWindow::requestPreview(const QSize &size)
+{
+    document->requestPreview(resizeChoice(size));
+}
+
+void MainWindow::livePreviewToggled(bool on)
+{
+    ResizeChoice choice = resizeChoice(resizeDlg->targetSize());
+    choice.live = on;
+    document->setLivePreview(choice);
 }
 
 void MainWindow::resizeProgress(int value)
 {
     // Reports still queued after a cancel or a finished run would bring the
     // hidden dialog back.
-    if (documentBusy() && progressDialog->isVisible())
+    if (document->isBusy() && progressDialog->isVisible())
         progressDialog->setValue(value);
 }
 
 void MainWindow::resizeCanceled()
 {
-    resizeCancel.request();
-    if (handingOver)
-        backgroundResizer->stop();
+    document->cancel();
 }
 
 void MainWindow::resizeFinished()
 {
     // A close during the run finishes it at once; the queued signal of the
     // thread may then still arrive.
-    if (!resizeRunning())
+    if (document->busy() != Document::Busy::Resizing)
         return;
 
-    QImage *result = std::exchange(resultImage, nullptr);
-    const bool refused =
-        !finishCarving(pendingCommand, result, [&] { pendingCommand->setNewImage(result); });
-    if (refused)
-        delete result;
-    // The new image has replaced the last preview; without one the original
-    // comes back.
-    canvas->clearPreview();
-    handingOver = false;
+    const QString text = document->finishResize(std::exchange(resultImage, nullptr));
     zoomToFit();
-    if (refused)
-        showMessage(noHistoryRoomMessage());
-    else if (resizeOutcome == ResizeOutcome::Failed)
-        showMessage(tr("Cannot resize the image."));
-}
-
-// Only a result changes the document; a cancel or a failure leaves it, its
-// marks and its modified state as they were.
-bool MainWindow::finishCarving(ImageChangeCommand *&pending, const QImage *result,
-                               const std::function<void()> &installResult)
-{
-    busyDelay->stop();
-    progressDialog->reset();
-    // A result whose undo data cannot be kept is not installed.
-    const bool kept = !result || pending->keepNewImage(*result);
-    if (result && kept) {
-        setWindowModified(true);
-        canvas->undoStack()->beginMacro(QString());
-        canvas->clearMask();
-        installResult();
-        canvas->undoStack()->push(pending);
-        canvas->undoStack()->endMacro();
-    } else {
-        delete pending;
-    }
-    pending = nullptr;
-    canvas->setEnabled(true);
-    updateActions();
-    return kept;
-}
-
-void MainWindow::stopCarving()
-{
-    if (resizeRunning()) {
-        resizeCanceled();
-        resizeThread->wait();
-        resizeFinished();
-    }
-    if (removalRunning()) {
-        removalWorker->cancel();
-        removalWorker->waitUntilIdle();
-        RemovalResult canceled;
-        canceled.outcome = RemovalResult::Canceled;
-        removalFinished(canceled);
-    }
+    if (!text.isEmpty())
+        showMessage(text);
 }
 
 void MainWindow::resizeImage()
 {
-    resizeOutcome = ResizeOutcome::Failed;
-    const QImage *image = canvas->image();
-    if (!image)
-        return;
-    if (handingOver) {
-        // The background carved, or carves, this very resize.
-        resultImage = backgroundResizer->takeResult(resizeCancel);
-    } else {
-        const LiquidResizer resizer(*image, *canvas->layer(ScribbleArea::Important),
-                                    *canvas->layer(ScribbleArea::Unimportant),
-                                    canvas->bounds(ScribbleArea::Important), targetOptions);
-        resultImage =
-            resizer.resize(QSize(targetWidth, targetHeight), progressCallback, resizeCancel);
-    }
-    if (resultImage)
-        resizeOutcome = ResizeOutcome::Resized;
-    else if (resizeCancel.isRequested())
-        resizeOutcome = ResizeOutcome::Canceled;
+    resultImage = document->carve(QSize(targetWidth, targetHeight), progressCallback);
 }

@@ -106,8 +106,8 @@ void BackgroundResizer::work(BackgroundResize resize)
     };
     const Job &job = resize.job;
     const std::unique_ptr<QImage> carved(
-        LiquidResizer(job.image, job.importantLayer, job.unimportantLayer, job.importantBounds,
-                      job.options)
+        LiquidResizer(job.image, job.marks.important, job.marks.unimportant,
+                      job.marks.importantBounds, job.options)
             .resize(job.target, report, jobCancel));
     const QSize target = job.target;
     // Lets go of the document's images.

@@ -3,9 +3,9 @@
 
 #include "carvingoptions.h"
 #include "latestrequestworker.h"
+#include "marklayers.h"
 
 #include <QImage>
-#include <QRect>
 #include <QSize>
 
 #include <atomic>
@@ -20,9 +20,7 @@ struct BackgroundResize
     struct Job
     {
         QImage image;
-        QImage importantLayer;
-        QImage unimportantLayer;
-        QRect importantBounds;
+        MarkLayers marks;
         QSize target;
         CarvingOptions options;
     };

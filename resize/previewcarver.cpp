@@ -38,9 +38,9 @@ PreviewCarver::~PreviewCarver() = default;
 bool PreviewCarver::hasSource(const PreviewRequest &request) const
 {
     return !proxy.image.isNull() && request.image.cacheKey() == imageKey
-           && request.importantLayer.cacheKey() == importantKey
-           && request.unimportantLayer.cacheKey() == unimportantKey
-           && request.viewport == viewport && request.importantBounds == importantBounds
+           && request.marks.important.cacheKey() == importantKey
+           && request.marks.unimportant.cacheKey() == unimportantKey
+           && request.viewport == viewport && request.marks.importantBounds == importantBounds
            && request.marked == marked && request.options.energy == energy;
 }
 
@@ -50,10 +50,10 @@ void PreviewCarver::setSource(const PreviewRequest &request)
     if (request.image.isNull())
         return;
     imageKey = request.image.cacheKey();
-    importantKey = request.importantLayer.cacheKey();
-    unimportantKey = request.unimportantLayer.cacheKey();
+    importantKey = request.marks.important.cacheKey();
+    unimportantKey = request.marks.unimportant.cacheKey();
     viewport = request.viewport;
-    importantBounds = request.importantBounds;
+    importantBounds = request.marks.importantBounds;
     marked = request.marked;
     energy = request.options.energy;
     fullSize = request.image.size();
@@ -66,15 +66,15 @@ void PreviewCarver::setSource(const PreviewRequest &request)
     // The proxy is carved at 8 bits a channel, whatever the source's depth:
     // the frame is composed at 8 bits, and the carving at OK is the full one.
     if (size == fullSize) {
-        proxy = {eightBitCarvableImage(request.image), request.importantLayer,
-                 request.unimportantLayer};
+        proxy = {eightBitCarvableImage(request.image), request.marks.important,
+                 request.marks.unimportant};
     } else {
         // Smooth for the picture; the marks keep their exact colours.
         proxy.image = eightBitCarvableImage(
             request.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        proxy.importantLayer = request.importantLayer.scaled(size).convertToFormat(
+        proxy.importantLayer = request.marks.important.scaled(size).convertToFormat(
             QImage::Format_ARGB32);
-        proxy.unimportantLayer = request.unimportantLayer.scaled(size).convertToFormat(
+        proxy.unimportantLayer = request.marks.unimportant.scaled(size).convertToFormat(
             QImage::Format_ARGB32);
     }
     floorSize = proxyTarget(importantBounds.size());

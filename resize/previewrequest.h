@@ -2,9 +2,9 @@
 #define PREVIEWREQUEST_H
 
 #include "carvingoptions.h"
+#include "marklayers.h"
 
 #include <QImage>
-#include <QRect>
 #include <QSize>
 
 // What the preview is asked to show: the document as it is, and the size the
@@ -13,12 +13,10 @@
 struct PreviewRequest
 {
     QImage image;
-    // ARGB32 mask layers of the image's size, and the extent of the
-    // important marks, as the resize takes them.
-    QImage importantLayer;
-    QImage unimportantLayer;
-    QRect importantBounds;
-    // Whether either layer holds marks; unmarked images skip carrying them.
+    // Of the image's size, as the resize takes them.
+    MarkLayers marks;
+    // Whether the marks are carried along and shown over the picture;
+    // unmarked images skip carrying them.
     bool marked = false;
     // The area the image is fitted into on screen.
     QSize viewport;

@@ -1,6 +1,7 @@
 #ifndef REMOVALJOB_H
 #define REMOVALJOB_H
 
+#include "marklayers.h"
 #include "objectremover.h"
 
 #include <QImage>
@@ -10,9 +11,8 @@
 struct RemovalJob
 {
     QImage image;
-    // ARGB32 mask layers of the image's size.
-    QImage importantLayer;
-    QImage unimportantLayer;
+    // Of the image's size.
+    MarkLayers marks;
     RemovalDirection direction = RemovalDirection::Automatic;
     bool restoreSize = true;
     CarvingOptions options;

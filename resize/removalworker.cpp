@@ -23,7 +23,7 @@ void RemovalWorker::work(RemovalJob job)
 {
     const auto reportProgress = [this](double fraction) { emit progress(int(fraction * 100.0)); };
     const RemovalResult result =
-        ObjectRemover(job.image, job.importantLayer, job.unimportantLayer, job.options)
+        ObjectRemover(job.image, job.marks.important, job.marks.unimportant, job.options)
             .remove(job.direction, job.restoreSize, reportProgress, jobCancel);
     // Lets go of the document's images.
     job = RemovalJob();

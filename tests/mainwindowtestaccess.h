@@ -3,25 +3,21 @@
 
 // The tests' one way to the main window's insides, for what its public
 // face does not show: its parts, its settings mirrors and the resize
-// worker's state. The window befriends this class alone.
+// worker's inputs and output; the document's through document(). The
+// window befriends this class alone.
 
+#include "documenttestaccess.h"
 #include "mainwindow.h"
 
 class AboutDlg;
-class BackgroundResizer;
 class DraggableScrollArea;
-class FaceWorker;
 class HelpWindow;
 class QAction;
 class QLabel;
 class QMenu;
 class QProgressDialog;
-class QTimer;
 class QToolBar;
-class PreviewWorker;
 class QualityDlg;
-class RecoveryWriter;
-class RemovalWorker;
 class RemoveDlg;
 class ResizeThread;
 class ScribbleArea;
@@ -34,6 +30,7 @@ public:
     explicit MainWindowTestAccess(MainWindow *window) : window(window) {}
 
     ScribbleArea *canvas() const { return window->canvas; }
+    DocumentTestAccess document() const { return DocumentTestAccess(window->document); }
     DraggableScrollArea *scrollArea() const { return window->scrollArea; }
     SliderSpinBox *markerSizeBox() const { return window->markerSizeBox; }
     AboutDlg *aboutDlg() const { return window->aboutDlg; }
@@ -100,22 +97,12 @@ public:
     QString &rememberedFolder() const { return window->rememberedFolder; }
     Exiv2::ExifData &storedExif() const { return *window->storedExif; }
 
-    // The resize worker's inputs and outcome.
-    using ResizeOutcome = MainWindow::ResizeOutcome;
+    // The resize worker's inputs and output.
     ResizeThread *resizeThread() const { return window->resizeThread; }
-    CarvingCancel &resizeCancel() const { return window->resizeCancel; }
     int &targetWidth() const { return window->targetWidth; }
     int &targetHeight() const { return window->targetHeight; }
     QImage *&resultImage() const { return window->resultImage; }
-    ResizeOutcome &resizeOutcome() const { return window->resizeOutcome; }
-    PreviewWorker *previewWorker() const { return window->previewWorker; }
-    RemovalWorker *removalWorker() const { return window->removalWorker; }
-    BackgroundResizer *backgroundResizer() const { return window->backgroundResizer; }
-    qint64 &backgroundBudget() const { return window->backgroundBudget; }
-    QTimer *backgroundDelay() const { return window->backgroundDelay; }
     RemoveDlg *removeDlg() const { return window->removeDlg; }
-    FaceWorker *faceWorker() const { return window->faceWorker; }
-    RecoveryWriter *recoveryWriter() const { return window->recoveryWriter; }
 
     void updateActions() const { window->updateActions(); }
     void installImage(QImage *image) const { window->installImage(image); }

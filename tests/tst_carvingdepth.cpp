@@ -401,8 +401,8 @@ void CarvingDepthTest::previewCarvesAtEightBits()
     const QImage picture = eightBitPicture(QImage::Format_ARGB32, QSize(90, 60));
     const QImage deep = picture.convertToFormat(QImage::Format_RGBA64);
     PreviewRequest request;
-    request.importantLayer = emptyLayer(picture.size());
-    request.unimportantLayer = emptyLayer(picture.size());
+    request.marks.important = emptyLayer(picture.size());
+    request.marks.unimportant = emptyLayer(picture.size());
     request.viewport = QSize(4000, 4000);
     request.target = QSize(70, 50);
     const CarvingCancel cancel;

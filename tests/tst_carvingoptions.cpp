@@ -340,7 +340,8 @@ void CarvingOptionsTest::backgroundAgreesWithTheResize()
     QFETCH(int, amount);
     QFETCH(bool, acrossSeam);
     const Scene s = scene(QSize(200, 120), {QRect(10, 10, 40, 40), QRect(150, 60, 40, 40)});
-    BackgroundResizer::Job job{s.image, s.important, s.unimportant, s.bounds(), QSize(120, 100), {}};
+    BackgroundResizer::Job job{s.image, {s.important, s.unimportant, s.bounds(), QRect()},
+                               QSize(120, 100), {}};
     job.options.amount = amount;
     job.options.energy = acrossSeam ? SeamEnergy::AcrossSeam : SeamEnergy::Sobel;
     BackgroundResizer background;
@@ -362,9 +363,9 @@ void CarvingOptionsTest::previewFollowsTheOptions()
     const Scene s = scene(QSize(200, 120), {QRect(10, 10, 40, 40)});
     PreviewRequest request;
     request.image = s.image;
-    request.importantLayer = s.important;
-    request.unimportantLayer = s.unimportant;
-    request.importantBounds = s.bounds();
+    request.marks.important = s.important;
+    request.marks.unimportant = s.unimportant;
+    request.marks.importantBounds = s.bounds();
     request.target = QSize(100, 120);
     request.options.amount = 0;
     PreviewCarver carver;

@@ -159,7 +159,7 @@ int Child::run()
         inside(window).importantAct()->trigger();
         stroke(QPoint(80, 400), QPoint(700, 450));
     }
-    inside(window).recoveryWriter()->waitUntilWritten();
+    inside(window).document().recoveryWriter()->waitUntilWritten();
     writeExpected(expected, canvas, window->isWindowModified());
 
     if (killPoint == "during a stroke") {
@@ -438,11 +438,11 @@ void CrashRecoveryTest::cleanExitLeavesNothing()
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         inside(window).installImage(new QImage(photo()));
         inside(window).clearSelectionAct()->trigger();
-        inside(window).recoveryWriter()->waitUntilWritten();
+        inside(window).document().recoveryWriter()->waitUntilWritten();
         QVERIFY(QFileInfo::exists(QDir(second.recoveryPath()).filePath("state")));
         // Closing the document removes its recovery files.
         QVERIFY(window->closeImage());
-        inside(window).recoveryWriter()->waitUntilWritten();
+        inside(window).document().recoveryWriter()->waitUntilWritten();
         QVERIFY(!QFileInfo::exists(second.recoveryPath()));
         delete window;
         window = nullptr;

@@ -149,7 +149,7 @@ void DepthFlowTest::removalKeepsSixteenBits()
     *canvas->layer(ScribbleArea::Unimportant) = marks.unimportant;
     canvas->commitEdit(ScribbleArea::Unimportant, band, true);
 
-    SignalRecorder finished(inside(window).removalWorker(), &RemovalWorker::removalFinished);
+    SignalRecorder finished(inside(window).document().removalWorker(), &RemovalWorker::removalFinished);
     answerRemoval("horizontal", false);
     inside(window).removeAct()->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), CarveTimeout);

@@ -98,7 +98,7 @@ void FaceMarksTest::cleanup()
 
 void FaceMarksTest::markFaces()
 {
-    SignalRecorder found(inside(window).faceWorker(), &FaceWorker::headsFound);
+    SignalRecorder found(inside(window).document().faceWorker(), &FaceWorker::headsFound);
     inside(window).markFacesAct()->trigger();
     QVERIFY(found.count() || found.wait(60000));
     QTRY_VERIFY(canvas->isEnabled());
@@ -206,7 +206,7 @@ void FaceMarksTest::offWithoutImageAndWhileResizing()
 void FaceMarksTest::searchFreezesTheDocumentAndEscapeDropsIt()
 {
     window->loadFile(facesDataPath(couplePhoto().name));
-    SignalRecorder found(inside(window).faceWorker(), &FaceWorker::headsFound);
+    SignalRecorder found(inside(window).document().faceWorker(), &FaceWorker::headsFound);
     inside(window).markFacesAct()->trigger();
     QProgressDialog *busy = inside(window).progressDialog();
     QVERIFY(busy->isVisible());
@@ -246,7 +246,7 @@ void FaceMarksTest::preferenceMarksFacesOnOpen()
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     canvas = inside(window).canvas();
 
-    SignalRecorder found(inside(window).faceWorker(), &FaceWorker::headsFound);
+    SignalRecorder found(inside(window).document().faceWorker(), &FaceWorker::headsFound);
     window->loadFile(facesDataPath(couplePhoto().name));
     QVERIFY(found.count() || found.wait(60000));
     QTRY_VERIFY(canvas->isEnabled());

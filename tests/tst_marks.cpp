@@ -428,13 +428,13 @@ void MarksTest::loadsKeepNoFileOpen()
 
     loadMarksThroughWindow(window, path);
     // The recovery files are written on a thread of their own, each closed at once.
-    inside(window).recoveryWriter()->waitUntilWritten();
+    inside(window).document().recoveryWriter()->waitUntilWritten();
     const int descriptors = openDescriptorCount();
     for (int i = 0; i < 30; ++i)
         loadMarksThroughWindow(window, path);
     for (int i = 0; i < 15; ++i)
         inside(window).undoAct()->trigger();
-    inside(window).recoveryWriter()->waitUntilWritten();
+    inside(window).document().recoveryWriter()->waitUntilWritten();
     QCOMPARE(openDescriptorCount(), descriptors);
 }
 

@@ -189,7 +189,7 @@ void PreviewTest::previewLeavesTheDocument()
     QVERIFY(inside(window).resizeAct()->isEnabled());
     QVERIFY(!inside(window).resizeThread()->isRunning());
     // Nothing is on its way to show up later.
-    SignalRecorder frames(inside(window).previewWorker(), &PreviewWorker::previewReady);
+    SignalRecorder frames(inside(window).document().previewWorker(), &PreviewWorker::previewReady);
     QVERIFY(!frames.wait(200));
     QVERIFY(!canvas->hasPreview());
 }
@@ -202,9 +202,9 @@ void PreviewTest::widthStepsShareOneCarver()
         size, inside(window).scrollArea()->maximumViewportSize());
     QVERIFY(scale < 0.9);
     const QSize proxy(qRound(size.width() * scale), qRound(size.height() * scale));
-    SignalRecorder carvers(inside(window).previewWorker(), &PreviewWorker::carverCreated);
+    SignalRecorder carvers(inside(window).document().previewWorker(), &PreviewWorker::carverCreated);
     // The proxy's frames only: no full-size result may take their place.
-    inside(window).backgroundBudget() = 0;
+    inside(window).document().backgroundBudget() = 0;
 
     inDialog([&](ResizeDlg *dialog) {
         for (int width : {1560, 1520, 1480, 1440, 1400, 1540}) {
@@ -268,7 +268,7 @@ void PreviewTest::rapidChangesEndWithTheLast()
         }
         QVERIFY(waitForPreview(last));
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->previewBusy(), FrameTimeout);
-        SignalRecorder frames(inside(window).previewWorker(), &PreviewWorker::previewReady);
+        SignalRecorder frames(inside(window).document().previewWorker(), &PreviewWorker::previewReady);
         frames.wait(300);
         // The full-size result of the last size may have come before its
         // proxy's frame, which then still follows; nothing of another size.
@@ -291,7 +291,7 @@ void PreviewTest::staleFrameIsIgnored()
         late.picture = QImage(280, 200, QImage::Format_RGB32);
         late.picture.fill(Qt::red);
         late.target = QSize(280, 200);
-        window->showPreview(late);
+        inside(window).document()->showPreview(late);
         QCOMPARE(canvas->previewShownSize(), QSize(250, 200));
         QCOMPARE(canvas->preview(), shown);
         QCOMPARE(window->statusBar()->currentMessage(), QString("Preview: 250 x 200"));
@@ -365,7 +365,7 @@ void PreviewTest::okAfterPreviewsIsThePlainResize()
 void PreviewTest::closingTheDialogWhileCarving()
 {
     showPicture(QSize(1600, 1200));
-    SignalRecorder carvers(inside(window).previewWorker(), &PreviewWorker::carverCreated);
+    SignalRecorder carvers(inside(window).document().previewWorker(), &PreviewWorker::carverCreated);
     inDialog([&](ResizeDlg *dialog) {
         // A deep carve, still running when the dialog goes.
         const int carversBefore = carvers.count();
@@ -375,10 +375,10 @@ void PreviewTest::closingTheDialogWhileCarving()
         dialog->reject();
     });
     QVERIFY(!canvas->hasPreview());
-    SignalRecorder frames(inside(window).previewWorker(), &PreviewWorker::previewReady);
+    SignalRecorder frames(inside(window).document().previewWorker(), &PreviewWorker::previewReady);
     QVERIFY(!frames.wait(500));
     QVERIFY(!canvas->hasPreview());
-    QVERIFY(inside(window).previewWorker()->isRunning());
+    QVERIFY(inside(window).document().previewWorker()->isRunning());
 
     // The worker serves the next opening as before.
     inDialog([&](ResizeDlg *dialog) {
@@ -402,7 +402,7 @@ void PreviewTest::closingTheWindowWhileCarving()
     showPicture(QSize(1600, 1200));
     window->setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
     const QPointer<MainWindow> alive(window);
-    SignalRecorder carvers(inside(window).previewWorker(), &PreviewWorker::carverCreated);
+    SignalRecorder carvers(inside(window).document().previewWorker(), &PreviewWorker::carverCreated);
     bool closed = false;
     inDialog([&](ResizeDlg *dialog) {
         const int carversBefore = carvers.count();
@@ -432,7 +432,7 @@ void PreviewTest::livePreviewIsRemembered()
         QVERIFY(!canvas->hasPreview());
         QCOMPARE(window->statusBar()->currentMessage(), QString());
         dialog->widthSpin->setValue(240);
-        SignalRecorder frames(inside(window).previewWorker(), &PreviewWorker::previewReady);
+        SignalRecorder frames(inside(window).document().previewWorker(), &PreviewWorker::previewReady);
         QVERIFY(!frames.wait(300));
         QVERIFY(!canvas->hasPreview());
     });

@@ -28,8 +28,8 @@ PreviewRequest request(const QImage &image, const QSize &target,
 {
     PreviewRequest request;
     request.image = image;
-    request.importantLayer = emptyLayer(image.size());
-    request.unimportantLayer = emptyLayer(image.size());
+    request.marks.important = emptyLayer(image.size());
+    request.marks.unimportant = emptyLayer(image.size());
     request.viewport = viewport;
     request.target = target;
     return request;
@@ -293,9 +293,9 @@ void PreviewCarverTest::marksShowWhereTheSeamsLeftThem()
     const QRect band(100, 0, 10, 60);
     QPainter(&image).fillRect(object, QColor(20, 30, 200));
     PreviewRequest asked = request(image, QSize(130, 60));
-    QPainter(&asked.importantLayer).fillRect(object, QColor::fromRgba(importantColor));
-    QPainter(&asked.unimportantLayer).fillRect(band, QColor::fromRgba(unimportantColor));
-    asked.importantBounds = object;
+    QPainter(&asked.marks.important).fillRect(object, QColor::fromRgba(importantColor));
+    QPainter(&asked.marks.unimportant).fillRect(band, QColor::fromRgba(unimportantColor));
+    asked.marks.importantBounds = object;
     asked.marked = true;
     asked.markOpacity = 1.0;
 

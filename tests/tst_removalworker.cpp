@@ -17,10 +17,10 @@ RemovalJob job(const QSize &size, const QRect &unimportant, bool restoreSize = t
 {
     RemovalJob job;
     job.image = RemovalScene::texture(size);
-    job.importantLayer = emptyLayer(size);
-    job.unimportantLayer = emptyLayer(size);
-    QPainter(&job.importantLayer).fillRect(QRect(5, 5, 10, 10), QColor(0, 255, 0));
-    QPainter(&job.unimportantLayer).fillRect(unimportant, QColor(255, 0, 0));
+    job.marks.important = emptyLayer(size);
+    job.marks.unimportant = emptyLayer(size);
+    QPainter(&job.marks.important).fillRect(QRect(5, 5, 10, 10), QColor(0, 255, 0));
+    QPainter(&job.marks.unimportant).fillRect(unimportant, QColor(255, 0, 0));
     job.restoreSize = restoreSize;
     return job;
 }

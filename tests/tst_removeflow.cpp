@@ -142,7 +142,7 @@ void RemoveFlowTest::removesTheObject()
     window->setWindowModified(false);
     const DocumentSnapshot before = document();
 
-    SignalRecorder finished(inside(window).removalWorker(), &RemovalWorker::removalFinished);
+    SignalRecorder finished(inside(window).document().removalWorker(), &RemovalWorker::removalFinished);
     chooseRemoval(direction, restore);
     inside(window).removeAct()->trigger();
     QVERIFY(inside(window).progressDialog()->isVisible());
@@ -250,8 +250,8 @@ void RemoveFlowTest::cancel()
     QFETCH(QString, how);
     QFETCH(bool, modified);
 
-    SignalRecorder progress(inside(window).removalWorker(), &RemovalWorker::progress);
-    SignalRecorder finished(inside(window).removalWorker(), &RemovalWorker::removalFinished);
+    SignalRecorder progress(inside(window).document().removalWorker(), &RemovalWorker::progress);
+    SignalRecorder finished(inside(window).document().removalWorker(), &RemovalWorker::removalFinished);
     load(scene(QSize(900, 600), QRect(100, 50, 400, 500), QRect(600, 100, 60, 60)));
     window->setWindowModified(modified);
     const DocumentSnapshot before = document();
@@ -281,8 +281,8 @@ void RemoveFlowTest::cancel()
 
 void RemoveFlowTest::documentFrozenUntilFinished()
 {
-    SignalRecorder progress(inside(window).removalWorker(), &RemovalWorker::progress);
-    SignalRecorder finished(inside(window).removalWorker(), &RemovalWorker::removalFinished);
+    SignalRecorder progress(inside(window).document().removalWorker(), &RemovalWorker::progress);
+    SignalRecorder finished(inside(window).document().removalWorker(), &RemovalWorker::removalFinished);
     startLongRemoval(progress);
     const DocumentSnapshot before = document();
     inside(window).progressDialog()->findChild<QPushButton *>()->click();
@@ -310,7 +310,7 @@ void RemoveFlowTest::documentFrozenUntilFinished()
 
 void RemoveFlowTest::closingDuringRunWaits()
 {
-    SignalRecorder progress(inside(window).removalWorker(), &RemovalWorker::progress);
+    SignalRecorder progress(inside(window).document().removalWorker(), &RemovalWorker::progress);
     startLongRemoval(progress);
     answerModal<MessageDlg>([](MessageDlg *dialog) {
         for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
@@ -321,7 +321,7 @@ void RemoveFlowTest::closingDuringRunWaits()
     QCloseEvent event;
     QApplication::sendEvent(window, &event);
     QVERIFY(event.isAccepted());
-    QVERIFY(inside(window).removalWorker()->isIdle());
+    QVERIFY(inside(window).document().removalWorker()->isIdle());
     QVERIFY(!inside(window).progressDialog()->isVisible());
     closeWindow();
     QCoreApplication::processEvents();

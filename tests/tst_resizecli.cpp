@@ -738,7 +738,7 @@ void ResizeCliTest::removalSameAsApplication()
     canvas->commitEdit(ScribbleArea::Unimportant, s.unimportant.rect(), true);
 
     answerRemoval(direction, restore);
-    SignalRecorder finished(inside(window).removalWorker(), &RemovalWorker::removalFinished);
+    SignalRecorder finished(inside(window).document().removalWorker(), &RemovalWorker::removalFinished);
     inside(window).removeAct()->trigger();
     QVERIFY(finished.count() || finished.wait(60000));
     QTRY_VERIFY(canvas->isEnabled());
@@ -817,7 +817,7 @@ void ResizeCliTest::facesSameAsApplication()
     window.loadFile(path("photo.jpg"));
     ScribbleArea *canvas = inside(window).canvas();
     QVERIFY(canvas->image());
-    SignalRecorder found(inside(window).faceWorker(), &FaceWorker::headsFound);
+    SignalRecorder found(inside(window).document().faceWorker(), &FaceWorker::headsFound);
     inside(window).markFacesAct()->trigger();
     QVERIFY(found.count() || found.wait(60000));
     QTRY_VERIFY(canvas->isEnabled());

@@ -1,6 +1,7 @@
 #include "testsupport.h"
 #include "windowfixture.h"
 
+#include "documentfixture.h"
 #include "mainwindow.h"
 #include "mainwindowtestaccess.h"
 #include "resizethread.h"
@@ -9,6 +10,7 @@
 
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QUndoStack>
 
 namespace {
 
@@ -26,9 +28,12 @@ QImage *noise(const QSize &size, quint32 seed)
 
 } // namespace
 
-// The worker routine run by the window's real thread, without the dialogs
-// around it: the test sets the target, starts the thread and reads the
-// result the window would install.
+// The resize worker without the dialogs around it. The window's real thread
+// runs its routine, which reads the target the window was given and leaves
+// the result where the window takes it. The document that the routine hands
+// the carving to is driven through resizes of its own, begun, carved on a
+// thread of the test's as the window's thread carves them, and finished: for
+// what the carving does with the marks, a cancel and its outcome.
 class ResizeWorkerTest : public QObject, public WindowFixture
 {
     Q_OBJECT
@@ -52,21 +57,28 @@ private slots:
 
 private:
     void load(QImage *image);
+    // The window's thread on target. The document is not resizing: the
+    // window leaves the result where the worker put it, for the test.
     void start(const QSize &target);
+    // A resize of the document to target, begun; the test carves it.
+    void begin(const QSize &target);
+    // Ends the document's resize with result (taken; null: none), and takes
+    // back what it installed. Returns what the document would have said.
+    QString finish(QImage *result);
 
+    Document *document = nullptr;
 };
 
 void ResizeWorkerTest::init()
 {
     openWindow();
-    // The result stays where the worker leaves it, for the test to read.
-    QVERIFY(QObject::disconnect(inside(window).resizeThread(), SIGNAL(finished()), window,
-                                SLOT(resizeFinished())));
+    document = inside(window).document().get();
 }
 
 void ResizeWorkerTest::cleanup()
 {
     closeWindow();
+    document = nullptr;
 }
 
 void ResizeWorkerTest::load(QImage *image)
@@ -78,10 +90,23 @@ void ResizeWorkerTest::start(const QSize &target)
 {
     delete inside(window).resultImage();
     inside(window).resultImage() = nullptr;
-    inside(window).resizeCancel().reset();
     inside(window).targetWidth() = target.width();
     inside(window).targetHeight() = target.height();
     inside(window).resizeThread()->start();
+}
+
+void ResizeWorkerTest::begin(const QSize &target)
+{
+    QVERIFY(document->beginResize(target, CarvingOptions()));
+}
+
+QString ResizeWorkerTest::finish(QImage *result)
+{
+    const bool installed = result;
+    const QString text = document->finishResize(result);
+    if (installed)
+        canvas->undoStack()->undo();
+    return text;
 }
 
 void ResizeWorkerTest::carvesTheCanvas()
@@ -109,11 +134,11 @@ void ResizeWorkerTest::keepsImportantMarks()
         .fillRect(object, QColor::fromRgba(ScribbleArea::importantColor));
     inside(window).canvas()->setBounds(ScribbleArea::Important, object);
 
-    SignalRecorder finished(inside(window).resizeThread());
-    start(QSize(80, 60));
-    QTRY_COMPARE(finished.count(), 1);
+    begin(QSize(80, 60));
+    CarvingRun run(document, QSize(80, 60));
+    QVERIFY(run.wait());
 
-    const QImage *result = inside(window).resultImage();
+    const QImage *result = run.image();
     QVERIFY(result);
     QCOMPARE(result->format(), QImage::Format_Grayscale8);
     for (int y = 0; y < result->height(); ++y) {
@@ -125,6 +150,7 @@ void ResizeWorkerTest::keepsImportantMarks()
         }
         QCOMPARE(black, object.width());
     }
+    finish(run.take());
 }
 
 void ResizeWorkerTest::reportsProgressAsPercent_data()
@@ -192,14 +218,14 @@ void ResizeWorkerTest::progressOfEachDimension()
 void ResizeWorkerTest::cancelWhileCarving()
 {
     load(noise(QSize(600, 400), 3));
-    SignalRecorder progress(window, &MainWindow::progress);
-    SignalRecorder finished(inside(window).resizeThread());
-    start(QSize(300, 200));
-    QTRY_VERIFY(!progress.isEmpty());
-    window->resizeCanceled();
-    QTRY_COMPARE(finished.count(), 1);
+    begin(QSize(300, 200));
+    CarvingRun run(document, QSize(300, 200));
+    QTRY_VERIFY(run.progressReports() > 0);
+    document->cancel();
+    QVERIFY(run.wait());
 
-    QVERIFY(!inside(window).resultImage());
+    QVERIFY(!run.image());
+    finish(run.take());
 }
 
 void ResizeWorkerTest::cancelBeforeTheEngineStarts()
@@ -207,16 +233,14 @@ void ResizeWorkerTest::cancelBeforeTheEngineStarts()
     // A cancel while the thread starts finds no carver to stop: it must be
     // remembered until there is one.
     load(noise(QSize(60, 40), 4));
-    SignalRecorder progress(window, &MainWindow::progress);
-    SignalRecorder finished(inside(window).resizeThread());
-    inside(window).targetWidth() = 30;
-    inside(window).targetHeight() = 20;
-    window->resizeCanceled();
-    inside(window).resizeThread()->start();
-    QTRY_COMPARE(finished.count(), 1);
+    begin(QSize(30, 20));
+    document->cancel();
+    CarvingRun run(document, QSize(30, 20));
+    QVERIFY(run.wait());
 
-    QVERIFY(!inside(window).resultImage());
-    QCOMPARE(progress.count(), 0);
+    QVERIFY(!run.image());
+    QCOMPARE(run.progressReports(), 0);
+    finish(run.take());
 }
 
 void ResizeWorkerTest::cancelsAtRandomMoments()
@@ -225,25 +249,33 @@ void ResizeWorkerTest::cancelsAtRandomMoments()
     const QSize targets[] = {QSize(30, 25), QSize(70, 55)};
     QElapsedTimer timer;
     timer.start();
-    start(targets[0]);
-    QVERIFY(inside(window).resizeThread()->wait(30000));
+    begin(targets[0]);
+    {
+        CarvingRun run(document, targets[0]);
+        QVERIFY(run.wait(30000));
+        finish(run.take());
+    }
     const qint64 runTime = timer.nsecsElapsed();
 
     QRandomGenerator random(6);
     int cancelled = 0;
-    for (int run = 0; run < 300; ++run) {
+    for (int attempt = 0; attempt < 300; ++attempt) {
         const qint64 delay = qint64(random.bounded(1.2 * double(runTime)));
-        start(targets[run % 2]);
+        const QSize target = targets[attempt % 2];
+        begin(target);
+        CarvingRun run(document, target);
         timer.start();
         while (timer.nsecsElapsed() < delay) {
         }
-        window->resizeCanceled();
-        QVERIFY(inside(window).resizeThread()->wait(30000));
+        document->cancel();
+        QVERIFY(run.wait(30000));
 
-        if (inside(window).resultImage())
-            QCOMPARE(inside(window).resultImage()->size(), targets[run % 2]);
+        if (run.image())
+            QCOMPARE(run.image()->size(), target);
         else
             ++cancelled;
+        finish(run.take());
+        QCOMPARE(canvas->image()->size(), QSize(48, 40));
     }
     qInfo("%d of 300 runs cancelled", cancelled);
     QVERIFY(cancelled > 0);
@@ -267,11 +299,15 @@ void ResizeWorkerTest::reportsItsOutcome_data()
     QTest::addColumn<QSize>("target");
     QTest::addColumn<bool>("cancel");
     QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("message");
 
-    QTest::newRow("resized") << QSize(30, 20) << false << int(MainWindowTestAccess::ResizeOutcome::Resized);
-    QTest::newRow("canceled") << QSize(30, 20) << true << int(MainWindowTestAccess::ResizeOutcome::Canceled);
+    QTest::newRow("resized") << QSize(30, 20) << false
+                             << int(DocumentTestAccess::ResizeOutcome::Resized) << QString();
+    QTest::newRow("canceled") << QSize(30, 20) << true
+                              << int(DocumentTestAccess::ResizeOutcome::Canceled) << QString();
     QTest::newRow("refused by the engine")
-            << QSize(0, 20) << false << int(MainWindowTestAccess::ResizeOutcome::Failed);
+            << QSize(0, 20) << false << int(DocumentTestAccess::ResizeOutcome::Failed)
+            << "Cannot resize the image.";
 }
 
 void ResizeWorkerTest::reportsItsOutcome()
@@ -279,20 +315,20 @@ void ResizeWorkerTest::reportsItsOutcome()
     QFETCH(QSize, target);
     QFETCH(bool, cancel);
     QFETCH(int, outcome);
+    QFETCH(QString, message);
 
     load(noise(QSize(60, 40), 8));
-    SignalRecorder finished(inside(window).resizeThread());
-    inside(window).resizeOutcome() = MainWindowTestAccess::ResizeOutcome::Resized;
-    inside(window).targetWidth() = target.width();
-    inside(window).targetHeight() = target.height();
+    begin(target);
+    inside(document).resizeOutcome() = DocumentTestAccess::ResizeOutcome::Resized;
     // Before the start, so that the cancel cannot come too late.
     if (cancel)
-        window->resizeCanceled();
-    inside(window).resizeThread()->start();
-    QTRY_COMPARE(finished.count(), 1);
+        document->cancel();
+    CarvingRun run(document, target);
+    QVERIFY(run.wait());
 
-    QCOMPARE(int(inside(window).resizeOutcome()), outcome);
-    QCOMPARE(inside(window).resultImage() != nullptr, outcome == int(MainWindowTestAccess::ResizeOutcome::Resized));
+    QCOMPARE(int(inside(document).resizeOutcome()), outcome);
+    QCOMPARE(run.image() != nullptr, outcome == int(DocumentTestAccess::ResizeOutcome::Resized));
+    QCOMPARE(finish(run.take()), message);
 }
 
 MORPHANE_TEST_MAIN(ResizeWorkerTest)

@@ -67,7 +67,7 @@ private:
     // True once the background has carved size and the canvas shows it.
     bool waitForFullDetail(const QSize &size);
     QImage plainResize(const QSize &target) const;
-    BackgroundResizer *background() const { return inside(window).backgroundResizer(); }
+    BackgroundResizer *background() const { return inside(window).document().backgroundResizer(); }
 
     QTemporaryDir folder;
     MainWindow *window = nullptr;
@@ -207,7 +207,7 @@ void ResultAtOkTest::okGivesThePlainResize()
     const QImage expected = plainResize(target);
     QVERIFY(!expected.isNull());
     if (when == "no background")
-        inside(window).backgroundBudget() = 0;
+        inside(window).document().backgroundBudget() = 0;
 
     inDialog([&](ResizeDlg *dialog) {
         if (when == "finished") {
@@ -226,7 +226,7 @@ void ResultAtOkTest::okGivesThePlainResize()
             setSize(dialog, target);
         } else {
             setSize(dialog, target);
-            QTRY_VERIFY(!inside(window).backgroundDelay()->isActive());
+            QTRY_VERIFY(!inside(window).document().backgroundDelay()->isActive());
             QVERIFY(!background()->serves(*canvas->image(), target));
         }
         dialog->accept();
@@ -291,7 +291,7 @@ void ResultAtOkTest::previewShowsTheFullDetail()
 void ResultAtOkTest::canvasKeepsThePreviewWhileCarving()
 {
     showPicture(QSize(1200, 800));
-    inside(window).backgroundBudget() = 0;
+    inside(window).document().backgroundBudget() = 0;
     const DocumentSnapshot before(canvas, window);
     const QSize target(600, 800);
     QImage previewed;
@@ -356,18 +356,18 @@ void ResultAtOkTest::noBackgroundAboveTheBudget()
 {
     showPicture(QSize(300, 200));
     const QSize target(250, 200);
-    inside(window).backgroundBudget() = BackgroundResizer::bytesNeeded(QSize(300, 200), target) - 1;
+    inside(window).document().backgroundBudget() = BackgroundResizer::bytesNeeded(QSize(300, 200), target) - 1;
     inDialog([&](ResizeDlg *dialog) {
         setSize(dialog, target);
         QTRY_COMPARE_WITH_TIMEOUT(canvas->previewShownSize(), target, CarveTimeout);
-        QTRY_VERIFY(!inside(window).backgroundDelay()->isActive());
+        QTRY_VERIFY(!inside(window).document().backgroundDelay()->isActive());
         QVERIFY(background()->isIdle());
         QVERIFY(!background()->serves(*canvas->image(), target));
         QVERIFY(backgroundProgress.isEmpty());
         QCOMPARE(window->statusBar()->currentMessage(), QString("Preview: 250 x 200"));
     });
     // Within the budget, the same size is carved.
-    inside(window).backgroundBudget() = BackgroundResizer::bytesNeeded(QSize(300, 200), target);
+    inside(window).document().backgroundBudget() = BackgroundResizer::bytesNeeded(QSize(300, 200), target);
     inDialog([&](ResizeDlg *dialog) {
         setSize(dialog, target);
         QVERIFY(waitForFullDetail(target));

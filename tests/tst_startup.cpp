@@ -220,10 +220,10 @@ void StartupTest::startWithoutHistoryFolder()
             QVERIFY2(inside(window).canvas()->image(), qPrintable(unexpected.join('\n')));
             inside(window).clearSelectionAct()->trigger();
             QCOMPARE(inside(window).canvas()->undoStack()->count(), 1);
-            inside(window).recoveryWriter()->waitUntilWritten();
+            inside(window).document().recoveryWriter()->waitUntilWritten();
             QCOMPARE(QFileInfo::exists(history.recoveryPath() + "/state"), usable);
             QVERIFY(window.closeImage());
-            inside(window).recoveryWriter()->waitUntilWritten();
+            inside(window).document().recoveryWriter()->waitUntilWritten();
             QVERIFY(!QFileInfo::exists(history.recoveryPath()));
             answerMessage("OK", &unexpected);
             window.loadFile("a.png");

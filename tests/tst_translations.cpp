@@ -36,7 +36,7 @@ namespace {
 const QStringList languages = {"de", "es", "fr", "it", "ja", "nb_NO", "nl", "pl", "pt_BR", "ru"};
 const QStringList textContexts = {"MainWindow", "ResizeDlg", "RemoveDlg", "QualityDlg", "SettingsDlg",
                                   "WelcomeDlg"};
-const QStringList codeFolders = {"app", "canvas", "history", "cli", "resize", "files", "settings", "faces"};
+const QStringList codeFolders = {"app", "canvas", "document", "history", "cli", "resize", "files", "settings", "faces"};
 // Below the window: their own texts are translated in their own classes'
 // contexts. The window's context holds only the texts the window has always
 // shown, which the command line prints as well.
@@ -448,6 +448,7 @@ void TranslationsTest::embeddedCatalogueTranslates()
                                                                {"ResizeDlg", "Enter new image size"},
                                                                {"RemoveDlg", "Restore the original size"},
                                                                {"QualityDlg", "Quality"},
+                                                               {"Document", "No faces found."},
                                                                {"SettingsDlg", "Application Language"},
                                                                {"WelcomeDlg", "Show this on startup"},
                                                                {"RemovalMessages", "Cannot remove the marked region."},

@@ -100,7 +100,7 @@ void UserSession::openMarkCloseReopenQuit()
 
     QVERIFY(markArea(Tool::Marker, QRect(10, 10, 60, 20)));
     QVERIFY(canvas->hasMarks());
-    inside(window).recoveryWriter()->waitUntilWritten();
+    inside(window).document().recoveryWriter()->waitUntilWritten();
     const QString state = HistoryFolder::current().recoveryPath() + "/state";
     print(recoverablePrefix + QString(QFileInfo::exists(state) ? "yes" : "no"));
 

@@ -85,6 +85,36 @@
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <source>Preview: %1 x %2</source>
+        <translation>Vorschau: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Preview: %1 x %2, full detail</source>
+        <translation>Vorschau: %1 × %2, in voller Auflösung</translation>
+    </message>
+    <message>
+        <source>No faces found.</source>
+        <translation>Keine Gesichter gefunden.</translation>
+    </message>
+    <message>
+        <source>Marked 1 face.</source>
+        <translation>1 Gesicht markiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n faces.</source>
+        <translation>
+            <numerusform>%n Gesicht markiert.</numerusform>
+            <numerusform>%n Gesichter markiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
+        <translation>Es ist nicht genug Platz, um den Rückgängig-Verlauf für diese Änderung aufzubewahren. Es wurde nichts geändert.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -377,18 +407,6 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Die Größe wurde nicht geändert.</translation>
     </message>
     <message>
-        <source>Cannot resize the image.</source>
-        <translation>Die Größe des Bildes kann nicht geändert werden.</translation>
-    </message>
-    <message>
-        <source>Preview: %1 x %2</source>
-        <translation>Vorschau: %1 × %2</translation>
-    </message>
-    <message>
-        <source>Preview: %1 x %2, full detail</source>
-        <translation>Vorschau: %1 × %2, in voller Auflösung</translation>
-    </message>
-    <message>
         <source>Save Marks...</source>
         <translation>Markierungen speichern...</translation>
     </message>
@@ -453,21 +471,6 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Gesichter werden gesucht...</translation>
     </message>
     <message>
-        <source>No faces found.</source>
-        <translation>Keine Gesichter gefunden.</translation>
-    </message>
-    <message>
-        <source>Marked 1 face.</source>
-        <translation>1 Gesicht markiert.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Marked %n faces.</source>
-        <translation>
-            <numerusform>%n Gesicht markiert.</numerusform>
-            <numerusform>%n Gesichter markiert.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>the pasted image</source>
         <translation>dem eingefügten Bild</translation>
     </message>
@@ -478,10 +481,6 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Restore</source>
         <translation>Wiederherstellen</translation>
-    </message>
-    <message>
-        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
-        <translation>Es ist nicht genug Platz, um den Rückgängig-Verlauf für diese Änderung aufzubewahren. Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>Cannot show the help page.</source>

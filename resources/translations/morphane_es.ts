@@ -85,6 +85,36 @@
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <source>Preview: %1 x %2</source>
+        <translation>Vista previa: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Preview: %1 x %2, full detail</source>
+        <translation>Vista previa: %1 × %2, a resolución completa</translation>
+    </message>
+    <message>
+        <source>No faces found.</source>
+        <translation>No se encontraron caras.</translation>
+    </message>
+    <message>
+        <source>Marked 1 face.</source>
+        <translation>Se marcó 1 cara.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n faces.</source>
+        <translation>
+            <numerusform>Se marcó %n cara.</numerusform>
+            <numerusform>Se marcaron %n caras.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
+        <translation>No hay espacio suficiente para guardar el historial de deshacer de este cambio. No se ha cambiado nada.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -377,18 +407,6 @@ Do you want to save your changes?</source>
         <translation>El tamaño no ha cambiado.</translation>
     </message>
     <message>
-        <source>Cannot resize the image.</source>
-        <translation>No se puede cambiar el tamaño de la imagen.</translation>
-    </message>
-    <message>
-        <source>Preview: %1 x %2</source>
-        <translation>Vista previa: %1 × %2</translation>
-    </message>
-    <message>
-        <source>Preview: %1 x %2, full detail</source>
-        <translation>Vista previa: %1 × %2, a resolución completa</translation>
-    </message>
-    <message>
         <source>Save Marks...</source>
         <translation>Guardar marcas...</translation>
     </message>
@@ -453,21 +471,6 @@ Do you want to save your changes?</source>
         <translation>Buscando caras...</translation>
     </message>
     <message>
-        <source>No faces found.</source>
-        <translation>No se encontraron caras.</translation>
-    </message>
-    <message>
-        <source>Marked 1 face.</source>
-        <translation>Se marcó 1 cara.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Marked %n faces.</source>
-        <translation>
-            <numerusform>Se marcó %n cara.</numerusform>
-            <numerusform>Se marcaron %n caras.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>the pasted image</source>
         <translation>la imagen pegada</translation>
     </message>
@@ -478,10 +481,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Restore</source>
         <translation>Restaurar</translation>
-    </message>
-    <message>
-        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
-        <translation>No hay espacio suficiente para guardar el historial de deshacer de este cambio. No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>Cannot show the help page.</source>

@@ -85,6 +85,36 @@
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <source>Preview: %1 x %2</source>
+        <translation>Aperçu&#xa0;: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Preview: %1 x %2, full detail</source>
+        <translation>Aperçu&#xa0;: %1 × %2, en pleine résolution</translation>
+    </message>
+    <message>
+        <source>No faces found.</source>
+        <translation>Aucun visage trouvé.</translation>
+    </message>
+    <message>
+        <source>Marked 1 face.</source>
+        <translation>1 visage marqué.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n faces.</source>
+        <translation>
+            <numerusform>%n visage marqué.</numerusform>
+            <numerusform>%n visages marqués.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
+        <translation>Il n&apos;y a pas assez d&apos;espace pour conserver l&apos;historique d&apos;annulation de cette modification. Rien n&apos;a été modifié.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -377,18 +407,6 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>La taille n&apos;a pas été modifiée.</translation>
     </message>
     <message>
-        <source>Cannot resize the image.</source>
-        <translation>Impossible de redimensionner l&apos;image.</translation>
-    </message>
-    <message>
-        <source>Preview: %1 x %2</source>
-        <translation>Aperçu&#xa0;: %1 × %2</translation>
-    </message>
-    <message>
-        <source>Preview: %1 x %2, full detail</source>
-        <translation>Aperçu&#xa0;: %1 × %2, en pleine résolution</translation>
-    </message>
-    <message>
         <source>Save Marks...</source>
         <translation>Enregistrer les marques...</translation>
     </message>
@@ -453,21 +471,6 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>Recherche des visages...</translation>
     </message>
     <message>
-        <source>No faces found.</source>
-        <translation>Aucun visage trouvé.</translation>
-    </message>
-    <message>
-        <source>Marked 1 face.</source>
-        <translation>1 visage marqué.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Marked %n faces.</source>
-        <translation>
-            <numerusform>%n visage marqué.</numerusform>
-            <numerusform>%n visages marqués.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>the pasted image</source>
         <translation>l&apos;image collée</translation>
     </message>
@@ -478,10 +481,6 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>Restore</source>
         <translation>Restaurer</translation>
-    </message>
-    <message>
-        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
-        <translation>Il n&apos;y a pas assez d&apos;espace pour conserver l&apos;historique d&apos;annulation de cette modification. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Cannot show the help page.</source>

@@ -85,6 +85,36 @@
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <source>Preview: %1 x %2</source>
+        <translation>Anteprima: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Preview: %1 x %2, full detail</source>
+        <translation>Anteprima: %1 × %2, a piena risoluzione</translation>
+    </message>
+    <message>
+        <source>No faces found.</source>
+        <translation>Nessun volto trovato.</translation>
+    </message>
+    <message>
+        <source>Marked 1 face.</source>
+        <translation>Contrassegnato 1 volto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n faces.</source>
+        <translation>
+            <numerusform>Contrassegnato %n volto.</numerusform>
+            <numerusform>Contrassegnati %n volti.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
+        <translation>Non c&apos;è spazio sufficiente per conservare la cronologia di annullamento di questa modifica. Non è stato cambiato nulla.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -377,18 +407,6 @@ Salvare le modifiche?</translation>
         <translation>Le dimensioni non sono cambiate.</translation>
     </message>
     <message>
-        <source>Cannot resize the image.</source>
-        <translation>Impossibile ridimensionare l&apos;immagine.</translation>
-    </message>
-    <message>
-        <source>Preview: %1 x %2</source>
-        <translation>Anteprima: %1 × %2</translation>
-    </message>
-    <message>
-        <source>Preview: %1 x %2, full detail</source>
-        <translation>Anteprima: %1 × %2, a piena risoluzione</translation>
-    </message>
-    <message>
         <source>Save Marks...</source>
         <translation>Salva contrassegni...</translation>
     </message>
@@ -453,21 +471,6 @@ Salvare le modifiche?</translation>
         <translation>Ricerca dei volti in corso...</translation>
     </message>
     <message>
-        <source>No faces found.</source>
-        <translation>Nessun volto trovato.</translation>
-    </message>
-    <message>
-        <source>Marked 1 face.</source>
-        <translation>Contrassegnato 1 volto.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Marked %n faces.</source>
-        <translation>
-            <numerusform>Contrassegnato %n volto.</numerusform>
-            <numerusform>Contrassegnati %n volti.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>the pasted image</source>
         <translation>un&apos;immagine incollata</translation>
     </message>
@@ -478,10 +481,6 @@ Salvare le modifiche?</translation>
     <message>
         <source>Restore</source>
         <translation>Ripristina</translation>
-    </message>
-    <message>
-        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
-        <translation>Non c&apos;è spazio sufficiente per conservare la cronologia di annullamento di questa modifica. Non è stato cambiato nulla.</translation>
     </message>
     <message>
         <source>Cannot show the help page.</source>

@@ -85,6 +85,35 @@
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <source>Preview: %1 x %2</source>
+        <translation>プレビュー: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Preview: %1 x %2, full detail</source>
+        <translation>プレビュー: %1 × %2、フル解像度</translation>
+    </message>
+    <message>
+        <source>No faces found.</source>
+        <translation>顔が見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>Marked 1 face.</source>
+        <translation>1 個の顔をマークしました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n faces.</source>
+        <translation>
+            <numerusform>%n 個の顔をマークしました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
+        <translation>この変更の元に戻す履歴を保存する空き容量が足りません。何も変更されていません。</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -377,18 +406,6 @@ Do you want to save your changes?</source>
         <translation>サイズは変更されていません。</translation>
     </message>
     <message>
-        <source>Cannot resize the image.</source>
-        <translation>画像のサイズを変更できません。</translation>
-    </message>
-    <message>
-        <source>Preview: %1 x %2</source>
-        <translation>プレビュー: %1 × %2</translation>
-    </message>
-    <message>
-        <source>Preview: %1 x %2, full detail</source>
-        <translation>プレビュー: %1 × %2、フル解像度</translation>
-    </message>
-    <message>
         <source>Save Marks...</source>
         <translation>マークを保存...</translation>
     </message>
@@ -453,20 +470,6 @@ Do you want to save your changes?</source>
         <translation>顔を探しています...</translation>
     </message>
     <message>
-        <source>No faces found.</source>
-        <translation>顔が見つかりませんでした。</translation>
-    </message>
-    <message>
-        <source>Marked 1 face.</source>
-        <translation>1 個の顔をマークしました。</translation>
-    </message>
-    <message numerus="yes">
-        <source>Marked %n faces.</source>
-        <translation>
-            <numerusform>%n 個の顔をマークしました。</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>the pasted image</source>
         <translation>貼り付けた画像</translation>
     </message>
@@ -477,10 +480,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Restore</source>
         <translation>復元</translation>
-    </message>
-    <message>
-        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
-        <translation>この変更の元に戻す履歴を保存する空き容量が足りません。何も変更されていません。</translation>
     </message>
     <message>
         <source>Cannot show the help page.</source>

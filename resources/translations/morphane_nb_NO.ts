@@ -85,6 +85,36 @@
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <source>Preview: %1 x %2</source>
+        <translation>Forhåndsvisning: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Preview: %1 x %2, full detail</source>
+        <translation>Forhåndsvisning: %1 × %2, full oppløsning</translation>
+    </message>
+    <message>
+        <source>No faces found.</source>
+        <translation>Fant ingen ansikter.</translation>
+    </message>
+    <message>
+        <source>Marked 1 face.</source>
+        <translation>Markerte 1 ansikt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n faces.</source>
+        <translation>
+            <numerusform>Markerte %n ansikt.</numerusform>
+            <numerusform>Markerte %n ansikter.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
+        <translation>Det er ikke nok plass til å ta vare på angreloggen for denne endringen. Ingenting ble endret.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -377,18 +407,6 @@ Vil du lagre endringene?</translation>
         <translation>Størrelsen er ikke endret.</translation>
     </message>
     <message>
-        <source>Cannot resize the image.</source>
-        <translation>Kan ikke endre størrelsen på bildet.</translation>
-    </message>
-    <message>
-        <source>Preview: %1 x %2</source>
-        <translation>Forhåndsvisning: %1 × %2</translation>
-    </message>
-    <message>
-        <source>Preview: %1 x %2, full detail</source>
-        <translation>Forhåndsvisning: %1 × %2, full oppløsning</translation>
-    </message>
-    <message>
         <source>Save Marks...</source>
         <translation>Lagre markeringer...</translation>
     </message>
@@ -453,21 +471,6 @@ Vil du lagre endringene?</translation>
         <translation>Leter etter ansikter...</translation>
     </message>
     <message>
-        <source>No faces found.</source>
-        <translation>Fant ingen ansikter.</translation>
-    </message>
-    <message>
-        <source>Marked 1 face.</source>
-        <translation>Markerte 1 ansikt.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Marked %n faces.</source>
-        <translation>
-            <numerusform>Markerte %n ansikt.</numerusform>
-            <numerusform>Markerte %n ansikter.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>the pasted image</source>
         <translation>det innlimte bildet</translation>
     </message>
@@ -478,10 +481,6 @@ Vil du lagre endringene?</translation>
     <message>
         <source>Restore</source>
         <translation>Gjenopprett</translation>
-    </message>
-    <message>
-        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
-        <translation>Det er ikke nok plass til å ta vare på angreloggen for denne endringen. Ingenting ble endret.</translation>
     </message>
     <message>
         <source>Cannot show the help page.</source>

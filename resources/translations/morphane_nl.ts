@@ -85,6 +85,36 @@
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <source>Preview: %1 x %2</source>
+        <translation>Voorbeeld: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Preview: %1 x %2, full detail</source>
+        <translation>Voorbeeld: %1 × %2, volledige resolutie</translation>
+    </message>
+    <message>
+        <source>No faces found.</source>
+        <translation>Geen gezichten gevonden.</translation>
+    </message>
+    <message>
+        <source>Marked 1 face.</source>
+        <translation>1 gezicht gemarkeerd.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n faces.</source>
+        <translation>
+            <numerusform>%n gezicht gemarkeerd.</numerusform>
+            <numerusform>%n gezichten gemarkeerd.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
+        <translation>Er is niet genoeg ruimte om de geschiedenis voor ongedaan maken van deze wijziging te bewaren. Er is niets gewijzigd.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -377,18 +407,6 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Het formaat is niet gewijzigd.</translation>
     </message>
     <message>
-        <source>Cannot resize the image.</source>
-        <translation>Kan het formaat van de afbeelding niet wijzigen.</translation>
-    </message>
-    <message>
-        <source>Preview: %1 x %2</source>
-        <translation>Voorbeeld: %1 × %2</translation>
-    </message>
-    <message>
-        <source>Preview: %1 x %2, full detail</source>
-        <translation>Voorbeeld: %1 × %2, volledige resolutie</translation>
-    </message>
-    <message>
         <source>Save Marks...</source>
         <translation>Markeringen opslaan...</translation>
     </message>
@@ -453,21 +471,6 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Gezichten worden gezocht...</translation>
     </message>
     <message>
-        <source>No faces found.</source>
-        <translation>Geen gezichten gevonden.</translation>
-    </message>
-    <message>
-        <source>Marked 1 face.</source>
-        <translation>1 gezicht gemarkeerd.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Marked %n faces.</source>
-        <translation>
-            <numerusform>%n gezicht gemarkeerd.</numerusform>
-            <numerusform>%n gezichten gemarkeerd.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>the pasted image</source>
         <translation>de geplakte afbeelding</translation>
     </message>
@@ -478,10 +481,6 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Restore</source>
         <translation>Herstellen</translation>
-    </message>
-    <message>
-        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
-        <translation>Er is niet genoeg ruimte om de geschiedenis voor ongedaan maken van deze wijziging te bewaren. Er is niets gewijzigd.</translation>
     </message>
     <message>
         <source>Cannot show the help page.</source>

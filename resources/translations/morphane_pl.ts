@@ -85,6 +85,37 @@
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <source>Preview: %1 x %2</source>
+        <translation>Podgląd: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Preview: %1 x %2, full detail</source>
+        <translation>Podgląd: %1 × %2, pełna rozdzielczość</translation>
+    </message>
+    <message>
+        <source>No faces found.</source>
+        <translation>Nie znaleziono twarzy.</translation>
+    </message>
+    <message>
+        <source>Marked 1 face.</source>
+        <translation>Zaznaczono 1 twarz.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n faces.</source>
+        <translation>
+            <numerusform>Zaznaczono %n twarz.</numerusform>
+            <numerusform>Zaznaczono %n twarze.</numerusform>
+            <numerusform>Zaznaczono %n twarzy.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
+        <translation>Brak miejsca na zachowanie historii cofania dla tej zmiany. Nic nie zostało zmienione.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -377,18 +408,6 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Rozmiar nie został zmieniony.</translation>
     </message>
     <message>
-        <source>Cannot resize the image.</source>
-        <translation>Nie można zmienić rozmiaru obrazu.</translation>
-    </message>
-    <message>
-        <source>Preview: %1 x %2</source>
-        <translation>Podgląd: %1 × %2</translation>
-    </message>
-    <message>
-        <source>Preview: %1 x %2, full detail</source>
-        <translation>Podgląd: %1 × %2, pełna rozdzielczość</translation>
-    </message>
-    <message>
         <source>Save Marks...</source>
         <translation>Zapisz oznaczenia...</translation>
     </message>
@@ -453,22 +472,6 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Wyszukiwanie twarzy...</translation>
     </message>
     <message>
-        <source>No faces found.</source>
-        <translation>Nie znaleziono twarzy.</translation>
-    </message>
-    <message>
-        <source>Marked 1 face.</source>
-        <translation>Zaznaczono 1 twarz.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Marked %n faces.</source>
-        <translation>
-            <numerusform>Zaznaczono %n twarz.</numerusform>
-            <numerusform>Zaznaczono %n twarze.</numerusform>
-            <numerusform>Zaznaczono %n twarzy.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>the pasted image</source>
         <translation>wklejonym obrazem</translation>
     </message>
@@ -479,10 +482,6 @@ Czy chcesz zapisać zmiany?</translation>
     <message>
         <source>Restore</source>
         <translation>Przywróć</translation>
-    </message>
-    <message>
-        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
-        <translation>Brak miejsca na zachowanie historii cofania dla tej zmiany. Nic nie zostało zmienione.</translation>
     </message>
     <message>
         <source>Cannot show the help page.</source>

@@ -85,6 +85,36 @@
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <source>Preview: %1 x %2</source>
+        <translation>Pré-visualização: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Preview: %1 x %2, full detail</source>
+        <translation>Pré-visualização: %1 × %2, resolução total</translation>
+    </message>
+    <message>
+        <source>No faces found.</source>
+        <translation>Nenhum rosto encontrado.</translation>
+    </message>
+    <message>
+        <source>Marked 1 face.</source>
+        <translation>1 rosto marcado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n faces.</source>
+        <translation>
+            <numerusform>%n rosto marcado.</numerusform>
+            <numerusform>%n rostos marcados.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
+        <translation>Não há espaço suficiente para guardar o histórico de desfazer desta alteração. Nada foi alterado.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -377,18 +407,6 @@ Deseja salvar as alterações?</translation>
         <translation>O tamanho não foi alterado.</translation>
     </message>
     <message>
-        <source>Cannot resize the image.</source>
-        <translation>Não foi possível redimensionar a imagem.</translation>
-    </message>
-    <message>
-        <source>Preview: %1 x %2</source>
-        <translation>Pré-visualização: %1 × %2</translation>
-    </message>
-    <message>
-        <source>Preview: %1 x %2, full detail</source>
-        <translation>Pré-visualização: %1 × %2, resolução total</translation>
-    </message>
-    <message>
         <source>Save Marks...</source>
         <translation>Salvar marcações...</translation>
     </message>
@@ -453,21 +471,6 @@ Deseja salvar as alterações?</translation>
         <translation>Procurando rostos...</translation>
     </message>
     <message>
-        <source>No faces found.</source>
-        <translation>Nenhum rosto encontrado.</translation>
-    </message>
-    <message>
-        <source>Marked 1 face.</source>
-        <translation>1 rosto marcado.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Marked %n faces.</source>
-        <translation>
-            <numerusform>%n rosto marcado.</numerusform>
-            <numerusform>%n rostos marcados.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>the pasted image</source>
         <translation>uma imagem colada</translation>
     </message>
@@ -478,10 +481,6 @@ Deseja salvar as alterações?</translation>
     <message>
         <source>Restore</source>
         <translation>Restaurar</translation>
-    </message>
-    <message>
-        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
-        <translation>Não há espaço suficiente para guardar o histórico de desfazer desta alteração. Nada foi alterado.</translation>
     </message>
     <message>
         <source>Cannot show the help page.</source>

@@ -85,6 +85,37 @@
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <source>Preview: %1 x %2</source>
+        <translation>Предпросмотр: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Preview: %1 x %2, full detail</source>
+        <translation>Предпросмотр: %1 × %2, полное разрешение</translation>
+    </message>
+    <message>
+        <source>No faces found.</source>
+        <translation>Лица не найдены.</translation>
+    </message>
+    <message>
+        <source>Marked 1 face.</source>
+        <translation>Отмечено 1 лицо.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n faces.</source>
+        <translation>
+            <numerusform>Отмечено %n лицо.</numerusform>
+            <numerusform>Отмечено %n лица.</numerusform>
+            <numerusform>Отмечено %n лиц.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
+        <translation>Недостаточно места для хранения истории отмены этого изменения. Ничего не изменено.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -377,18 +408,6 @@ Do you want to save your changes?</source>
         <translation>Размер не изменён.</translation>
     </message>
     <message>
-        <source>Cannot resize the image.</source>
-        <translation>Не удаётся изменить размер изображения.</translation>
-    </message>
-    <message>
-        <source>Preview: %1 x %2</source>
-        <translation>Предпросмотр: %1 × %2</translation>
-    </message>
-    <message>
-        <source>Preview: %1 x %2, full detail</source>
-        <translation>Предпросмотр: %1 × %2, полное разрешение</translation>
-    </message>
-    <message>
         <source>Save Marks...</source>
         <translation>Сохранить пометки...</translation>
     </message>
@@ -453,22 +472,6 @@ Do you want to save your changes?</source>
         <translation>Поиск лиц...</translation>
     </message>
     <message>
-        <source>No faces found.</source>
-        <translation>Лица не найдены.</translation>
-    </message>
-    <message>
-        <source>Marked 1 face.</source>
-        <translation>Отмечено 1 лицо.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Marked %n faces.</source>
-        <translation>
-            <numerusform>Отмечено %n лицо.</numerusform>
-            <numerusform>Отмечено %n лица.</numerusform>
-            <numerusform>Отмечено %n лиц.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>the pasted image</source>
         <translation>вставленным изображением</translation>
     </message>
@@ -479,10 +482,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Restore</source>
         <translation>Восстановить</translation>
-    </message>
-    <message>
-        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
-        <translation>Недостаточно места для хранения истории отмены этого изменения. Ничего не изменено.</translation>
     </message>
     <message>
         <source>Cannot show the help page.</source>

@@ -107,8 +107,8 @@ Report fullResize(const PreviewRequest &document, const QSize &target)
     return inChild([&] {
         Report report;
         const CarvingCancel cancel;
-        const LiquidResizer resizer(document.image, document.importantLayer,
-                                    document.unimportantLayer, document.importantBounds);
+        const LiquidResizer resizer(document.image, document.marks.important,
+                                    document.marks.unimportant, document.marks.importantBounds);
         const qint64 before = startPeak();
         const qint64 start = nanoseconds();
         const std::unique_ptr<QImage> result(resizer.resize(target, ignoreProgress, cancel));
@@ -202,15 +202,15 @@ int main(int argc, char *argv[])
     // An important object left of the centre, as a user would mark it.
     PreviewRequest document;
     document.image = image;
-    document.importantLayer = QImage(image.size(), QImage::Format_ARGB32);
-    document.importantLayer.fill(0);
-    document.unimportantLayer = document.importantLayer.copy();
-    document.importantBounds = QRect(w * 3 / 10, h * 3 / 10, w / 6, h * 2 / 5);
+    document.marks.important = QImage(image.size(), QImage::Format_ARGB32);
+    document.marks.important.fill(0);
+    document.marks.unimportant = document.marks.important.copy();
+    document.marks.importantBounds = QRect(w * 3 / 10, h * 3 / 10, w / 6, h * 2 / 5);
     {
-        QPainter painter(&document.importantLayer);
+        QPainter painter(&document.marks.important);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0, 255, 0));
-        painter.drawEllipse(document.importantBounds);
+        painter.drawEllipse(document.marks.importantBounds);
     }
     document.marked = true;
     document.viewport = viewport;
@@ -218,8 +218,8 @@ int main(int argc, char *argv[])
 
     const double scale = PreviewCarver::proxyScale(image.size(), viewport);
     std::printf("image: %s, %dx%d (%.1f MP); important mark %dx%d\n", qPrintable(origin), w, h,
-                double(w) * h / 1e6, document.importantBounds.width(),
-                document.importantBounds.height());
+                double(w) * h / 1e6, document.marks.importantBounds.width(),
+                document.marks.importantBounds.height());
     std::printf("viewport %dx%d: proxy %dx%d (%.2f MP, scale %.3f)\n\n", viewport.width(),
                 viewport.height(), qRound(w * scale), qRound(h * scale),
                 w * scale * h * scale / 1e6, scale);

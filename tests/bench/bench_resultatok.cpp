@@ -81,7 +81,7 @@ double plainResize(const Picture &p, const QSize &target)
 double okToResult(const Picture &p, const QSize &target, double wait)
 {
     BackgroundResizer background;
-    const BackgroundResizer::Job job{p.image, p.important, p.unimportant, p.bounds, target, {}};
+    const BackgroundResizer::Job job{p.image, {p.important, p.unimportant, p.bounds, QRect()}, target, {}};
     QElapsedTimer sinceSet;
     sinceSet.start();
     if (wait * 1000 >= steadyMs) {
@@ -111,7 +111,7 @@ void previewWhileCarving(const Picture &p, const QSize &target, bool carving, do
 {
     BackgroundResizer background;
     if (carving)
-        background.request({p.image, p.important, p.unimportant, p.bounds, target, {}});
+        background.request({p.image, {p.important, p.unimportant, p.bounds, QRect()}, target, {}});
     PreviewWorker preview;
     QEventLoop loop;
     QObject::connect(&preview, &PreviewWorker::previewReady, &loop, &QEventLoop::quit);
@@ -119,9 +119,9 @@ void previewWhileCarving(const Picture &p, const QSize &target, bool carving, do
     const auto frame = [&](const QSize &size) {
         PreviewRequest request;
         request.image = p.image;
-        request.importantLayer = p.important;
-        request.unimportantLayer = p.unimportant;
-        request.importantBounds = p.bounds;
+        request.marks.important = p.important;
+        request.marks.unimportant = p.unimportant;
+        request.marks.importantBounds = p.bounds;
         request.marked = true;
         request.viewport = QSize(1200, 800);
         request.target = size;
@@ -148,7 +148,7 @@ int dialogOpen(const QString &path, const QSize &target)
     double first = 0, step = 0, height = 0;
     previewWhileCarving(p, target, true, first, step, height);
     BackgroundResizer background;
-    background.request({p.image, p.important, p.unimportant, p.bounds, target, {}});
+    background.request({p.image, {p.important, p.unimportant, p.bounds, QRect()}, target, {}});
     background.waitUntilIdle();
     return background.serves(p.image, target) ? 0 : 1;
 }
