@@ -10,6 +10,7 @@
 #include "imagechangecommand.h"
 #include "lassotool.h"
 #include "markertool.h"
+#include "picturemetadata.h"
 #include "polygonallassotool.h"
 #include "previewworker.h"
 #include "qualitydlg.h"
@@ -42,7 +43,6 @@
 #include <QUndoStack>
 
 #include <cmath>
-#include <exiv2/exif.hpp>
 
 MainWindow::MainWindow()
 {
@@ -57,7 +57,8 @@ MainWindow::MainWindow()
     polygonalLassoTool = new PolygonalLassoTool(canvas);
 
     mainWindowInstance = this;
-    storedExif = std::make_unique<Exiv2::ExifData>();
+    storedMetadata = std::make_unique<PictureMetadata>();
+    storedExif = &storedMetadata->exif;
 
     resizeThread = new ResizeThread(this);
     connect(resizeThread, SIGNAL(finished()), this, SLOT(resizeFinished()));

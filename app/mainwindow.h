@@ -22,6 +22,7 @@ class ImageChangeCommand;
 class LassoTool;
 class MarkerTool;
 class PolygonalLassoTool;
+struct PictureMetadata;
 class PreviewWorker;
 class QualityDlg;
 class RecoveryOffer;
@@ -204,7 +205,7 @@ private:
     void stopFaceSearch();
     // Recovery after a crash.
     void offerRecovered(HistoryFolder::Claim &claim, const RecoveryReading &reading);
-    bool restore(const RecoveryOffer &offer, const Exiv2::ExifData &exif);
+    bool restore(const RecoveryOffer &offer, const PictureMetadata &metadata);
     void reportUnusableHistory();
 
     // Live preview, while the resize dialog is open.
@@ -291,8 +292,11 @@ private:
     QString localeName;
     QString rememberedFolder;
 
-    // Never null; held by pointer so that includers of this header need no Exiv2.
-    std::unique_ptr<Exiv2::ExifData> storedExif;
+    // The metadata of the loaded file, carried into every save. Never null;
+    // held by pointer so that includers of this header need no Exiv2.
+    std::unique_ptr<PictureMetadata> storedMetadata;
+    // Its EXIF block.
+    Exiv2::ExifData *storedExif;
 
     QAction *openAct;
     QAction *saveAct;

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "messagedlg.h"
+#include "picturemetadata.h"
 #include "recoverywriter.h"
 #include "recentfiles.h"
 #include "resizedlg.h"
@@ -13,8 +14,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QUndoStack>
-
-#include <exiv2/exif.hpp>
 
 // The questions asked before work is thrown away. Cancel, and a prompt
 // dismissed with Escape or the title bar, keep the document: "not now" must
@@ -77,7 +76,7 @@ bool MainWindow::closeImage()
         return false;
     canvas->setImage(nullptr);
     recoveryWriter->discard();
-    storedExif->clear();
+    storedMetadata->clear();
     setCurrentFile(QString());
     updateActions();
     canvas->setZoomFactor(1.0f);

@@ -34,22 +34,22 @@ void MainWindow::loadFile(const QString &path)
 {
     // The document is given up only for a picture that has been read. A save
     // from the prompts may write this very file, which is then read again.
-    Exiv2::ExifData exif;
+    PictureMetadata metadata;
     FileBytes::Status read = FileBytes::Unreadable;
-    QImage image = readUprightImage(path, exif, &read);
+    QImage image = readUprightImage(path, metadata, &read);
     const bool prompts = !image.isNull() && closingAsks();
     if (!image.isNull() && !closeImage())
         return;
     if (prompts) {
-        exif.clear();
-        image = readUprightImage(path, exif, &read);
+        metadata.clear();
+        image = readUprightImage(path, metadata, &read);
     }
     if (image.isNull()) {
         showMessage(FileMessages::cannotReadFile(path, read, QStringLiteral("\n")));
         return;
     }
     setCurrentFile(path);
-    *storedExif = exif;
+    *storedMetadata = metadata;
     installImage(new QImage(image));
     sourceImageKey = canvas->image()->cacheKey();
     keepRecoverable();
@@ -117,7 +117,7 @@ bool MainWindow::saveFile(const QString &path, int quality)
 {
     const QImage *image = canvas->image();
     QString reason;
-    if (!image || !writePicture(*image, path, quality, *storedExif, reason)) {
+    if (!image || !writePicture(*image, path, quality, *storedMetadata, reason)) {
         showWriteFailure(path, reason);
         return false;
     }

@@ -3,6 +3,7 @@
 #include "historyfolder.h"
 #include "messagedlg.h"
 #include "orientation.h"
+#include "picturemetadata.h"
 #include "recoveryfolder.h"
 #include "recoveryoffer.h"
 #include "recoverywriter.h"
@@ -12,8 +13,6 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
-
-#include <exiv2/exif.hpp>
 
 // After every finished edit, load and save: what brings the document back
 // if the program dies now.
@@ -101,8 +100,8 @@ void MainWindow::offerRecovery()
 void MainWindow::offerRecovered(HistoryFolder::Claim &claim, const RecoveryReading &reading)
 {
     // The source gives the EXIF of an edited image too.
-    Exiv2::ExifData exif;
-    const QImage source = reading.sourcePath.isEmpty() ? QImage() : readUprightImage(reading.sourcePath, exif);
+    PictureMetadata metadata;
+    const QImage source = reading.sourcePath.isEmpty() ? QImage() : readUprightImage(reading.sourcePath, metadata);
     const RecoveryOffer offer(reading, source);
     const QString name = reading.sourcePath.isEmpty() ? tr("the pasted image") : strippedName(reading.sourcePath);
 
@@ -131,7 +130,7 @@ void MainWindow::offerRecovered(HistoryFolder::Claim &claim, const RecoveryReadi
     prompt.setText(lines.join(QLatin1Char('\n')));
     const int answer = prompt.exec();
     if (answer == QDialogButtonBox::YesRole) {
-        if (!restore(offer, exif))
+        if (!restore(offer, metadata))
             return;
     } else if (answer != QDialogButtonBox::NoRole) {
         return;
@@ -142,13 +141,13 @@ void MainWindow::offerRecovered(HistoryFolder::Claim &claim, const RecoveryReadi
 }
 
 // False when the open document was kept instead.
-bool MainWindow::restore(const RecoveryOffer &offer, const Exiv2::ExifData &exif)
+bool MainWindow::restore(const RecoveryOffer &offer, const PictureMetadata &metadata)
 {
     if (!closeImage())
         return false;
     const RecoveryState &state = offer.state();
     setCurrentFile(state.sourcePath);
-    *storedExif = exif;
+    *storedMetadata = metadata;
     installImage(new QImage(state.image));
     if (offer.fromSource())
         sourceImageKey = canvas->image()->cacheKey();

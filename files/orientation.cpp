@@ -42,7 +42,7 @@ QImage uprightImage(const QImage &stored, long orientation)
     }
 }
 
-QImage readUprightImage(const QString &path, Exiv2::ExifData &exif, FileBytes::Status *read)
+QImage readUprightImage(const QString &path, PictureMetadata &metadata, FileBytes::Status *read)
 {
     // Pixels and metadata come from the same bytes: the path is opened once.
     const FileBytes file = FileBytes::read(path);
@@ -53,6 +53,8 @@ QImage readUprightImage(const QString &path, Exiv2::ExifData &exif, FileBytes::S
     const QImage stored = decodeImageFile(file.bytes, path);
     if (stored.isNull())
         return stored;
+    Exiv2::ExifData exif;
     const long orientation = readExif(file.bytes, exif) ? takeOrientation(exif) : 1;
+    PictureMetadata::read(file.bytes, metadata);
     return uprightImage(stored, orientation);
 }

@@ -598,7 +598,8 @@ void FilesTest::saveOverwritesCurrentFile()
     Exiv2::Image::AutoPtr saved = openMetadata(path);
     QCOMPARE(orientationOf(saved->exifData()), 1L);
     QCOMPARE(valueOf(saved->exifData(), "Exif.Image.Make"), std::string("Ombrel Test Camera"));
-    verifyProgramIptc(saved->iptcData());
+    verifyCameraIptcKept(saved->iptcData());
+    verifyCameraXmpKept(saved->xmpData());
     QCOMPARE(QDir(folder.path()).entryList({"overwritten*"}, QDir::Files), QStringList("overwritten.jpg"));
 }
 

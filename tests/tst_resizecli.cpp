@@ -545,6 +545,8 @@ void ResizeCliTest::metadataCarriedOver_data()
 
     QTest::newRow("JPEG") << "small.jpg";
     QTest::newRow("TIFF") << "small.tif";
+    QTest::newRow("PNG") << "small.png";
+    QTest::newRow("WebP") << "small.webp";
 }
 
 void ResizeCliTest::metadataCarriedOver()
@@ -552,7 +554,8 @@ void ResizeCliTest::metadataCarriedOver()
     QFETCH(QString, output);
 
     // A camera photograph stored turned left with orientation 6, a
-    // thumbnail, IPTC and XMP of its own, and a colour profile.
+    // thumbnail, IPTC keywords and XMP with a rating of its own, and a
+    // colour profile.
     const QString source = path("camera.jpg");
     writeCameraJpeg(source);
     {
@@ -563,6 +566,7 @@ void ResizeCliTest::metadataCarriedOver()
         Exiv2::Image::AutoPtr tagged = openMetadata(source);
         tagged->setExifData(metadata->exifData());
         tagged->setIptcData(metadata->iptcData());
+        tagged->setXmpData(metadata->xmpData());
         tagged->writeMetadata();
     }
     const QByteArray profile = QColorSpace(QColorSpace::DisplayP3).iccProfile();
@@ -577,10 +581,15 @@ void ResizeCliTest::metadataCarriedOver()
     const Exiv2::ExifData &exif = metadata->exifData();
     QCOMPARE(valueOf(exif, "Exif.Image.Make"), std::string("Ombrel Test Camera"));
     QCOMPARE(valueOf(exif, "Exif.Photo.DateTimeOriginal"), std::string("2024:05:01 10:00:00"));
+    QCOMPARE(valueOf(exif, "Exif.Photo.PixelXDimension"), std::string("90"));
+    QCOMPARE(valueOf(exif, "Exif.Photo.PixelYDimension"), std::string("80"));
     QCOMPARE(orientationOf(exif), 1L);
     QVERIFY(Exiv2::ExifThumbC(exif).copy().size_ == 0);
-    verifyProgramIptc(metadata->iptcData());
-    QVERIFY(metadata->xmpData().empty());
+    verifyCameraXmpKept(metadata->xmpData());
+    if (output.endsWith(".webp"))
+        QCOMPARE(xmpValue(metadata->xmpData(), "Xmp.dc.subject"), QString("source, holiday"));
+    else
+        verifyCameraIptcKept(metadata->iptcData());
 }
 
 void ResizeCliTest::sameAsApplication_data()
