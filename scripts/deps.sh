@@ -3,11 +3,13 @@
 # stays fast. qttranslations5-l10n translates Qt's own texts; help2man,
 # dpkg-dev, desktop-file-utils and appstream make and check the package;
 # the tests kill saves at chosen writes and hold a read of the resizer's
-# input with strace.
+# input with strace. kimageformat-plugins writes AVIF, HEIC and JPEG XL;
+# the tests make WebP and AVIF files with metadata as other programs write
+# them with cwebp (webp) and avifenc (libavif-bin).
 MORPHANE_PACKAGES="cmake make g++ pkg-config qtbase5-dev libqt5svg5-dev qttools5-dev \
-qttools5-dev-tools qt5-image-formats-plugins liblqr-1-0-dev libglib2.0-dev libexiv2-dev \
+qttools5-dev-tools qt5-image-formats-plugins kimageformat-plugins liblqr-1-0-dev libglib2.0-dev libexiv2-dev \
 qttranslations5-l10n help2man dpkg-dev desktop-file-utils appstream \
-libdlib-dev libblas-dev liblapack-dev libjpeg-dev strace"
+libdlib-dev libblas-dev liblapack-dev libjpeg-dev strace webp libavif-bin"
 
 morphane_install_deps() {
     local missing=""
