@@ -105,7 +105,8 @@ bool MainWindow::saveAs()
     if (path.isEmpty())
         return false;
 
-    if (dialog.selectedNameFilter() == saveFilters().first()) {
+    // The suffix decides the format, whatever the filter, and so the question.
+    if (asksQuality(path)) {
         if (qualityDlg->exec() != QDialog::Accepted)
             return false;
         defaultQuality = qualityDlg->quality();
