@@ -635,8 +635,8 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Het uitvoerbestand (één invoer) of een bestaande map, waarin elke uitvoer de naam van zijn invoer houdt; het formaat volgt de extensie.</translation>
     </message>
     <message>
-        <source>JPEG quality from 0 to 100; default: the quality Morphane last saved a JPEG with (85 at first).</source>
-        <translation>JPEG-kwaliteit van 0 tot 100; standaard: de kwaliteit waarmee Morphane het laatst een JPEG opsloeg (eerst 85).</translation>
+        <source>Quality of the lossy formats (JPEG, WebP, AVIF, HEIC, JPEG XL) from 0 to 100; default: the quality Morphane last saved one with (85 at first).</source>
+        <translation>Kwaliteit van de formaten met verlies (JPEG, WebP, AVIF, HEIC, JPEG XL) van 0 tot 100; standaard: de kwaliteit waarmee Morphane het laatst zo&apos;n afbeelding opsloeg (eerst 85).</translation>
     </message>
     <message>
         <source>Pictures resized at once; default: the number of cores.</source>

@@ -635,8 +635,8 @@ Deseja salvar as alterações?</translation>
         <translation>O arquivo de saída (uma entrada) ou uma pasta existente, onde cada saída mantém o nome da sua entrada; o formato segue a extensão.</translation>
     </message>
     <message>
-        <source>JPEG quality from 0 to 100; default: the quality Morphane last saved a JPEG with (85 at first).</source>
-        <translation>Qualidade JPEG de 0 a 100; padrão: a qualidade com que o Morphane salvou o último JPEG (85 no início).</translation>
+        <source>Quality of the lossy formats (JPEG, WebP, AVIF, HEIC, JPEG XL) from 0 to 100; default: the quality Morphane last saved one with (85 at first).</source>
+        <translation>Qualidade dos formatos com perdas (JPEG, WebP, AVIF, HEIC, JPEG XL) de 0 a 100; padrão: a qualidade com que o Morphane salvou a última imagem em um deles (85 no início).</translation>
     </message>
     <message>
         <source>Pictures resized at once; default: the number of cores.</source>

@@ -636,8 +636,8 @@ Do you want to save your changes?</source>
         <translation>Выходной файл (один входной) или существующая папка, где каждый результат сохраняет имя входного файла; формат определяется расширением.</translation>
     </message>
     <message>
-        <source>JPEG quality from 0 to 100; default: the quality Morphane last saved a JPEG with (85 at first).</source>
-        <translation>Качество JPEG от 0 до 100; по умолчанию: качество, с которым Morphane последний раз сохранил JPEG (сначала 85).</translation>
+        <source>Quality of the lossy formats (JPEG, WebP, AVIF, HEIC, JPEG XL) from 0 to 100; default: the quality Morphane last saved one with (85 at first).</source>
+        <translation>Качество форматов со сжатием с потерями (JPEG, WebP, AVIF, HEIC, JPEG XL) от 0 до 100; по умолчанию: качество, с которым Morphane последний раз сохранил изображение в одном из них (сначала 85).</translation>
     </message>
     <message>
         <source>Pictures resized at once; default: the number of cores.</source>
