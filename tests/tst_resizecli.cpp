@@ -21,6 +21,8 @@
 
 #include <QAction>
 #include <QColorSpace>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -183,6 +185,8 @@ private slots:
     void facesSameAsApplication();
     void parallelJobsGiveSameOutputs();
     void defaultQualityFromSettings();
+    void everyWritableFormat_data();
+    void everyWritableFormat();
     void makesNoHistory_data();
     void makesNoHistory();
     void marksRangeAndFit();
@@ -880,6 +884,47 @@ void ResizeCliTest::defaultQualityFromSettings()
     QCOMPARE(readBytes(path("stored.jpg")), readBytes(path("given.jpg")));
     QCOMPARE(readBytes(path("first.jpg")), readBytes(path("default.jpg")));
     QVERIFY(readBytes(path("first.jpg")) != readBytes(path("given.jpg")));
+}
+
+void ResizeCliTest::everyWritableFormat_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<bool>("lossy");
+
+    QTest::newRow("JPEG") << "jpg" << QByteArray("jpeg") << true;
+    QTest::newRow("PNG") << "png" << QByteArray("png") << false;
+    QTest::newRow("BMP") << "bmp" << QByteArray("bmp") << false;
+    QTest::newRow("TIFF") << "tiff" << QByteArray("tiff") << false;
+    QTest::newRow("WebP") << "webp" << QByteArray("webp") << true;
+    QTest::newRow("AVIF") << "avif" << QByteArray("avif") << true;
+    QTest::newRow("HEIC") << "heic" << QByteArray("heif") << true;
+    QTest::newRow("JPEG XL") << "jxl" << QByteArray("jxl") << true;
+}
+
+// The resizer writes what the application writes, the format by the
+// output's suffix, and -q sets the quality of each lossy one.
+void ResizeCliTest::everyWritableFormat()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QByteArray, format);
+    QFETCH(bool, lossy);
+    if (!QImageWriter::supportedImageFormats().contains(suffix.toLatin1()))
+        QSKIP("No image writer for this format is installed");
+    QVERIFY(structuredPicture(QSize(200, 150)).save(path("photo.png")));
+
+    const QString low = "low." + suffix;
+    const QString high = "high." + suffix;
+    QCOMPARE(runResizer({"-s", "150x", "-q", "30", "-o", low, "photo.png"}), 0);
+    QCOMPARE(runResizer({"-s", "150x", "-q", "90", "-o", high, "photo.png"}), 0);
+
+    for (const QString &written : {low, high}) {
+        QCOMPARE(QImageReader(path(written)).format(), format);
+        QCOMPARE(QImage(path(written)).size(), QSize(150, 150));
+    }
+    const QImage lowPixels = QImage(path(low)).convertToFormat(QImage::Format_RGB32);
+    const QImage highPixels = QImage(path(high)).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(lowPixels != highPixels, lossy);
 }
 
 void ResizeCliTest::makesNoHistory_data()
