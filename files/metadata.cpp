@@ -11,7 +11,10 @@
 // Not among the headers exiv2.hpp includes.
 #include <exiv2/webpimage.hpp>
 
+#include <algorithm>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -68,20 +71,45 @@ void writePng(Exiv2::Image &target, const PictureMetadata &metadata, const QByte
     setExifIptcAndXmp(target, metadata);
 }
 
-// A WebP has no place for IPTC: its keywords, captions and credits go on in
-// the XMP properties made for them, where the XMP does not hold its own.
+// The IPTC entries as the XMP properties made for them (keywords as the
+// subject, the caption as the description, ...), into xmp: a property xmp
+// lacks is added, and an array it has gets the items it lacks, so that a
+// keyword kept in the IPTC only is not lost.
+void addIptcAsXmp(const Exiv2::IptcData &iptc, Exiv2::XmpData &xmp)
+{
+    Exiv2::XmpData fromIptc;
+    Exiv2::copyIptcToXmp(iptc, fromIptc);
+    for (const Exiv2::Xmpdatum &datum : fromIptc) {
+        const auto own = xmp.findKey(Exiv2::XmpKey(datum.key()));
+        if (own == xmp.end()) {
+            xmp.add(datum);
+            continue;
+        }
+        const Exiv2::TypeId type = datum.typeId();
+        if (own->typeId() != type || (type != Exiv2::xmpBag && type != Exiv2::xmpSeq))
+            continue;
+        Exiv2::XmpArrayValue merged(type);
+        std::vector<std::string> items;
+        for (long i = 0; i < own->count(); ++i)
+            items.push_back(own->toString(i));
+        for (long i = 0; i < datum.count(); ++i) {
+            if (std::find(items.begin(), items.end(), datum.toString(i)) == items.end())
+                items.push_back(datum.toString(i));
+        }
+        for (const std::string &item : items)
+            merged.read(item);
+        own->setValue(&merged);
+    }
+}
+
+// A WebP has no place for IPTC: its entries go on in the XMP.
 void writeWebP(Exiv2::Image &target, const PictureMetadata &metadata,
                const QByteArray &iccProfile)
 {
     if (!metadata.exif.empty())
         target.setExifData(metadata.exif);
-    Exiv2::XmpData fromIptc;
-    Exiv2::copyIptcToXmp(metadata.iptc, fromIptc);
     Exiv2::XmpData xmp = metadata.xmp;
-    for (const Exiv2::Xmpdatum &datum : fromIptc) {
-        if (xmp.findKey(Exiv2::XmpKey(datum.key())) == xmp.end())
-            xmp.add(datum);
-    }
+    addIptcAsXmp(metadata.iptc, xmp);
     if (!xmp.empty())
         target.setXmpData(xmp);
     setColourProfile(target, iccProfile);

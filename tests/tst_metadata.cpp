@@ -114,6 +114,7 @@ PictureMetadata taggedMetadata()
     metadata.iptc["Iptc.Application2.Byline"] = "A. Photographer";
     metadata.xmp["Xmp.xmp.Rating"] = "3";
     metadata.xmp["Xmp.dc.title"] = "lang=x-default Evening";
+    metadata.xmp["Xmp.dc.subject"] = "harbour";
     return metadata;
 }
 
@@ -432,6 +433,9 @@ void MetadataTest::roundTrip()
     QCOMPARE(xmpValue(back.metadata.xmp, "Xmp.xmp.Rating"), QString(xmp ? "3" : ""));
     QCOMPARE(xmpValue(back.metadata.xmp, "Xmp.dc.title"),
              QString(xmp ? "lang=\"x-default\" Evening" : ""));
+    // Where IPTC has no place, its keywords join the XMP subject.
+    const QString subject = !xmp ? "" : iptc ? "harbour" : "harbour, boats";
+    QCOMPARE(xmpValue(back.metadata.xmp, "Xmp.dc.subject"), subject);
 }
 
 void MetadataTest::readFromEverySource_data()
