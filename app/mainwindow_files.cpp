@@ -4,6 +4,7 @@
 #include "messagedlg.h"
 #include "metadata.h"
 #include "orientation.h"
+#include "picturemetadata.h"
 #include "picturesfolder.h"
 #include "qualitydlg.h"
 #include "savedialog.h"
@@ -126,7 +127,12 @@ bool MainWindow::saveFile(const QString &path, int quality)
     // The file now holds the image as its format could keep it, not as edited.
     sourceImageKey = 0;
     keepRecoverable();
-    statusBar()->showMessage(tr("File saved"), 2000);
+    // Saved all the same: the user chose the type, and learns what it lost.
+    const bool metadataLost = !storedMetadata->empty() && !carriesMetadata(path);
+    statusBar()->showMessage(metadataLost ? tr("File saved without its metadata: this file type "
+                                               "has no place for them.")
+                                          : tr("File saved"),
+                             2000);
     return true;
 }
 

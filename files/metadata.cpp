@@ -206,6 +206,13 @@ bool embedMetadata(QByteArray &encoded, const QSize &size, const PictureMetadata
     return false;
 }
 
+bool carriesMetadata(const QString &path)
+{
+    // The writers' names of the formats metadataWriterFor has a writer for.
+    static const QList<QByteArray> carriers = {"jpg", "jpeg", "tif", "tiff", "png", "webp"};
+    return carriers.contains(formatOfSuffix(path));
+}
+
 bool writePicture(const QImage &image, const QString &path, int quality,
                   const PictureMetadata &metadata, QString &reason,
                   const std::function<bool()> &keep)

@@ -39,6 +39,11 @@ long takeOrientation(Exiv2::ExifData &exif);
 bool embedMetadata(QByteArray &encoded, const QSize &size, const PictureMetadata &metadata,
                    const QByteArray &iccProfile, QString &reason);
 
+// Whether a picture saved under path keeps its metadata: whether the format
+// its suffix names is one embedMetadata writes them into (JPEG, TIFF, PNG,
+// WebP).
+bool carriesMetadata(const QString &path);
+
 // How every picture leaves the program: encoded in the format of the path's
 // suffix, with its metadata (embedMetadata), written as one whole file
 // (writeWholeFile; keep as there), so that the target is either as it was

@@ -104,6 +104,8 @@ private slots:
     void pngFilterWithJpgNameAsksQuality();
     void keywordsAndRatingKeptAfterResize_data();
     void keywordsAndRatingKeptAfterResize();
+    void savedWithoutMetadataSaysSo_data();
+    void savedWithoutMetadataSaysSo();
     void saveWithoutFileActsAsSaveAs();
     void copyPutsDocumentPixels();
     void pasteWithoutImageKeepsDocument();
@@ -891,6 +893,49 @@ void FilesTest::keywordsAndRatingKeptAfterResize()
         QCOMPARE(xmpValue(saved->xmpData(), "Xmp.dc.subject"), QString("source, holiday"));
     else
         verifyCameraIptcKept(saved->iptcData());
+}
+
+void FilesTest::savedWithoutMetadataSaysSo_data()
+{
+    QTest::addColumn<bool>("camera"); // false: a pasted picture, without metadata
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("lost");
+
+    QTest::newRow("camera photo as JPEG") << true << "jpg" << false;
+    QTest::newRow("camera photo as WebP") << true << "webp" << false;
+    QTest::newRow("camera photo as BMP") << true << "bmp" << true;
+    QTest::newRow("camera photo as HEIC") << true << "heic" << true;
+    QTest::newRow("camera photo as JPEG XL") << true << "jxl" << true;
+    QTest::newRow("pasted picture as BMP") << false << "bmp" << false;
+}
+
+// A file type without a place for metadata is saved all the same, and the
+// status bar says what it lost.
+void FilesTest::savedWithoutMetadataSaysSo()
+{
+    QFETCH(bool, camera);
+    QFETCH(QString, suffix);
+    QFETCH(bool, lost);
+    if (!writable(suffix))
+        QSKIP("No image writer for this format is installed");
+    if (camera) {
+        const QString photo = folder.filePath("camera.jpg");
+        writeCameraJpeg(photo);
+        window->loadFile(photo);
+    } else {
+        QGuiApplication::clipboard()->setImage(uprightPicture());
+        window->openFromClipboard();
+    }
+    QVERIFY(inside(window).canvas()->image());
+
+    const QString target = folder.filePath("saved." + suffix);
+    QVERIFY(inside(window).saveFile(target, 90));
+
+    QVERIFY(isUpright(QImage(target)));
+    QCOMPARE(window->statusBar()->currentMessage(),
+             lost ? QString("File saved without its metadata: this file type has no place for them.")
+                  : QString("File saved"));
+    QVERIFY(!window->isWindowModified());
 }
 
 void FilesTest::saveWithoutFileActsAsSaveAs()

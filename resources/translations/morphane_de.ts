@@ -515,6 +515,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
         <translation>Keine reguläre Datei.</translation>
     </message>
+    <message>
+        <source>File saved without its metadata: this file type has no place for them.</source>
+        <translation>Datei ohne ihre Metadaten gespeichert: Dieser Dateityp kann sie nicht aufnehmen.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

@@ -515,6 +515,10 @@ Do you want to save your changes?</source>
         <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
         <translation>No es un archivo regular.</translation>
     </message>
+    <message>
+        <source>File saved without its metadata: this file type has no place for them.</source>
+        <translation>Archivo guardado sin sus metadatos: este tipo de archivo no tiene lugar para ellos.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

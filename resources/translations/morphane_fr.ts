@@ -515,6 +515,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
         <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
+    <message>
+        <source>File saved without its metadata: this file type has no place for them.</source>
+        <translation>Fichier enregistré sans ses métadonnées : ce type de fichier ne peut pas les contenir.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

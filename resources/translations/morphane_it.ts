@@ -515,6 +515,10 @@ Salvare le modifiche?</translation>
         <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
         <translation>Non è un file regolare.</translation>
     </message>
+    <message>
+        <source>File saved without its metadata: this file type has no place for them.</source>
+        <translation>File salvato senza i suoi metadati: questo tipo di file non ha posto per essi.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

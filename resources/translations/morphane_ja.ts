@@ -514,6 +514,10 @@ Do you want to save your changes?</source>
         <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
         <translation>通常のファイルではありません。</translation>
     </message>
+    <message>
+        <source>File saved without its metadata: this file type has no place for them.</source>
+        <translation>メタデータなしでファイルを保存しました: この種類のファイルにはメタデータを格納できません。</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

@@ -515,6 +515,10 @@ Vil du lagre endringene?</translation>
         <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
         <translation>Ikke en vanlig fil.</translation>
     </message>
+    <message>
+        <source>File saved without its metadata: this file type has no place for them.</source>
+        <translation>Filen ble lagret uten metadataene sine: denne filtypen har ikke plass til dem.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

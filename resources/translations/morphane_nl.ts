@@ -515,6 +515,10 @@ Wilt u de wijzigingen opslaan?</translation>
         <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
         <translation>Geen gewoon bestand.</translation>
     </message>
+    <message>
+        <source>File saved without its metadata: this file type has no place for them.</source>
+        <translation>Bestand opgeslagen zonder de metadata: dit bestandstype heeft er geen plaats voor.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

@@ -516,6 +516,10 @@ Czy chcesz zapisać zmiany?</translation>
         <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
         <translation>To nie jest zwykły plik.</translation>
     </message>
+    <message>
+        <source>File saved without its metadata: this file type has no place for them.</source>
+        <translation>Plik zapisano bez metadanych: ten typ pliku nie ma na nie miejsca.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

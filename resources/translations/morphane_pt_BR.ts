@@ -515,6 +515,10 @@ Deseja salvar as alterações?</translation>
         <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
         <translation>Não é um arquivo comum.</translation>
     </message>
+    <message>
+        <source>File saved without its metadata: this file type has no place for them.</source>
+        <translation>Arquivo salvo sem os metadados: este tipo de arquivo não tem lugar para eles.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>

@@ -516,6 +516,10 @@ Do you want to save your changes?</source>
         <extracomment>The reason a FIFO, a socket, a device or a folder is not read.</extracomment>
         <translation>Это не обычный файл.</translation>
     </message>
+    <message>
+        <source>File saved without its metadata: this file type has no place for them.</source>
+        <translation>Файл сохранён без метаданных: в файле этого типа для них нет места.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
