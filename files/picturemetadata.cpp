@@ -62,6 +62,15 @@ void setXmpIfPresent(Exiv2::XmpData &xmp, const char *key, const std::string &va
     setIfPresent<Exiv2::XmpData, Exiv2::XmpKey>(xmp, key, value);
 }
 
+// A length in pixels, as a LONG: the source's tag may be a SHORT, too short
+// for a picture wider than 65535 pixels.
+void setLengthIfPresent(Exiv2::ExifData &exif, const char *key, int length)
+{
+    const auto datum = exif.findKey(Exiv2::ExifKey(key));
+    if (datum != exif.end())
+        *datum = uint32_t(length);
+}
+
 // The texts of an IPTC block are read in the character set it declares,
 // Latin-1 or the like when it declares none: the program declares UTF-8
 // only for texts that are UTF-8 already, so that none of them changes its
@@ -124,10 +133,10 @@ PictureMetadata PictureMetadata::forSavedPicture(const QSize &size) const
     }
     const std::string width = std::to_string(size.width());
     const std::string height = std::to_string(size.height());
-    setExifIfPresent(saved.exif, "Exif.Photo.PixelXDimension", width);
-    setExifIfPresent(saved.exif, "Exif.Photo.PixelYDimension", height);
-    setExifIfPresent(saved.exif, "Exif.Image.ImageWidth", width);
-    setExifIfPresent(saved.exif, "Exif.Image.ImageLength", height);
+    setLengthIfPresent(saved.exif, "Exif.Photo.PixelXDimension", size.width());
+    setLengthIfPresent(saved.exif, "Exif.Photo.PixelYDimension", size.height());
+    setLengthIfPresent(saved.exif, "Exif.Image.ImageWidth", size.width());
+    setLengthIfPresent(saved.exif, "Exif.Image.ImageLength", size.height());
     setXmpIfPresent(saved.xmp, "Xmp.exif.PixelXDimension", width);
     setXmpIfPresent(saved.xmp, "Xmp.exif.PixelYDimension", height);
     setXmpIfPresent(saved.xmp, "Xmp.tiff.ImageWidth", width);

@@ -533,6 +533,9 @@ void MetadataTest::dimensionsFollowSize()
     metadata.xmp["Xmp.tiff.ImageWidth"] = "600";
     metadata.xmp["Xmp.tiff.ImageLength"] = "400";
     const QImage carved = gradientPicture().scaled(57, 33);
+    // Wider than a SHORT tag can say, and than a JPEG can be.
+    QImage wide(70000, 2, QImage::Format_RGB32);
+    wide.fill(Qt::gray);
 
     const QString path = dir.filePath("carved." + suffix);
     save(Loaded{carved, metadata}, path);
@@ -548,6 +551,13 @@ void MetadataTest::dimensionsFollowSize()
     QCOMPARE(xmpValue(xmp, "Xmp.exif.PixelYDimension"), QString("33"));
     QCOMPARE(xmpValue(xmp, "Xmp.tiff.ImageWidth"), QString("57"));
     QCOMPARE(xmpValue(xmp, "Xmp.tiff.ImageLength"), QString("33"));
+
+    if (suffix == "png") {
+        const QString widePath = dir.filePath("wide.png");
+        save(Loaded{wide, metadata}, widePath);
+        QCOMPARE(valueOf(openMetadata(widePath)->exifData(), "Exif.Photo.PixelXDimension"),
+                 std::string("70000"));
+    }
 
     PictureMetadata sizeless;
     sizeless.exif["Exif.Image.Make"] = "Ombrel Test Camera";
