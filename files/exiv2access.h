@@ -15,8 +15,9 @@
 // for the namespaces files bring.
 void prepareExiv2();
 
-// An Exiv2 image over a copy of bytes, the format found from its content.
-// Throws as Exiv2 does for bytes of no format it knows.
+// An Exiv2 image over bytes, which must outlive it (Exiv2 copies them on its
+// first write only), the format found from the content. Throws as Exiv2
+// does for bytes of no format it knows.
 Exiv2::Image::AutoPtr openExiv2Image(const QByteArray &bytes);
 
 // Image::readMetadata and Image::writeMetadata, one image at a time in the

@@ -32,9 +32,9 @@ long takeOrientation(Exiv2::ExifData &exif);
 // its format carries them, replacing whatever metadata the bytes hold:
 // metadata as PictureMetadata::forSavedPicture gives them, and the colour
 // profile of the pixels (the ICC bytes, none when empty). JPEG, TIFF and PNG
-// take EXIF, IPTC and XMP; WebP, which has no place for IPTC, EXIF and XMP,
-// with the IPTC entries that XMP has a property for and lacks copied in;
-// other formats carry none and keep their bytes. False, with the reason,
+// take EXIF, IPTC and XMP; WebP, which has no place for IPTC, EXIF and XMP
+// with the IPTC entries merged into the XMP properties made for them; other
+// formats carry none and keep their bytes. False, with the reason,
 // when the metadata could not be written.
 bool embedMetadata(QByteArray &encoded, const QSize &size, const PictureMetadata &metadata,
                    const QByteArray &iccProfile, QString &reason);
