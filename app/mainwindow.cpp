@@ -8,6 +8,7 @@
 #include "historyfolder.h"
 #include "lassotool.h"
 #include "markertool.h"
+#include "picturemetadata.h"
 #include "polygonallassotool.h"
 #include "qualitydlg.h"
 #include "removedlg.h"
@@ -36,7 +37,6 @@
 #include <QUndoStack>
 
 #include <cmath>
-#include <exiv2/exif.hpp>
 
 MainWindow::MainWindow()
 {
@@ -52,7 +52,8 @@ MainWindow::MainWindow()
     polygonalLassoTool = new PolygonalLassoTool(canvas);
 
     mainWindowInstance = this;
-    storedExif = std::make_unique<Exiv2::ExifData>();
+    storedMetadata = std::make_unique<PictureMetadata>();
+    storedExif = &storedMetadata->exif;
 
     resizeThread = new ResizeThread(this);
     connect(resizeThread, SIGNAL(finished()), this, SLOT(resizeFinished()));

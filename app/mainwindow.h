@@ -18,6 +18,7 @@ class HelpWindow;
 class LassoTool;
 class MarkerTool;
 class PolygonalLassoTool;
+struct PictureMetadata;
 class QualityDlg;
 class RecoveryOffer;
 class RecoveryReading;
@@ -171,7 +172,7 @@ private:
 
     // Recovery after a crash.
     void offerRecovered(HistoryFolder::Claim &claim, const RecoveryReading &reading);
-    bool restore(const RecoveryOffer &offer, const Exiv2::ExifData &exif);
+    bool restore(const RecoveryOffer &offer, const PictureMetadata &metadata);
     void reportUnusableHistory();
 
     ScribbleArea *canvas;
@@ -212,8 +213,11 @@ private:
     QString localeName;
     QString rememberedFolder;
 
-    // Never null; held by pointer so that includers of this header need no Exiv2.
-    std::unique_ptr<Exiv2::ExifData> storedExif;
+    // The metadata of the loaded file, carried into every save. Never null;
+    // held by pointer so that includers of this header need no Exiv2.
+    std::unique_ptr<PictureMetadata> storedMetadata;
+    // Its EXIF block.
+    Exiv2::ExifData *storedExif;
 
     QAction *openAct;
     QAction *saveAct;

@@ -2,6 +2,7 @@
 
 #include "document.h"
 #include "messagedlg.h"
+#include "picturemetadata.h"
 #include "recentfiles.h"
 #include "resizedlg.h"
 #include "resizethread.h"
@@ -14,8 +15,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QUndoStack>
-
-#include <exiv2/exif.hpp>
 
 // The questions asked before work is thrown away. Cancel, and a prompt
 // dismissed with Escape or the title bar, keep the document: "not now" must
@@ -78,7 +77,7 @@ bool MainWindow::closeImage()
         return false;
     canvas->setImage(nullptr);
     document->closed();
-    storedExif->clear();
+    storedMetadata->clear();
     setCurrentFile(QString());
     updateActions();
     canvas->setZoomFactor(1.0f);

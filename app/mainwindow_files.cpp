@@ -7,6 +7,7 @@
 #include "metadata.h"
 #include "openfilters.h"
 #include "orientation.h"
+#include "picturemetadata.h"
 #include "picturesfolder.h"
 #include "qualitydlg.h"
 #include "savedialog.h"
@@ -39,22 +40,22 @@ void MainWindow::loadFile(const QString &path)
 {
     // The document is given up only for a picture that has been read. A save
     // from the prompts may write this very file, which is then read again.
-    Exiv2::ExifData exif;
+    PictureMetadata metadata;
     ImageFileStatus read = ImageFileStatus::Unreadable;
-    QImage image = readUprightImage(path, exif, &read);
+    QImage image = readUprightImage(path, metadata, &read);
     const bool prompts = !image.isNull() && closingAsks();
     if (!image.isNull() && !closeImage())
         return;
     if (prompts) {
-        exif.clear();
-        image = readUprightImage(path, exif, &read);
+        metadata.clear();
+        image = readUprightImage(path, metadata, &read);
     }
     if (image.isNull()) {
         showMessage(FileMessages::cannotReadFile(path, read, QStringLiteral("\n")));
         return;
     }
     setCurrentFile(path);
-    *storedExif = exif;
+    *storedMetadata = metadata;
     installImage(new QImage(image));
     document->opened(true);
 }
@@ -108,7 +109,8 @@ bool MainWindow::saveAs()
     if (path.isEmpty())
         return false;
 
-    if (dialog.selectedNameFilter() == saveFilters().first()) {
+    // The suffix decides the format, whatever the filter, and so the question.
+    if (asksQuality(path)) {
         if (qualityDlg->exec() != QDialog::Accepted)
             return false;
         defaultQuality = qualityDlg->quality();
@@ -120,16 +122,22 @@ bool MainWindow::saveFile(const QString &path, int quality)
 {
     const QImage *image = canvas->image();
     QString reason;
-    if (!image || !writePicture(*image, path, quality, *storedExif, reason)) {
+    if (!image || !writePicture(*image, path, quality, *storedMetadata, reason)) {
         showWriteFailure(path, reason);
         return false;
     }
     const bool filled = fillsTransparency(*image, formatOfSuffix(path));
     setCurrentFile(path);
     document->saved();
+    // Saved all the same: the user chose the type, and learns what it lost.
     // The document keeps its transparency; only the file lost it.
+    const bool metadataLost = !storedMetadata->empty() && !carriesMetadata(path);
     if (filled)
         statusBar()->showMessage(tr("File saved. The transparent parts were filled with white."),
+                                 5000);
+    else if (metadataLost)
+        statusBar()->showMessage(tr("File saved without its metadata: this file type "
+                                    "has no place for them."),
                                  5000);
     else
         statusBar()->showMessage(tr("File saved"), 2000);

@@ -4,6 +4,7 @@
 #include "historyfolder.h"
 #include "messagedlg.h"
 #include "orientation.h"
+#include "picturemetadata.h"
 #include "recoveryfolder.h"
 #include "recoveryoffer.h"
 #include "removalobstacle.h"
@@ -11,7 +12,6 @@
 #include <QDialogButtonBox>
 #include <QDir>
 
-#include <exiv2/exif.hpp>
 
 namespace {
 
@@ -75,8 +75,8 @@ void MainWindow::offerRecovery()
 void MainWindow::offerRecovered(HistoryFolder::Claim &claim, const RecoveryReading &reading)
 {
     // The source gives the EXIF of an edited image too.
-    Exiv2::ExifData exif;
-    const QImage source = reading.sourcePath.isEmpty() ? QImage() : readUprightImage(reading.sourcePath, exif);
+    PictureMetadata metadata;
+    const QImage source = reading.sourcePath.isEmpty() ? QImage() : readUprightImage(reading.sourcePath, metadata);
     const RecoveryOffer offer(reading, source);
     const QString name = reading.sourcePath.isEmpty() ? tr("the pasted image") : strippedName(reading.sourcePath);
 
@@ -105,7 +105,7 @@ void MainWindow::offerRecovered(HistoryFolder::Claim &claim, const RecoveryReadi
     prompt.setText(lines.join(QLatin1Char('\n')));
     const int answer = prompt.exec();
     if (answer == QDialogButtonBox::YesRole) {
-        if (!restore(offer, exif))
+        if (!restore(offer, metadata))
             return;
     } else if (answer != QDialogButtonBox::NoRole) {
         return;
@@ -116,13 +116,13 @@ void MainWindow::offerRecovered(HistoryFolder::Claim &claim, const RecoveryReadi
 }
 
 // False when the open document was kept instead.
-bool MainWindow::restore(const RecoveryOffer &offer, const Exiv2::ExifData &exif)
+bool MainWindow::restore(const RecoveryOffer &offer, const PictureMetadata &metadata)
 {
     if (!closeImage())
         return false;
     const RecoveryState &state = offer.state();
     setCurrentFile(state.sourcePath);
-    *storedExif = exif;
+    *storedMetadata = metadata;
     installImage(new QImage(state.image));
     setWindowModified(state.modified);
     document->restore(state, offer.fromSource());

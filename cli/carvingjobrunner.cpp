@@ -99,9 +99,9 @@ JobProgress::Outcome CarvingJobRunner::run(const CarvingJob &job, JobProgress &p
         return JobProgress::Failed;
     }
 
-    Exiv2::ExifData exif;
+    PictureMetadata metadata;
     ImageFileStatus read = ImageFileStatus::Unreadable;
-    QImage image = readUprightImage(job.input, exif, &read);
+    QImage image = readUprightImage(job.input, metadata, &read);
     // The line names the picture already.
     if (image.isNull()) {
         message = readFailure(read);
@@ -121,7 +121,7 @@ JobProgress::Outcome CarvingJobRunner::run(const CarvingJob &job, JobProgress &p
     // Nothing is written once the run is interrupted, not even a whole file.
     const auto keep = [this] { return !cancel.isRequested(); };
     QString reason;
-    if (!writePicture(result, job.output, settings.quality, exif, reason, keep)) {
+    if (!writePicture(result, job.output, settings.quality, metadata, reason, keep)) {
         if (cancel.isRequested())
             return JobProgress::Interrupted;
         // The picture's line holds the reason too.

@@ -1,31 +1,9 @@
 #include "resizebatch.h"
 
+#include "exiv2access.h"
+
 #include <QElapsedTimer>
-#include <QRecursiveMutex>
 #include <QRunnable>
-
-#include <exiv2/xmp_exiv2.hpp>
-
-namespace {
-
-// Exiv2 sets its XMP toolkit up on first use, which is not safe on several
-// threads at once, and registers the namespaces a file brings under the
-// lock it was set up with.
-void setUpXmpToolkit()
-{
-    static QRecursiveMutex registration;
-    static const bool done = Exiv2::XmpParser::initialize(
-        [](void *mutex, bool lock) {
-            if (lock)
-                static_cast<QRecursiveMutex *>(mutex)->lock();
-            else
-                static_cast<QRecursiveMutex *>(mutex)->unlock();
-        },
-        &registration);
-    Q_UNUSED(done)
-}
-
-} // namespace
 
 ResizeBatch::ResizeBatch(const QList<CarvingJob> &jobs, const CarvingJobSettings &settings,
                          const CarvingCancel &cancel)
@@ -38,7 +16,8 @@ ResizeBatch::ResizeBatch(const QList<CarvingJob> &jobs, const CarvingJobSettings
 
 bool ResizeBatch::run(int jobsAtOnce, const std::function<void()> &tick)
 {
-    setUpXmpToolkit();
+    // Metadata are read and written on the pool's threads at once.
+    prepareExiv2();
     pool.setMaxThreadCount(jobsAtOnce);
     for (int index = 0; index < jobs.size(); ++index) {
         pool.start(QRunnable::create([this, index] {

@@ -53,8 +53,8 @@ ResizeCommandLine::ResizeCommandLine()
                       "keeps its input's name; the format follows the suffix."),
                    "FILE|DIR"),
       qualityOption({"q", "quality"},
-                    tr("JPEG quality from 0 to 100; default: the quality Morphane last saved "
-                       "a JPEG with (85 at first)."),
+                    tr("Quality of the lossy formats (JPEG, WebP, AVIF, HEIC, JPEG XL) from 0 "
+                       "to 100; default: the quality Morphane last saved one with (85 at first)."),
                     "N"),
       jobsOption({"j", "jobs"}, tr("Pictures resized at once; default: the number of cores."), "N"),
       overwriteOption("overwrite", tr("Replace existing outputs; otherwise they are refused.")),

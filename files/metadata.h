@@ -1,6 +1,8 @@
 #ifndef METADATA_H
 #define METADATA_H
 
+#include "picturemetadata.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -9,14 +11,16 @@
 
 #include <functional>
 
-// Metadata carry-over: the EXIF block of a loaded file travels with the
-// document and is written back, with a small IPTC block naming the program,
-// into JPEG and TIFF files on save. Metadata never stop a load: a problem
-// reading them is swallowed. A save carries them whole or fails.
+// Metadata carry-over: the EXIF, IPTC and XMP of a loaded file
+// (PictureMetadata) travel with the document and are written back, with the
+// program named in the IPTC, into every saved file whose format carries
+// them. Metadata never stop a load: a problem reading them is swallowed. A
+// save carries them whole or fails.
 
-// Reads the EXIF block of a file's bytes (FileBytes) into exif, without its
-// thumbnail. False when the file is no JPEG, TIFF, WebP or PNG or its
-// metadata cannot be read; exif then keeps what had been copied.
+// Reads the EXIF block whose orientation the decoded pixels of a file's
+// bytes (FileBytes) may need: that of a JPEG, TIFF, WebP or PNG, without its
+// thumbnail. False when the file is of another format or its metadata
+// cannot be read; exif then keeps what had been copied.
 bool readExif(const QByteArray &bytes, Exiv2::ExifData &exif);
 
 // Returns the orientation exif records (1 when it records none or cannot be
@@ -24,14 +28,21 @@ bool readExif(const QByteArray &bytes, Exiv2::ExifData &exif);
 // (uprightImage), and the block must say so when it is written again.
 long takeOrientation(Exiv2::ExifData &exif);
 
-// Writes the metadata of a picture into its encoded bytes, as its format
-// carries them: for JPEG and TIFF the IPTC block, exif when it is not empty
-// and the colour profile of the pixels (the ICC bytes, none when empty),
-// replacing whatever metadata the bytes hold; other formats carry none and
-// keep their bytes. False, with the reason, when the metadata could not be
-// written.
-bool embedMetadata(QByteArray &encoded, const Exiv2::ExifData &exif,
+// Writes the metadata of a picture of this size into its encoded bytes, as
+// its format carries them, replacing whatever metadata the bytes hold:
+// metadata as PictureMetadata::forSavedPicture gives them, and the colour
+// profile of the pixels (the ICC bytes, none when empty). JPEG, TIFF and PNG
+// take EXIF, IPTC and XMP; WebP, which has no place for IPTC, EXIF and XMP
+// with the IPTC entries merged into the XMP properties made for them; other
+// formats carry none and keep their bytes. False, with the reason,
+// when the metadata could not be written.
+bool embedMetadata(QByteArray &encoded, const QSize &size, const PictureMetadata &metadata,
                    const QByteArray &iccProfile, QString &reason);
+
+// Whether a picture saved under path keeps its metadata: whether the format
+// its suffix names is one embedMetadata writes them into (JPEG, TIFF, PNG,
+// WebP).
+bool carriesMetadata(const QString &path);
 
 // How every picture leaves the program: encoded in the format of the path's
 // suffix, with its metadata (embedMetadata), written as one whole file
@@ -39,7 +50,7 @@ bool embedMetadata(QByteArray &encoded, const Exiv2::ExifData &exif,
 // or the complete new picture. False, with the reason where there is one,
 // when anything on the way failed.
 bool writePicture(const QImage &image, const QString &path, int quality,
-                  const Exiv2::ExifData &exif, QString &reason,
+                  const PictureMetadata &metadata, QString &reason,
                   const std::function<bool()> &keep = {});
 
 #endif

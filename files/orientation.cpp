@@ -54,7 +54,7 @@ QImage uprightImage(const QImage &stored, long orientation)
     }
 }
 
-QImage readUprightImage(const QString &path, Exiv2::ExifData &exif, ImageFileStatus *status)
+QImage readUprightImage(const QString &path, PictureMetadata &metadata, ImageFileStatus *status)
 {
     // Pixels and metadata come from the same bytes: the path is opened once.
     const FileBytes file = FileBytes::read(path);
@@ -63,7 +63,9 @@ QImage readUprightImage(const QString &path, Exiv2::ExifData &exif, ImageFileSta
         *status = decoded.status;
     if (decoded.image.isNull())
         return QImage();
+    Exiv2::ExifData exif;
     const long orientation = readExif(file.bytes, exif) ? takeOrientation(exif) : 1;
+    PictureMetadata::read(file.bytes, metadata);
     return turnedByExif(decoded.format) ? uprightImage(decoded.image, orientation) : decoded.image;
 }
 

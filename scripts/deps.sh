@@ -6,14 +6,15 @@
 # dpkg-dev, desktop-file-utils and appstream make and check the package;
 # the tests kill saves at chosen writes and hold a read of the resizer's
 # input with strace, and write their HEIC, AVIF and JPEG XL files with
-# libheif-dev, libavif-bin and libjxl-tools, the benchmarks' HEIC with
-# libheif-examples; libdlib-data holds the face shape model that Mark Faces
-# reads.
+# libheif-dev, libavif-bin and libjxl-tools, their WebP files with metadata
+# with cwebp (webp), the benchmarks' HEIC with libheif-examples;
+# kimageformat-plugins also writes AVIF, HEIC and JPEG XL; libdlib-data
+# holds the face shape model that Mark Faces reads.
 MORPHANE_PACKAGES="cmake make g++ pkg-config qtbase5-dev libqt5svg5-dev qttools5-dev \
 qttools5-dev-tools qt5-image-formats-plugins kimageformat-plugins liblqr-1-0-dev \
 libglib2.0-dev libexiv2-dev qttranslations5-l10n help2man dpkg-dev desktop-file-utils appstream \
 libdlib-dev libdlib-data libblas-dev liblapack-dev libjpeg-dev strace \
-libheif-dev libavif-bin libjxl-tools libheif-examples"
+libheif-dev libavif-bin libjxl-tools libheif-examples webp"
 
 morphane_install_deps() {
     local missing=""

@@ -197,8 +197,16 @@ inline Exiv2::Image::AutoPtr openMetadata(const QString &path)
     return image;
 }
 
+// Adds a dataset to an IPTC block, beside those of the same key.
+inline void addIptc(Exiv2::IptcData &iptc, const char *key, const std::string &text)
+{
+    Exiv2::StringValue value(text);
+    iptc.add(Exiv2::IptcKey(key), &value);
+}
+
 // A camera photograph: stored turned left with orientation 6, with a
-// thumbnail, IPTC captions, XMP and a comment beside the EXIF.
+// thumbnail, an IPTC caption and keywords, XMP with a rating and a comment
+// beside the EXIF.
 inline void writeCameraJpeg(const QString &path)
 {
     writeBytes(path, encoded(rotated(uprightPicture(), 270), "JPEG"));
@@ -214,9 +222,12 @@ inline void writeCameraJpeg(const QString &path)
     Exiv2::ExifThumb(exif).setJpegThumbnail(
         reinterpret_cast<const Exiv2::byte *>(thumbnail.constData()), thumbnail.size());
     image->iptcData()["Iptc.Application2.Caption"] = "Source caption";
-    image->iptcData()["Iptc.Application2.Keywords"] = "source";
+    addIptc(image->iptcData(), "Iptc.Application2.Keywords", "source");
+    addIptc(image->iptcData(), "Iptc.Application2.Keywords", "holiday");
     image->iptcData()["Iptc.Application2.Program"] = "Camera firmware";
+    image->iptcData()["Iptc.Application2.ProgramVersion"] = "1.0";
     image->xmpData()["Xmp.xmp.CreatorTool"] = "Source tool";
+    image->xmpData()["Xmp.xmp.Rating"] = "4";
     image->setComment("Source comment");
     image->writeMetadata();
 }
@@ -233,16 +244,53 @@ inline std::string valueOf(const Exiv2::ExifData &exif, const char *key)
     return datum == exif.end() ? std::string() : datum->toString();
 }
 
-// The IPTC block every saved JPEG and TIFF carries, and nothing else.
+// The values of every dataset of the key, in their order.
+inline QStringList iptcValues(const Exiv2::IptcData &iptc, const char *key)
+{
+    QStringList values;
+    for (const Exiv2::Iptcdatum &datum : iptc) {
+        if (datum.key() == key)
+            values << QString::fromStdString(datum.toString());
+    }
+    return values;
+}
+
+inline QString xmpValue(const Exiv2::XmpData &xmp, const char *key)
+{
+    const auto datum = xmp.findKey(Exiv2::XmpKey(key));
+    return datum == xmp.end() ? QString() : QString::fromStdString(datum->toString());
+}
+
+// The IPTC entries of the program, which every saved file that has IPTC carries.
+inline void verifyProgramNamed(const Exiv2::IptcData &iptc)
+{
+    QCOMPARE(iptcValues(iptc, "Iptc.Envelope.CharacterSet"), QStringList("\x1b\x25\x47"));
+    QCOMPARE(iptcValues(iptc, "Iptc.Application2.Program"), QStringList("Morphane"));
+    QVERIFY(iptcValues(iptc, "Iptc.Application2.ProgramVersion").isEmpty());
+}
+
+// The IPTC block of a file saved from a picture without IPTC of its own:
+// the program's entries, and nothing else.
 inline void verifyProgramIptc(const Exiv2::IptcData &iptc)
 {
     QCOMPARE(iptc.count(), 2L);
-    const auto charset = iptc.findKey(Exiv2::IptcKey("Iptc.Envelope.CharacterSet"));
-    QVERIFY(charset != iptc.end());
-    QCOMPARE(charset->toString(), std::string("\x1b\x25\x47"));
-    const auto program = iptc.findKey(Exiv2::IptcKey("Iptc.Application2.Program"));
-    QVERIFY(program != iptc.end());
-    QCOMPARE(program->toString(), std::string("Morphane"));
+    verifyProgramNamed(iptc);
+}
+
+// The IPTC of writeCameraJpeg as a save keeps it: its caption and keywords,
+// the program now Morphane.
+inline void verifyCameraIptcKept(const Exiv2::IptcData &iptc)
+{
+    QCOMPARE(iptcValues(iptc, "Iptc.Application2.Caption"), QStringList("Source caption"));
+    QCOMPARE(iptcValues(iptc, "Iptc.Application2.Keywords"), QStringList({"source", "holiday"}));
+    verifyProgramNamed(iptc);
+}
+
+// The XMP of writeCameraJpeg as a save keeps it.
+inline void verifyCameraXmpKept(const Exiv2::XmpData &xmp)
+{
+    QCOMPARE(xmpValue(xmp, "Xmp.xmp.CreatorTool"), QString("Source tool"));
+    QCOMPARE(xmpValue(xmp, "Xmp.xmp.Rating"), QString("4"));
 }
 
 // Noise compresses badly: its files take the room they promise.

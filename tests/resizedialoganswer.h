@@ -8,9 +8,15 @@
 #include "mainwindowtestaccess.h"
 #include "modalanswer.h"
 #include "resizedlg.h"
+#include "resizethread.h"
+#include "scribblearea.h"
+#include "signalrecorder.h"
 
 #include <QAction>
+#include <QImage>
+#include <QProgressDialog>
 #include <QScopeGuard>
+#include <QSpinBox>
 
 #include <functional>
 
@@ -29,6 +35,22 @@ inline bool inResizeDialog(MainWindow *window, const std::function<void(ResizeDl
     });
     inside(window).resizeAct()->trigger();
     return answered;
+}
+
+// Resizes the document to size as a user does: the Resize action, the size
+// typed into the dialog, OK; returns once the result is shown.
+inline void resizeWithDialog(MainWindow *window, const QSize &size)
+{
+    answerModal<ResizeDlg>([size](ResizeDlg *dialog) {
+        dialog->widthSpin->setValue(size.width());
+        dialog->heightSpin->setValue(size.height());
+        dialog->accept();
+    });
+    SignalRecorder finished(inside(window).resizeThread());
+    inside(window).resizeAct()->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
+    QTRY_VERIFY(!inside(window).progressDialog()->isVisible());
+    QCOMPARE(inside(window).canvas()->image()->size(), size);
 }
 
 #endif

@@ -5,10 +5,8 @@
 #include "mainwindow.h"
 #include "mainwindowtestaccess.h"
 #include "modalanswer.h"
-#include "resizedlg.h"
-#include "resizethread.h"
+#include "resizedialoganswer.h"
 #include "scribblearea.h"
-#include "signalrecorder.h"
 
 #include <QAction>
 #include <QColorSpace>
@@ -82,10 +80,6 @@ private slots:
 
     void profileKept_data();
     void profileKept();
-
-private:
-    void resizeTo(const QSize &size);
-
 };
 
 void ColourProfileTest::init()
@@ -96,20 +90,6 @@ void ColourProfileTest::init()
 void ColourProfileTest::cleanup()
 {
     closeWindow();
-}
-
-void ColourProfileTest::resizeTo(const QSize &size)
-{
-    answerModal<ResizeDlg>([size](ResizeDlg *dialog) {
-        dialog->widthSpin->setValue(size.width());
-        dialog->heightSpin->setValue(size.height());
-        dialog->accept();
-    });
-    SignalRecorder finished(inside(window).resizeThread());
-    inside(window).resizeAct()->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
-    QTRY_VERIFY(!inside(window).progressDialog()->isVisible());
-    QCOMPARE(inside(window).canvas()->image()->size(), size);
 }
 
 void ColourProfileTest::profileKept_data()
@@ -128,6 +108,7 @@ void ColourProfileTest::profileKept_data()
     QTest::newRow("JPEG to PNG") << "jpg" << "png" << adobe << 0;
     QTest::newRow("PNG to TIFF") << "png" << "tif" << p3 << 0;
     QTest::newRow("TIFF to JPEG") << "tif" << "jpg" << adobe << 0;
+    QTest::newRow("JPEG to WebP") << "jpg" << "webp" << p3 << 0;
     // A printer's profile, say: Qt cannot use it, but it belongs to the photo.
     QByteArray foreign = adobe;
     foreign.replace(16, 4, "CMYK");
@@ -148,7 +129,7 @@ void ColourProfileTest::profileKept()
     QVERIFY(inside(window).canvas()->image());
     const QSize loaded = inside(window).canvas()->image()->size();
 
-    resizeTo(loaded - QSize(30, 10));
+    resizeWithDialog(window, loaded - QSize(30, 10));
     inside(window).undoAct()->trigger();
     QCOMPARE(inside(window).canvas()->image()->size(), loaded);
     inside(window).redoAct()->trigger();

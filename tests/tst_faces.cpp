@@ -166,8 +166,8 @@ void FacesTest::turnedPhotoGivesTheSameFaces()
     file->exifData()["Exif.Image.Orientation"] = uint16_t(6);
     file->writeMetadata();
 
-    Exiv2::ExifData exif;
-    const QImage upright = readUprightImage(path, exif);
+    PictureMetadata metadata;
+    const QImage upright = readUprightImage(path, metadata);
     QCOMPARE(upright.size(), photo(labelled).size());
     verifyFacesCovered(findHeadRegions(upright), labelled, upright.rect());
 }

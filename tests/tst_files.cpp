@@ -10,6 +10,7 @@
 #include "modalanswer.h"
 #include "openfilters.h"
 #include "qualitydlg.h"
+#include "resizedialoganswer.h"
 #include "replacemarkscommand.h"
 #include "savefilters.h"
 #include "scribblearea.h"
@@ -25,6 +26,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -54,6 +56,11 @@ QImage detailedPicture()
             image.setPixel(x, y, qRgb((x * 7 + y * 3) % 256, (x * x + y) % 256, (y * 11) % 256));
     }
     return image;
+}
+
+bool writable(const QString &suffix)
+{
+    return QImageWriter::supportedImageFormats().contains(suffix.toLatin1());
 }
 
 // The pixels a JPEG of this quality decodes to.
@@ -95,10 +102,17 @@ private slots:
     void saveOverwritesCurrentFile();
     void filterPreselection_data();
     void filterPreselection();
+    void saveDialogOffersWritableTypes();
     void nameWithoutSuffixGetsFilterSuffix_data();
     void nameWithoutSuffixGetsFilterSuffix();
+    void suffixDecidesFormatAndQuestion_data();
+    void suffixDecidesFormatAndQuestion();
     void jpegFilterAsksQuality();
-    void pngFilterWithJpgNameWritesJpeg();
+    void pngFilterWithJpgNameAsksQuality();
+    void keywordsAndRatingKeptAfterResize_data();
+    void keywordsAndRatingKeptAfterResize();
+    void savedWithoutMetadataSaysSo_data();
+    void savedWithoutMetadataSaysSo();
     void saveWithoutFileActsAsSaveAs();
     void copyPutsDocumentPixels();
     void pasteWithoutImageKeepsDocument();
@@ -163,21 +177,35 @@ void FilesTest::answerMessage()
     });
 }
 
-// Answers Save As as a user would: picks the filter from the list (typing its
-// first letter), types the name and presses Save.
+// Answers Save As as a user would: picks the filter from the list (with the
+// arrow keys: two types begin with a J), clicks into the name field, types
+// the name and presses Save.
 void FilesTest::answerSaveDialog(const QString &path, const QString &filter,
                                       bool confirmReplace)
 {
     answerModal<QFileDialog>([=](QFileDialog *dialog) {
+        // Where the user works: the dialog has the keyboard.
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
         auto *types = dialog->findChild<QComboBox *>("fileTypeCombo");
-        QTest::keyClick(types, filter.at(0).toLatin1());
+        if (types->currentText() != filter) {
+            QTest::keyClick(types, Qt::Key_Home);
+            for (int i = 0; i < types->findText(filter); ++i)
+                QTest::keyClick(types, Qt::Key_Down);
+        }
+        QCOMPARE(types->currentText(), filter);
         if (confirmReplace) {
             answerModal<QMessageBox>([](QMessageBox *question) {
                 question->button(QMessageBox::Yes)->click();
             });
         }
         // Typed, not selectFile(): that leaves a focused name field alone.
-        dialog->findChild<QLineEdit *>("fileNameEdit")->setText(path);
+        // Focused, as the click gives it: a file the new filter's suffix
+        // named, selected in the list, would be saved instead.
+        auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+        QTest::mouseClick(name, Qt::LeftButton);
+        QVERIFY(name->hasFocus());
+        name->setText(path);
         auto *buttons = dialog->findChild<QDialogButtonBox *>("buttonBox");
         buttons->button(QDialogButtonBox::Save)->click();
     });
@@ -714,7 +742,8 @@ void FilesTest::saveOverwritesCurrentFile()
     Exiv2::Image::AutoPtr saved = openMetadata(path);
     QCOMPARE(orientationOf(saved->exifData()), 1L);
     QCOMPARE(valueOf(saved->exifData(), "Exif.Image.Make"), std::string("Ombrel Test Camera"));
-    verifyProgramIptc(saved->iptcData());
+    verifyCameraIptcKept(saved->iptcData());
+    verifyCameraXmpKept(saved->xmpData());
     QCOMPARE(QDir(folder.path()).entryList({"overwritten*"}, QDir::Files), QStringList("overwritten.jpg"));
 }
 
@@ -729,6 +758,18 @@ void FilesTest::filterPreselection_data()
     QTest::newRow("png") << "photo.png" << "PNG (*.png)";
     QTest::newRow("tiff") << "photo.tiff" << "TIFF(*.tif *.tiff)";
     QTest::newRow("gif") << "photo.gif" << "JPEG (*.jpg *.jpeg)";
+    // A camera's raw file is saved as JPEG unless chosen otherwise.
+    QTest::newRow("dng") << "photo.dng" << "JPEG (*.jpg *.jpeg)";
+    if (writable("webp"))
+        QTest::newRow("webp") << "photo.webp" << "WebP (*.webp)";
+    if (writable("avif"))
+        QTest::newRow("avif") << "photo.avif" << "AVIF (*.avif)";
+    if (writable("heic")) {
+        QTest::newRow("heic") << "photo.heic" << "HEIC (*.heic *.heif)";
+        QTest::newRow("HEIF") << "photo.HEIF" << "HEIC (*.heic *.heif)";
+    }
+    if (writable("jxl"))
+        QTest::newRow("jxl") << "photo.jxl" << "JPEG XL (*.jxl)";
     // An empty suffix is part of every filter text, so the last one wins.
     QTest::newRow("no suffix") << "photo" << "TIFF(*.tif *.tiff)";
     QTest::newRow("pasted") << "" << "TIFF(*.tif *.tiff)";
@@ -760,6 +801,31 @@ void FilesTest::filterPreselection()
     QCOMPARE(offeredFilter, filter);
 }
 
+// The four types always, the others as the installed image plug-ins write
+// them, each once, after the four.
+void FilesTest::saveDialogOffersWritableTypes()
+{
+    QStringList expected{"JPEG (*.jpg *.jpeg)", "BMP (*.bmp)", "PNG (*.png)", "TIFF(*.tif *.tiff)"};
+    const QList<QPair<const char *, QString>> added{{"webp", "WebP (*.webp)"},
+                                                    {"avif", "AVIF (*.avif)"},
+                                                    {"heic", "HEIC (*.heic *.heif)"},
+                                                    {"jxl", "JPEG XL (*.jxl)"}};
+    for (const auto &type : added) {
+        if (writable(type.first))
+            expected << type.second;
+    }
+    QCOMPARE(saveFilters(), expected);
+
+    loadPicture(uprightPicture(), "offered.png");
+    QStringList offered;
+    answerModal<QFileDialog>([&offered](QFileDialog *dialog) {
+        offered = dialog->nameFilters();
+        dialog->reject();
+    });
+    QVERIFY(!window->saveAs());
+    QCOMPARE(offered, expected);
+}
+
 void FilesTest::nameWithoutSuffixGetsFilterSuffix_data()
 {
     QTest::addColumn<QString>("filter");
@@ -770,6 +836,10 @@ void FilesTest::nameWithoutSuffixGetsFilterSuffix_data()
     QTest::newRow("BMP") << "BMP (*.bmp)" << "photo.bmp" << QByteArray("bmp");
     QTest::newRow("PNG") << "PNG (*.png)" << "photo.png" << QByteArray("png");
     QTest::newRow("TIFF") << "TIFF(*.tif *.tiff)" << "photo.tif" << QByteArray("tiff");
+    QTest::newRow("WebP") << "WebP (*.webp)" << "photo.webp" << QByteArray("webp");
+    QTest::newRow("AVIF") << "AVIF (*.avif)" << "photo.avif" << QByteArray("avif");
+    QTest::newRow("HEIC") << "HEIC (*.heic *.heif)" << "photo.heic" << QByteArray("heif");
+    QTest::newRow("JPEG XL") << "JPEG XL (*.jxl)" << "photo.jxl" << QByteArray("jxl");
 }
 
 void FilesTest::nameWithoutSuffixGetsFilterSuffix()
@@ -777,11 +847,13 @@ void FilesTest::nameWithoutSuffixGetsFilterSuffix()
     QFETCH(QString, filter);
     QFETCH(QString, written);
     QFETCH(QByteArray, format);
+    if (!saveFilters().contains(filter))
+        QSKIP("No image writer for this format is installed");
     loadPicture(uprightPicture(), "source.png");
     QTemporaryDir saveFolder;
 
     answerSaveDialog(saveFolder.filePath("photo"), filter);
-    if (filter == saveFilters().first())
+    if (asksQuality(written))
         answerQuality(90, true);
     answerMessage();
     QVERIFY(window->saveAs());
@@ -791,6 +863,69 @@ void FilesTest::nameWithoutSuffixGetsFilterSuffix()
     QCOMPARE(QDir(saveFolder.path()).entryList(QDir::Files), QStringList(written));
     QCOMPARE(QImageReader(path).format(), format);
     QCOMPARE(window->windowFilePath(), QFileInfo(path).canonicalFilePath());
+}
+
+void FilesTest::suffixDecidesFormatAndQuestion_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<bool>("asked");
+
+    QTest::newRow("JPEG filter, .jpeg") << "JPEG (*.jpg *.jpeg)" << "photo.jpeg" << QByteArray("jpeg") << true;
+    QTest::newRow("JPEG filter, .png") << "JPEG (*.jpg *.jpeg)" << "photo.png" << QByteArray("png") << false;
+    QTest::newRow("PNG filter, .webp") << "PNG (*.png)" << "photo.webp" << QByteArray("webp") << true;
+    QTest::newRow("BMP filter, .tif") << "BMP (*.bmp)" << "photo.tif" << QByteArray("tiff") << false;
+    QTest::newRow("TIFF filter, .JPG") << "TIFF(*.tif *.tiff)" << "photo.JPG" << QByteArray("jpeg") << true;
+    QTest::newRow("TIFF filter, .avif") << "TIFF(*.tif *.tiff)" << "photo.avif" << QByteArray("avif") << true;
+    QTest::newRow("WebP filter, .bmp") << "WebP (*.webp)" << "photo.bmp" << QByteArray("bmp") << false;
+    QTest::newRow("AVIF filter, .png") << "AVIF (*.avif)" << "photo.png" << QByteArray("png") << false;
+    QTest::newRow("HEIC filter, .heif") << "HEIC (*.heic *.heif)" << "photo.heif" << QByteArray("heif") << true;
+    QTest::newRow("HEIC filter, .jxl") << "HEIC (*.heic *.heif)" << "photo.jxl" << QByteArray("jxl") << true;
+    QTest::newRow("JPEG XL filter, .tiff") << "JPEG XL (*.jxl)" << "photo.tiff" << QByteArray("tiff") << false;
+    QTest::newRow("JPEG XL filter, .jpg") << "JPEG XL (*.jxl)" << "photo.jpg" << QByteArray("jpeg") << true;
+}
+
+// Whatever type the dialog shows, the typed suffix decides the format
+// written, and the format whether the quality is asked: for every lossy
+// format, for no lossless one.
+void FilesTest::suffixDecidesFormatAndQuestion()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+    QFETCH(bool, asked);
+    const QByteArray writer = QFileInfo(name).suffix().toLower().toLatin1();
+    if (!saveFilters().contains(filter) || !writable(writer))
+        QSKIP("No image writer for this format is installed");
+    loadPicture(detailedPicture(), "detailed.png");
+    inside(window).qualityDlg()->qualityBox->slider->setValue(33);
+    const int defaultQuality = inside(window).defaultQuality();
+    QTemporaryDir saveFolder;
+    const QString target = saveFolder.filePath(name);
+
+    answerSaveDialog(target, filter);
+    QPointer<QualityDlg> ownDialog(inside(window).qualityDlg());
+    bool questioned = false;
+    answerModal<QualityDlg>([ownDialog, &questioned](QualityDlg *dialog) {
+        if (dialog == ownDialog) {
+            questioned = true;
+            dialog->qualityBox->spinBox->setValue(45);
+            dialog->accept();
+        }
+    });
+    answerMessage();
+    QVERIFY(window->saveAs());
+
+    QCOMPARE(message, QString());
+    QCOMPARE(questioned, asked);
+    QCOMPARE(QDir(saveFolder.path()).entryList(QDir::Files), QStringList(name));
+    QCOMPARE(QImageReader(target).format(), format);
+    QCOMPARE(inside(window).defaultQuality(), asked ? 45 : defaultQuality);
+    // The pixels of that format at the quality asked; lossless formats keep them whatever it is.
+    const QImage expected = QImage::fromData(encoded(detailedPicture(), writer.constData(), asked ? 45 : 33));
+    QCOMPARE(QImage(target).convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(window->windowFilePath(), QFileInfo(target).canonicalFilePath());
 }
 
 void FilesTest::jpegFilterAsksQuality()
@@ -815,30 +950,108 @@ void FilesTest::jpegFilterAsksQuality()
     QVERIFY(QImage(target) != asJpeg(detailedPicture(), 55));
 }
 
-void FilesTest::pngFilterWithJpgNameWritesJpeg()
+// The suffix decides the format, and so the question: a name ending in .jpg
+// under the PNG filter is a JPEG at the quality asked.
+void FilesTest::pngFilterWithJpgNameAsksQuality()
 {
     loadPicture(detailedPicture(), "detailed.png");
     inside(window).qualityDlg()->qualityBox->slider->setValue(33);
-    const int defaultQuality = inside(window).defaultQuality();
     const QString target = folder.filePath("named.jpg");
 
-    // Should the quality be asked all the same, the question is refused, and
-    // so is the save.
-    QPointer<QualityDlg> ownDialog(inside(window).qualityDlg());
-    bool asked = false;
-    answerModal<QualityDlg>([ownDialog, &asked](QualityDlg *dialog) {
-        if (dialog == ownDialog) {
-            asked = true;
-            dialog->reject();
-        }
-    });
     answerSaveDialog(target, "PNG (*.png)");
+    answerQuality(45, true);
     QVERIFY(window->saveAs());
 
-    QVERIFY(!asked);
     QCOMPARE(QImageReader(target).format(), QByteArray("jpeg"));
-    QCOMPARE(QImage(target), asJpeg(detailedPicture(), 33));
-    QCOMPARE(inside(window).defaultQuality(), defaultQuality);
+    QCOMPARE(QImage(target), asJpeg(detailedPicture(), 45));
+    QCOMPARE(inside(window).defaultQuality(), 45);
+}
+
+void FilesTest::keywordsAndRatingKeptAfterResize_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("JPEG") << "jpg" << "JPEG (*.jpg *.jpeg)";
+    QTest::newRow("PNG") << "png" << "PNG (*.png)";
+    QTest::newRow("TIFF") << "tif" << "TIFF(*.tif *.tiff)";
+    QTest::newRow("WebP") << "webp" << "WebP (*.webp)";
+}
+
+// A photo with IPTC keywords and an XMP rating, carved narrower and saved
+// through the dialogs: both are in the new file, which says its new size.
+void FilesTest::keywordsAndRatingKeptAfterResize()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QString, filter);
+    if (!saveFilters().contains(filter))
+        QSKIP("No image writer for this format is installed");
+    const QString path = folder.filePath("keywords.jpg");
+    writeCameraJpeg(path);
+    window->loadFile(path);
+    QVERIFY(inside(window).canvas()->image());
+    resizeWithDialog(window, QSize(90, 80));
+
+    const QString target = folder.filePath("keywords-carved." + suffix);
+    answerSaveDialog(target, filter);
+    if (asksQuality(target))
+        answerQuality(90, true);
+    QVERIFY(window->saveAs());
+
+    QCOMPARE(QImage(target).size(), QSize(90, 80));
+    Exiv2::Image::AutoPtr saved = openMetadata(target);
+    const Exiv2::ExifData &exif = saved->exifData();
+    QCOMPARE(valueOf(exif, "Exif.Image.Make"), std::string("Ombrel Test Camera"));
+    QCOMPARE(valueOf(exif, "Exif.Photo.PixelXDimension"), std::string("90"));
+    QCOMPARE(valueOf(exif, "Exif.Photo.PixelYDimension"), std::string("80"));
+    QCOMPARE(orientationOf(exif), 1L);
+    verifyCameraXmpKept(saved->xmpData());
+    if (suffix == "webp")
+        QCOMPARE(xmpValue(saved->xmpData(), "Xmp.dc.subject"), QString("source, holiday"));
+    else
+        verifyCameraIptcKept(saved->iptcData());
+}
+
+void FilesTest::savedWithoutMetadataSaysSo_data()
+{
+    QTest::addColumn<bool>("camera"); // false: a pasted picture, without metadata
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("lost");
+
+    QTest::newRow("camera photo as JPEG") << true << "jpg" << false;
+    QTest::newRow("camera photo as WebP") << true << "webp" << false;
+    QTest::newRow("camera photo as BMP") << true << "bmp" << true;
+    QTest::newRow("camera photo as HEIC") << true << "heic" << true;
+    QTest::newRow("camera photo as JPEG XL") << true << "jxl" << true;
+    QTest::newRow("pasted picture as BMP") << false << "bmp" << false;
+}
+
+// A file type without a place for metadata is saved all the same, and the
+// status bar says what it lost.
+void FilesTest::savedWithoutMetadataSaysSo()
+{
+    QFETCH(bool, camera);
+    QFETCH(QString, suffix);
+    QFETCH(bool, lost);
+    if (!writable(suffix))
+        QSKIP("No image writer for this format is installed");
+    if (camera) {
+        const QString photo = folder.filePath("camera.jpg");
+        writeCameraJpeg(photo);
+        window->loadFile(photo);
+    } else {
+        QGuiApplication::clipboard()->setImage(uprightPicture());
+        window->openFromClipboard();
+    }
+    QVERIFY(inside(window).canvas()->image());
+
+    const QString target = folder.filePath("saved." + suffix);
+    QVERIFY(inside(window).saveFile(target, 90));
+
+    QVERIFY(isUpright(QImage(target)));
+    QCOMPARE(window->statusBar()->currentMessage(),
+             lost ? QString("File saved without its metadata: this file type has no place for them.")
+                  : QString("File saved"));
+    QVERIFY(!window->isWindowModified());
 }
 
 void FilesTest::saveWithoutFileActsAsSaveAs()

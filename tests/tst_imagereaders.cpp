@@ -10,6 +10,7 @@
 #include "imagefile.h"
 #include "openfilters.h"
 #include "orientation.h"
+#include "picturemetadata.h"
 #include "terminalcapture.h"
 
 #include <QImageReader>
@@ -95,9 +96,9 @@ void ImageReadersTest::uprightOnce()
     if (path.isEmpty())
         return;
 
-    Exiv2::ExifData exif;
+    PictureMetadata metadata;
     ImageFileStatus status = ImageFileStatus::Unsupported;
-    const QImage image = readUprightImage(path, exif, &status);
+    const QImage image = readUprightImage(path, metadata, &status);
     QCOMPARE(status, ImageFileStatus::Read);
     QVERIFY2(quadrantsUpright(image), qPrintable(QStringLiteral("%1 x %2, top left %3")
                                                      .arg(image.width())
@@ -105,9 +106,9 @@ void ImageReadersTest::uprightOnce()
                                                      .arg(image.pixel(10, 10), 0, 16)));
     // The pixels are upright: whatever the file said, the block says 1.
     if (formatNamed(format)->keepsExif)
-        QCOMPARE(orientationOf(exif), 1L);
+        QCOMPARE(orientationOf(metadata.exif), 1L);
     else
-        QVERIFY(orientationOf(exif) <= 1);
+        QVERIFY(orientationOf(metadata.exif) <= 1);
 }
 
 void ImageReadersTest::contentDecidesOverName_data()
@@ -134,8 +135,8 @@ void ImageReadersTest::contentDecidesOverName()
     const QString path = dir.filePath(name);
     QVERIFY(QFile::rename(written, path));
 
-    Exiv2::ExifData exif;
-    QVERIFY(quadrantsUpright(readUprightImage(path, exif)));
+    PictureMetadata metadata;
+    QVERIFY(quadrantsUpright(readUprightImage(path, metadata)));
 }
 
 void ImageReadersTest::everyRawSuffixTurnsOnce_data()
@@ -161,9 +162,9 @@ void ImageReadersTest::everyRawSuffixTurnsOnce()
     const QString path = dir.filePath(QString("raw-%1.%2").arg(orientation).arg(suffix));
     writeBytes(path, DngFixture::dng(storedQuadrants(orientation), orientation));
 
-    Exiv2::ExifData exif;
-    QVERIFY(quadrantsUpright(readUprightImage(path, exif)));
-    QVERIFY(orientationOf(exif) <= 1);
+    PictureMetadata metadata;
+    QVERIFY(quadrantsUpright(readUprightImage(path, metadata)));
+    QVERIFY(orientationOf(metadata.exif) <= 1);
 }
 
 void ImageReadersTest::unreadableFilesSayWhy_data()

@@ -4,6 +4,7 @@
 #include "imagefile.h"
 #include "metadata.h"
 #include "orientation.h"
+#include "picturemetadata.h"
 #include "transparency.h"
 
 #include <QColorSpace>
@@ -44,12 +45,13 @@ QList<QPoint> partCentres(const QSize &size)
 }
 
 // The camera block a save carries: a TIFF's goes through Exiv2 with it.
-Exiv2::ExifData cameraExif(long orientation = 1)
+PictureMetadata cameraMetadata(long orientation = 1)
 {
-    Exiv2::ExifData exif;
+    PictureMetadata metadata;
+    Exiv2::ExifData &exif = metadata.exif;
     exif["Exif.Image.Make"] = std::string("Morphane test camera");
     exif["Exif.Image.Orientation"] = uint16_t(orientation);
-    return exif;
+    return metadata;
 }
 
 } // namespace
@@ -107,9 +109,9 @@ void PictureDepthTest::sixteenBitsSurviveTheFile()
 
     const QImage image = sixteenBitRamp(format);
     QString reason;
-    QVERIFY2(writePicture(image, pathOf(name), 90, cameraExif(), reason), qPrintable(reason));
-    Exiv2::ExifData exif;
-    const QImage read = readUprightImage(pathOf(name), exif);
+    QVERIFY2(writePicture(image, pathOf(name), 90, cameraMetadata(), reason), qPrintable(reason));
+    PictureMetadata metadata;
+    const QImage read = readUprightImage(pathOf(name), metadata);
     QCOMPARE(read.format(), format);
     QCOMPARE(read.size(), image.size());
     for (int y = 0; y < image.height(); ++y)
@@ -137,9 +139,9 @@ void PictureDepthTest::sixteenBitsTurnUpright()
     const QImage stored = sixteenBitRamp(format, QSize(30, 20));
     const QString path = pathOf(QString("turned-%1-%2.tif").arg(format).arg(orientation));
     QString reason;
-    QVERIFY2(writePicture(stored, path, 90, cameraExif(orientation), reason), qPrintable(reason));
-    Exiv2::ExifData exif;
-    const QImage read = readUprightImage(path, exif);
+    QVERIFY2(writePicture(stored, path, 90, cameraMetadata(orientation), reason), qPrintable(reason));
+    PictureMetadata metadata;
+    const QImage read = readUprightImage(path, metadata);
     QCOMPARE(read.format(), format);
 
     const QImage::Format eightBit = format == QImage::Format_Grayscale16
@@ -171,9 +173,9 @@ void PictureDepthTest::eightBitFormatsConvertOnce()
     // Opaque: nothing to fill.
     const QImage image = sixteenBitRamp(QImage::Format_RGBX64);
     QString reason;
-    QVERIFY2(writePicture(image, pathOf(name), 100, cameraExif(), reason), qPrintable(reason));
-    Exiv2::ExifData exif;
-    const QImage read = readUprightImage(pathOf(name), exif);
+    QVERIFY2(writePicture(image, pathOf(name), 100, cameraMetadata(), reason), qPrintable(reason));
+    PictureMetadata metadata;
+    const QImage read = readUprightImage(pathOf(name), metadata);
     QCOMPARE(read.depth(), 32);
     const QImage expected = image.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < image.height(); y += 5) {
@@ -212,9 +214,9 @@ void PictureDepthTest::transparencyIsKept()
     const QImage image = transparentPicture(format);
     QVERIFY(!fillsTransparency(image, formatOfSuffix(name)));
     QString reason;
-    QVERIFY2(writePicture(image, pathOf(name), 100, cameraExif(), reason), qPrintable(reason));
-    Exiv2::ExifData exif;
-    const QImage read = readUprightImage(pathOf(name), exif);
+    QVERIFY2(writePicture(image, pathOf(name), 100, cameraMetadata(), reason), qPrintable(reason));
+    PictureMetadata metadata;
+    const QImage read = readUprightImage(pathOf(name), metadata);
     QVERIFY(read.hasAlphaChannel());
     if (tolerance == 0 && format == QImage::Format_RGBA64)
         QCOMPARE(read.format(), QImage::Format_RGBA64);
@@ -252,9 +254,9 @@ void PictureDepthTest::transparencyIsFilledWithWhite()
     const QImage image = transparentPicture(format);
     QVERIFY(fillsTransparency(image, formatOfSuffix(name)));
     QString reason;
-    QVERIFY2(writePicture(image, pathOf(name), 100, cameraExif(), reason), qPrintable(reason));
-    Exiv2::ExifData exif;
-    const QImage read = readUprightImage(pathOf(name), exif);
+    QVERIFY2(writePicture(image, pathOf(name), 100, cameraMetadata(), reason), qPrintable(reason));
+    PictureMetadata metadata;
+    const QImage read = readUprightImage(pathOf(name), metadata);
     QVERIFY(!read.isNull());
     const QList<QPoint> centres = partCentres(image.size());
     // White where it was transparent, not the red it hid; the blue half

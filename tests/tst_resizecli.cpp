@@ -24,6 +24,8 @@
 
 #include <QAction>
 #include <QColorSpace>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -190,6 +192,8 @@ private slots:
     void facesSameAsApplication();
     void parallelJobsGiveSameOutputs();
     void defaultQualityFromSettings();
+    void everyWritableFormat_data();
+    void everyWritableFormat();
     void makesNoHistory_data();
     void makesNoHistory();
     void marksRangeAndFit();
@@ -556,6 +560,8 @@ void ResizeCliTest::metadataCarriedOver_data()
 
     QTest::newRow("JPEG") << "small.jpg";
     QTest::newRow("TIFF") << "small.tif";
+    QTest::newRow("PNG") << "small.png";
+    QTest::newRow("WebP") << "small.webp";
 }
 
 void ResizeCliTest::metadataCarriedOver()
@@ -563,7 +569,8 @@ void ResizeCliTest::metadataCarriedOver()
     QFETCH(QString, output);
 
     // A camera photograph stored turned left with orientation 6, a
-    // thumbnail, IPTC and XMP of its own, and a colour profile.
+    // thumbnail, IPTC keywords and XMP with a rating of its own, and a
+    // colour profile.
     const QString source = path("camera.jpg");
     writeCameraJpeg(source);
     {
@@ -574,6 +581,7 @@ void ResizeCliTest::metadataCarriedOver()
         Exiv2::Image::AutoPtr tagged = openMetadata(source);
         tagged->setExifData(metadata->exifData());
         tagged->setIptcData(metadata->iptcData());
+        tagged->setXmpData(metadata->xmpData());
         tagged->writeMetadata();
     }
     const QByteArray profile = QColorSpace(QColorSpace::DisplayP3).iccProfile();
@@ -588,10 +596,15 @@ void ResizeCliTest::metadataCarriedOver()
     const Exiv2::ExifData &exif = metadata->exifData();
     QCOMPARE(valueOf(exif, "Exif.Image.Make"), std::string("Ombrel Test Camera"));
     QCOMPARE(valueOf(exif, "Exif.Photo.DateTimeOriginal"), std::string("2024:05:01 10:00:00"));
+    QCOMPARE(valueOf(exif, "Exif.Photo.PixelXDimension"), std::string("90"));
+    QCOMPARE(valueOf(exif, "Exif.Photo.PixelYDimension"), std::string("80"));
     QCOMPARE(orientationOf(exif), 1L);
     QVERIFY(Exiv2::ExifThumbC(exif).copy().size_ == 0);
-    verifyProgramIptc(metadata->iptcData());
-    QVERIFY(metadata->xmpData().empty());
+    verifyCameraXmpKept(metadata->xmpData());
+    if (output.endsWith(".webp"))
+        QCOMPARE(xmpValue(metadata->xmpData(), "Xmp.dc.subject"), QString("source, holiday"));
+    else
+        verifyCameraIptcKept(metadata->iptcData());
 }
 
 void ResizeCliTest::sameAsApplication_data()
@@ -882,6 +895,47 @@ void ResizeCliTest::defaultQualityFromSettings()
     QCOMPARE(readBytes(path("stored.jpg")), readBytes(path("given.jpg")));
     QCOMPARE(readBytes(path("first.jpg")), readBytes(path("default.jpg")));
     QVERIFY(readBytes(path("first.jpg")) != readBytes(path("given.jpg")));
+}
+
+void ResizeCliTest::everyWritableFormat_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<bool>("lossy");
+
+    QTest::newRow("JPEG") << "jpg" << QByteArray("jpeg") << true;
+    QTest::newRow("PNG") << "png" << QByteArray("png") << false;
+    QTest::newRow("BMP") << "bmp" << QByteArray("bmp") << false;
+    QTest::newRow("TIFF") << "tiff" << QByteArray("tiff") << false;
+    QTest::newRow("WebP") << "webp" << QByteArray("webp") << true;
+    QTest::newRow("AVIF") << "avif" << QByteArray("avif") << true;
+    QTest::newRow("HEIC") << "heic" << QByteArray("heif") << true;
+    QTest::newRow("JPEG XL") << "jxl" << QByteArray("jxl") << true;
+}
+
+// The resizer writes what the application writes, the format by the
+// output's suffix, and -q sets the quality of each lossy one.
+void ResizeCliTest::everyWritableFormat()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QByteArray, format);
+    QFETCH(bool, lossy);
+    if (!QImageWriter::supportedImageFormats().contains(suffix.toLatin1()))
+        QSKIP("No image writer for this format is installed");
+    QVERIFY(structuredPicture(QSize(200, 150)).save(path("photo.png")));
+
+    const QString low = "low." + suffix;
+    const QString high = "high." + suffix;
+    QCOMPARE(runResizer({"-s", "150x", "-q", "30", "-o", low, "photo.png"}), 0);
+    QCOMPARE(runResizer({"-s", "150x", "-q", "90", "-o", high, "photo.png"}), 0);
+
+    for (const QString &written : {low, high}) {
+        QCOMPARE(QImageReader(path(written)).format(), format);
+        QCOMPARE(QImage(path(written)).size(), QSize(150, 150));
+    }
+    const QImage lowPixels = QImage(path(low)).convertToFormat(QImage::Format_RGB32);
+    const QImage highPixels = QImage(path(high)).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(lowPixels != highPixels, lossy);
 }
 
 void ResizeCliTest::makesNoHistory_data()

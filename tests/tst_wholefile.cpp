@@ -183,11 +183,11 @@ void WholeFileTest::pictureFailuresKeepTheOldFile()
     const QStringList before = entriesOf(folder);
     const QImage image = kind == "too large" ? QImage(70000, 2, QImage::Format_RGB32)
                                              : noisePicture(QSize(400, 300));
-    Exiv2::ExifData exif;
-    exif["Exif.Image.Make"] = "Ombrel Test Camera";
+    PictureMetadata metadata;
+    metadata.exif["Exif.Image.Make"] = "Ombrel Test Camera";
 
     QString said;
-    QVERIFY(!writePicture(image, target, 90, exif, said));
+    QVERIFY(!writePicture(image, target, 90, metadata, said));
 
     QCOMPARE(said, reason);
     QCOMPARE(readBytes(target), oldContent);
@@ -202,19 +202,22 @@ void WholeFileTest::metadataErrorFailsTheSave_data()
     QTest::newRow("cut JPEG") << encoded(uprightPicture(), "JPEG").left(10);
     // A TIFF header pointing past its end.
     QTest::newRow("TIFF pointing nowhere") << QByteArray("II*\0\xff\xff\0\0", 8);
+    QTest::newRow("cut PNG") << encoded(uprightPicture(), "PNG").left(20);
+    QTest::newRow("cut WebP") << encoded(uprightPicture(), "WEBP").left(24);
 }
 
-// The metadata of a JPEG or TIFF go into the new file or the save fails:
-// no file without them replaces one that had them.
+// The metadata of a format that carries them go into the new file or the
+// save fails: no file without them replaces one that had them.
 void WholeFileTest::metadataErrorFailsTheSave()
 {
     QFETCH(QByteArray, encoded);
-    Exiv2::ExifData exif;
-    exif["Exif.Image.Make"] = "Ombrel Test Camera";
+    PictureMetadata metadata;
+    metadata.exif["Exif.Image.Make"] = "Ombrel Test Camera";
     QByteArray bytes = encoded;
     QString reason;
 
-    QVERIFY(!embedMetadata(bytes, exif, QColorSpace(QColorSpace::SRgb).iccProfile(), reason));
+    QVERIFY(!embedMetadata(bytes, uprightPicture().size(), metadata,
+                           QColorSpace(QColorSpace::SRgb).iccProfile(), reason));
 
     QCOMPARE(reason, QString("The metadata could not be written."));
     QCOMPARE(bytes, encoded);

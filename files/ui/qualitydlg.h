@@ -5,8 +5,9 @@
 
 class SliderSpinBox;
 
-// Asks for the JPEG quality before a JPEG is saved. The main window keeps one
-// instance, so the last value stays between uses.
+// Asks for the quality before a picture is saved in a lossy format (JPEG,
+// WebP, AVIF, HEIC, JPEG XL). The main window keeps one instance, so the
+// last value stays between uses.
 class QualityDlg : public QDialog
 {
     Q_OBJECT

@@ -534,6 +534,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>File saved. The transparent parts were filled with white.</source>
         <translation>Datei gespeichert. Die transparenten Bereiche wurden mit Weiß gefüllt.</translation>
     </message>
+    <message>
+        <source>File saved without its metadata: this file type has no place for them.</source>
+        <translation>Datei ohne ihre Metadaten gespeichert: Dieser Dateityp kann sie nicht aufnehmen.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
@@ -690,8 +694,8 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Die Ausgabedatei (eine Eingabe) oder ein vorhandener Ordner, in dem jede Ausgabe den Namen ihrer Eingabe behält; das Format folgt der Endung.</translation>
     </message>
     <message>
-        <source>JPEG quality from 0 to 100; default: the quality Morphane last saved a JPEG with (85 at first).</source>
-        <translation>JPEG-Qualität von 0 bis 100; Standard: die Qualität, mit der Morphane zuletzt ein JPEG gespeichert hat (anfangs 85).</translation>
+        <source>Quality of the lossy formats (JPEG, WebP, AVIF, HEIC, JPEG XL) from 0 to 100; default: the quality Morphane last saved one with (85 at first).</source>
+        <translation>Qualität der verlustbehafteten Formate (JPEG, WebP, AVIF, HEIC, JPEG XL) von 0 bis 100; Standard: die Qualität, mit der Morphane zuletzt ein solches Bild gespeichert hat (anfangs 85).</translation>
     </message>
     <message>
         <source>Pictures resized at once; default: the number of cores.</source>

@@ -534,6 +534,10 @@ Do you want to save your changes?</source>
         <source>File saved. The transparent parts were filled with white.</source>
         <translation>Archivo guardado. Las partes transparentes se han rellenado de blanco.</translation>
     </message>
+    <message>
+        <source>File saved without its metadata: this file type has no place for them.</source>
+        <translation>Archivo guardado sin sus metadatos: este tipo de archivo no tiene lugar para ellos.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
@@ -690,8 +694,8 @@ Do you want to save your changes?</source>
         <translation>El archivo de salida (una entrada) o una carpeta existente, donde cada salida conserva el nombre de su entrada; el formato sigue a la extensión.</translation>
     </message>
     <message>
-        <source>JPEG quality from 0 to 100; default: the quality Morphane last saved a JPEG with (85 at first).</source>
-        <translation>Calidad JPEG de 0 a 100; por defecto: la calidad con la que Morphane guardó el último JPEG (85 al principio).</translation>
+        <source>Quality of the lossy formats (JPEG, WebP, AVIF, HEIC, JPEG XL) from 0 to 100; default: the quality Morphane last saved one with (85 at first).</source>
+        <translation>Calidad de los formatos con pérdida (JPEG, WebP, AVIF, HEIC, JPEG XL) de 0 a 100; por defecto: la calidad con la que Morphane guardó la última imagen en uno de ellos (85 al principio).</translation>
     </message>
     <message>
         <source>Pictures resized at once; default: the number of cores.</source>

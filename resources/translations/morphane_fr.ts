@@ -534,6 +534,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <source>File saved. The transparent parts were filled with white.</source>
         <translation>Fichier enregistré. Les parties transparentes ont été remplies de blanc.</translation>
     </message>
+    <message>
+        <source>File saved without its metadata: this file type has no place for them.</source>
+        <translation>Fichier enregistré sans ses métadonnées : ce type de fichier ne peut pas les contenir.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
@@ -690,8 +694,8 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>Le fichier de sortie (une entrée) ou un dossier existant, où chaque sortie garde le nom de son entrée ; le format suit l&apos;extension.</translation>
     </message>
     <message>
-        <source>JPEG quality from 0 to 100; default: the quality Morphane last saved a JPEG with (85 at first).</source>
-        <translation>Qualité JPEG de 0 à 100 ; par défaut : la qualité du dernier JPEG enregistré par Morphane (85 au départ).</translation>
+        <source>Quality of the lossy formats (JPEG, WebP, AVIF, HEIC, JPEG XL) from 0 to 100; default: the quality Morphane last saved one with (85 at first).</source>
+        <translation>Qualité des formats avec perte (JPEG, WebP, AVIF, HEIC, JPEG XL) de 0 à 100 ; par défaut : la qualité de la dernière image enregistrée par Morphane dans l&apos;un d&apos;eux (85 au départ).</translation>
     </message>
     <message>
         <source>Pictures resized at once; default: the number of cores.</source>

@@ -534,6 +534,10 @@ Salvare le modifiche?</translation>
         <source>File saved. The transparent parts were filled with white.</source>
         <translation>File salvato. Le parti trasparenti sono state riempite di bianco.</translation>
     </message>
+    <message>
+        <source>File saved without its metadata: this file type has no place for them.</source>
+        <translation>File salvato senza i suoi metadati: questo tipo di file non ha posto per essi.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
@@ -690,8 +694,8 @@ Salvare le modifiche?</translation>
         <translation>Il file di output (un input) o una cartella esistente, in cui ogni output mantiene il nome del suo input; il formato segue l&apos;estensione.</translation>
     </message>
     <message>
-        <source>JPEG quality from 0 to 100; default: the quality Morphane last saved a JPEG with (85 at first).</source>
-        <translation>Qualità JPEG da 0 a 100; predefinita: la qualità con cui Morphane ha salvato l&apos;ultimo JPEG (85 all&apos;inizio).</translation>
+        <source>Quality of the lossy formats (JPEG, WebP, AVIF, HEIC, JPEG XL) from 0 to 100; default: the quality Morphane last saved one with (85 at first).</source>
+        <translation>Qualità dei formati con perdita (JPEG, WebP, AVIF, HEIC, JPEG XL) da 0 a 100; predefinita: la qualità con cui Morphane ha salvato l&apos;ultima immagine in uno di essi (85 all&apos;inizio).</translation>
     </message>
     <message>
         <source>Pictures resized at once; default: the number of cores.</source>

@@ -533,6 +533,10 @@ Do you want to save your changes?</source>
         <source>File saved. The transparent parts were filled with white.</source>
         <translation>ファイルを保存しました。透明な部分は白で塗りつぶされました。</translation>
     </message>
+    <message>
+        <source>File saved without its metadata: this file type has no place for them.</source>
+        <translation>メタデータなしでファイルを保存しました: この種類のファイルにはメタデータを格納できません。</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
@@ -689,8 +693,8 @@ Do you want to save your changes?</source>
         <translation>出力ファイル (入力 1 つ)、または既存のフォルダー (各出力は入力の名前のまま)。形式は拡張子に従います。</translation>
     </message>
     <message>
-        <source>JPEG quality from 0 to 100; default: the quality Morphane last saved a JPEG with (85 at first).</source>
-        <translation>JPEG の品質 (0 ～ 100)。既定値: Morphane が最後に JPEG を保存した品質 (最初は 85)。</translation>
+        <source>Quality of the lossy formats (JPEG, WebP, AVIF, HEIC, JPEG XL) from 0 to 100; default: the quality Morphane last saved one with (85 at first).</source>
+        <translation>非可逆形式 (JPEG、WebP、AVIF、HEIC、JPEG XL) の品質 (0 ～ 100)。既定値: Morphane がこれらの形式で最後に保存した品質 (最初は 85)。</translation>
     </message>
     <message>
         <source>Pictures resized at once; default: the number of cores.</source>

@@ -534,6 +534,10 @@ Vil du lagre endringene?</translation>
         <source>File saved. The transparent parts were filled with white.</source>
         <translation>Filen er lagret. De gjennomsiktige delene ble fylt med hvitt.</translation>
     </message>
+    <message>
+        <source>File saved without its metadata: this file type has no place for them.</source>
+        <translation>Filen ble lagret uten metadataene sine: denne filtypen har ikke plass til dem.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
@@ -690,8 +694,8 @@ Vil du lagre endringene?</translation>
         <translation>Utdatafilen (én inndata) eller en eksisterende mappe, der hver utdata beholder navnet på inndataene; formatet følger filendelsen.</translation>
     </message>
     <message>
-        <source>JPEG quality from 0 to 100; default: the quality Morphane last saved a JPEG with (85 at first).</source>
-        <translation>JPEG-kvalitet fra 0 til 100; standard: kvaliteten Morphane sist lagret en JPEG med (85 i starten).</translation>
+        <source>Quality of the lossy formats (JPEG, WebP, AVIF, HEIC, JPEG XL) from 0 to 100; default: the quality Morphane last saved one with (85 at first).</source>
+        <translation>Kvaliteten til de tapsbaserte formatene (JPEG, WebP, AVIF, HEIC, JPEG XL) fra 0 til 100; standard: kvaliteten Morphane sist lagret et slikt bilde med (85 i starten).</translation>
     </message>
     <message>
         <source>Pictures resized at once; default: the number of cores.</source>

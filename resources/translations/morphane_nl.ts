@@ -534,6 +534,10 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>File saved. The transparent parts were filled with white.</source>
         <translation>Bestand opgeslagen. De transparante delen zijn met wit gevuld.</translation>
     </message>
+    <message>
+        <source>File saved without its metadata: this file type has no place for them.</source>
+        <translation>Bestand opgeslagen zonder de metadata: dit bestandstype heeft er geen plaats voor.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
@@ -690,8 +694,8 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Het uitvoerbestand (één invoer) of een bestaande map, waarin elke uitvoer de naam van zijn invoer houdt; het formaat volgt de extensie.</translation>
     </message>
     <message>
-        <source>JPEG quality from 0 to 100; default: the quality Morphane last saved a JPEG with (85 at first).</source>
-        <translation>JPEG-kwaliteit van 0 tot 100; standaard: de kwaliteit waarmee Morphane het laatst een JPEG opsloeg (eerst 85).</translation>
+        <source>Quality of the lossy formats (JPEG, WebP, AVIF, HEIC, JPEG XL) from 0 to 100; default: the quality Morphane last saved one with (85 at first).</source>
+        <translation>Kwaliteit van de formaten met verlies (JPEG, WebP, AVIF, HEIC, JPEG XL) van 0 tot 100; standaard: de kwaliteit waarmee Morphane het laatst zo&apos;n afbeelding opsloeg (eerst 85).</translation>
     </message>
     <message>
         <source>Pictures resized at once; default: the number of cores.</source>

@@ -535,6 +535,10 @@ Czy chcesz zapisać zmiany?</translation>
         <source>File saved. The transparent parts were filled with white.</source>
         <translation>Plik zapisany. Przezroczyste obszary wypełniono bielą.</translation>
     </message>
+    <message>
+        <source>File saved without its metadata: this file type has no place for them.</source>
+        <translation>Plik zapisano bez metadanych: ten typ pliku nie ma na nie miejsca.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
@@ -691,8 +695,8 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Plik wyjściowy (jedno wejście) lub istniejący folder, w którym każde wyjście zachowuje nazwę swojego wejścia; format wynika z rozszerzenia.</translation>
     </message>
     <message>
-        <source>JPEG quality from 0 to 100; default: the quality Morphane last saved a JPEG with (85 at first).</source>
-        <translation>Jakość JPEG od 0 do 100; domyślnie: jakość, z jaką Morphane ostatnio zapisał JPEG (na początku 85).</translation>
+        <source>Quality of the lossy formats (JPEG, WebP, AVIF, HEIC, JPEG XL) from 0 to 100; default: the quality Morphane last saved one with (85 at first).</source>
+        <translation>Jakość formatów stratnych (JPEG, WebP, AVIF, HEIC, JPEG XL) od 0 do 100; domyślnie: jakość, z jaką Morphane ostatnio zapisał obraz w jednym z nich (na początku 85).</translation>
     </message>
     <message>
         <source>Pictures resized at once; default: the number of cores.</source>

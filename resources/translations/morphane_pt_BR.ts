@@ -534,6 +534,10 @@ Deseja salvar as alterações?</translation>
         <source>File saved. The transparent parts were filled with white.</source>
         <translation>Arquivo salvo. As partes transparentes foram preenchidas com branco.</translation>
     </message>
+    <message>
+        <source>File saved without its metadata: this file type has no place for them.</source>
+        <translation>Arquivo salvo sem os metadados: este tipo de arquivo não tem lugar para eles.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
@@ -690,8 +694,8 @@ Deseja salvar as alterações?</translation>
         <translation>O arquivo de saída (uma entrada) ou uma pasta existente, onde cada saída mantém o nome da sua entrada; o formato segue a extensão.</translation>
     </message>
     <message>
-        <source>JPEG quality from 0 to 100; default: the quality Morphane last saved a JPEG with (85 at first).</source>
-        <translation>Qualidade JPEG de 0 a 100; padrão: a qualidade com que o Morphane salvou o último JPEG (85 no início).</translation>
+        <source>Quality of the lossy formats (JPEG, WebP, AVIF, HEIC, JPEG XL) from 0 to 100; default: the quality Morphane last saved one with (85 at first).</source>
+        <translation>Qualidade dos formatos com perdas (JPEG, WebP, AVIF, HEIC, JPEG XL) de 0 a 100; padrão: a qualidade com que o Morphane salvou a última imagem em um deles (85 no início).</translation>
     </message>
     <message>
         <source>Pictures resized at once; default: the number of cores.</source>

@@ -535,6 +535,10 @@ Do you want to save your changes?</source>
         <source>File saved. The transparent parts were filled with white.</source>
         <translation>Файл сохранён. Прозрачные области залиты белым.</translation>
     </message>
+    <message>
+        <source>File saved without its metadata: this file type has no place for them.</source>
+        <translation>Файл сохранён без метаданных: в файле этого типа для них нет места.</translation>
+    </message>
 </context>
 <context>
     <name>MorphaneCommandLine</name>
@@ -691,8 +695,8 @@ Do you want to save your changes?</source>
         <translation>Выходной файл (один входной) или существующая папка, где каждый результат сохраняет имя входного файла; формат определяется расширением.</translation>
     </message>
     <message>
-        <source>JPEG quality from 0 to 100; default: the quality Morphane last saved a JPEG with (85 at first).</source>
-        <translation>Качество JPEG от 0 до 100; по умолчанию: качество, с которым Morphane последний раз сохранил JPEG (сначала 85).</translation>
+        <source>Quality of the lossy formats (JPEG, WebP, AVIF, HEIC, JPEG XL) from 0 to 100; default: the quality Morphane last saved one with (85 at first).</source>
+        <translation>Качество форматов со сжатием с потерями (JPEG, WebP, AVIF, HEIC, JPEG XL) от 0 до 100; по умолчанию: качество, с которым Morphane последний раз сохранил изображение в одном из них (сначала 85).</translation>
     </message>
     <message>
         <source>Pictures resized at once; default: the number of cores.</source>

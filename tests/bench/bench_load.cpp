@@ -17,6 +17,7 @@
 
 #include "dngfixture.h"
 #include "orientation.h"
+#include "picturemetadata.h"
 #include "photograph.h"
 
 #include <QCoreApplication>
@@ -73,8 +74,8 @@ int loadOnce(const QString &path, bool bare)
     const long start = residentKb();
     const qint64 wall = nanoseconds(CLOCK_MONOTONIC);
     const qint64 processor = nanoseconds(CLOCK_PROCESS_CPUTIME_ID);
-    Exiv2::ExifData exif;
-    const QImage image = bare ? QImageReader(path).read() : readUprightImage(path, exif);
+    PictureMetadata metadata;
+    const QImage image = bare ? QImageReader(path).read() : readUprightImage(path, metadata);
     std::printf("%lld %lld %ld %d %d\n", nanoseconds(CLOCK_MONOTONIC) - wall,
                 nanoseconds(CLOCK_PROCESS_CPUTIME_ID) - processor, start, image.width(),
                 image.height());
