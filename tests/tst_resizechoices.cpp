@@ -16,6 +16,7 @@
 #include "objectremover.h"
 #include "previewplacement.h"
 #include "removalanswer.h"
+#include "replacemarkscommand.h"
 #include "resizedialoganswer.h"
 #include "resizedlg.h"
 #include "scribblearea.h"
@@ -119,6 +120,7 @@ Picture noiseWithADisc()
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(250, 220, 30));
     painter.drawEllipse(QPoint(100, 100), 30, 40);
+    painter.end();
     return made;
 }
 
@@ -131,6 +133,7 @@ Picture stripes()
     QPainter painter(&made.image);
     for (int y = 10; y < 80; y += 20)
         painter.fillRect(0, y, 120, 6, Qt::white);
+    painter.end();
     return made;
 }
 
@@ -234,7 +237,7 @@ private slots:
 
 private:
     void show(const Picture &picture);
-    // The canvas's marks replaced by marks, as if painted.
+    // The canvas's marks replaced by marks in one step, as Mark Faces does.
     void mark(const MarkLayers &marks);
     // The picture and marks the canvas holds now.
     Picture shown() const;
@@ -281,11 +284,9 @@ void ResizeChoicesTest::show(const Picture &picture)
 
 void ResizeChoicesTest::mark(const MarkLayers &marks)
 {
-    *canvas->layer(ScribbleArea::Important) = marks.important;
-    canvas->setBounds(ScribbleArea::Important, marks.importantBounds);
-    *canvas->layer(ScribbleArea::Unimportant) = marks.unimportant;
-    canvas->setBounds(ScribbleArea::Unimportant, marks.unimportantBounds);
-    inside(window).updateActions();
+    canvas->pushEdit(new ReplaceMarksCommand(canvas, marks));
+    QCOMPARE(*canvas->layer(ScribbleArea::Important), marks.important);
+    QCOMPARE(*canvas->layer(ScribbleArea::Unimportant), marks.unimportant);
 }
 
 Picture ResizeChoicesTest::shown() const
