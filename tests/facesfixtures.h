@@ -104,4 +104,16 @@ inline bool headCovers(const QVector<QPolygon> &heads, const QRect &face, const 
     });
 }
 
+// Whether the block of image shows unchanged in the same rows of result,
+// anywhere along them: a face that the seams went around.
+inline bool blockKept(const QImage &image, const QRect &block, const QImage &result)
+{
+    const QImage wanted = image.copy(block);
+    for (int x = 0; x + block.width() <= result.width(); ++x) {
+        if (result.copy(QRect(QPoint(x, block.top()), block.size())) == wanted)
+            return true;
+    }
+    return false;
+}
+
 #endif

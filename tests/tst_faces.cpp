@@ -73,18 +73,6 @@ double ellipseArea(const QRect &face)
     return M_PI / 4 * 1.6 * face.width() * 2.0 * face.height();
 }
 
-// Whether the block of image shows unchanged in the same rows of result,
-// anywhere along them.
-bool blockKept(const QImage &image, const QRect &block, const QImage &result)
-{
-    const QImage wanted = image.copy(block);
-    for (int x = 0; x + block.width() <= result.width(); ++x) {
-        if (result.copy(QRect(QPoint(x, block.top()), block.size())) == wanted)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 class FacesTest : public QObject

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 
 namespace {
@@ -55,6 +56,7 @@ private slots:
     void tellsEachNewSize_data();
     void tellsEachNewSize();
     void busyIndicationKeepsTheSize();
+    void growingKeepsTheDialogOnScreen();
 
 private:
     void prepare(const QSize &image, const QSize &minimum, const QSize &suggestion);
@@ -576,6 +578,27 @@ void TestResizeDlg::busyIndicationKeepsTheSize()
     QVERIFY(!dlg->previewBusy());
     QCoreApplication::processEvents();
     QCOMPARE(dlg->size(), size);
+}
+
+// Placed against the screen's corner, beside a picture there, the dialog
+// grows with the note on the marks and stays whole on the screen.
+void TestResizeDlg::growingKeepsTheDialogOnScreen()
+{
+    prepare(QSize(1000, 800), QSize(900, 700), QSize(1000, 800));
+    dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg));
+    const QRect available = dlg->screen()->availableGeometry();
+    const QRect before = dlg->frameGeometry();
+    dlg->move(dlg->pos() + available.bottomRight() - before.bottomRight());
+    QTRY_COMPARE(dlg->frameGeometry().bottomRight(), available.bottomRight());
+
+    dlg->widthSpin->setFocus();
+    dlg->widthSpin->selectAll();
+    QTest::keyClicks(dlg->widthSpin, "500");
+    QVERIFY(dlg->widthNote->isVisible());
+    QTRY_VERIFY(dlg->frameGeometry().width() > before.width());
+    QVERIFY(dlg->frameGeometry().height() > before.height());
+    QTRY_VERIFY(available.contains(dlg->frameGeometry()));
 }
 
 MORPHANE_WIDGET_TEST_MAIN(TestResizeDlg)

@@ -14,8 +14,11 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 ResizeDlg::ResizeDlg(QWidget *parent)
     : QDialog(parent)
@@ -311,5 +314,25 @@ void ResizeDlg::moveEvent(QMoveEvent *event)
 void ResizeDlg::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
+    // Placed beside the picture, often at the edge of the screen, the dialog
+    // grows with the note on the marks: it moves back onto the screen rather
+    // than show half its note and buttons.
+    keepOnScreen();
     emit frameChanged(frameGeometry());
+}
+
+void ResizeDlg::keepOnScreen()
+{
+    const QScreen *shownOn = isVisible() ? screen() : nullptr;
+    if (!shownOn)
+        return;
+    const QRect available = shownOn->availableGeometry();
+    const QRect frame = frameGeometry();
+    QPoint shift(std::min(0, available.right() - frame.right()),
+                 std::min(0, available.bottom() - frame.bottom()));
+    // A dialog larger than the screen keeps its title bar in view.
+    shift.rx() = std::max(shift.x(), available.left() - frame.left());
+    shift.ry() = std::max(shift.y(), available.top() - frame.top());
+    if (!shift.isNull())
+        move(pos() + shift);
 }

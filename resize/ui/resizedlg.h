@@ -95,6 +95,8 @@ protected:
 
 private:
     void setSpinValues(const QSize &size);
+    // Moves the shown dialog back inside its screen's available area.
+    void keepOnScreen();
 
     QProgressBar *busyBar;
     QPushButton *okButton;

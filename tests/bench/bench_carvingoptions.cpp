@@ -1,6 +1,6 @@
 // Times what the carving options cost: the marks' range on a photograph's
-// marks, the two seam energies paired (runs interleaved, so that a busy
-// machine slows both alike) and the share carved.
+// marks, the two seam energies paired and the share carved (runs
+// interleaved, so that a busy machine slows all alike).
 //   bench_carvingoptions [RUNS]   (pairs per size; default 2)
 
 #include "carvingcancel.h"
@@ -92,13 +92,24 @@ int main(int argc, char *argv[])
         std::fflush(stdout);
     }
 
-    std::printf("\nshare carved, 1728x1152 to 70 %% width\n");
-    const QImage image = photograph(QSize(1728, 1152));
-    for (const int amount : {0, 50, 100}) {
-        CarvingOptions options;
-        options.amount = amount;
-        std::printf("  %3d %%: %.2f s\n", amount,
-                    resizeSeconds(image, QSize(1728 * 7 / 10, 1152), options));
+    std::printf("\nshare carved, to 70 %% width (%d runs each, in turn)\n", runs);
+    std::printf("  %-10s %10s %10s %10s\n", "size", "0 % s", "50 % s", "100 % s");
+    for (const QSize size : {QSize(1728, 1152), QSize(4000, 3000)}) {
+        const QImage image = photograph(size);
+        const QSize target(size.width() * 7 / 10, size.height());
+        const int amounts[] = {0, 50, 100};
+        double totals[3] = {};
+        for (int run = 0; run < runs; ++run) {
+            for (int i = 0; i < 3; ++i) {
+                CarvingOptions options;
+                options.amount = amounts[i];
+                totals[i] += resizeSeconds(image, target, options);
+            }
+        }
+        std::printf("  %-10s %10.2f %10.2f %10.2f\n",
+                    qPrintable(QString("%1x%2").arg(size.width()).arg(size.height())),
+                    totals[0] / runs, totals[1] / runs, totals[2] / runs);
+        std::fflush(stdout);
     }
     return 0;
 }
