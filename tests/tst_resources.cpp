@@ -385,14 +385,14 @@ void TestResources::catalogueTranslates()
     QCOMPARE(translator.language(), lang);
     // Texts whose exact source form is easy to get wrong: ellipsis, the
     // two-line caption, the trailing blank, the final dot, the undo prefix.
-    const char *sources[] = {"Open...", "Marker\nSize", "Show the application's Welcome ",
-                             "Creates polygonal selection.", "Undo", "Redo", "Ready",
-                             "Recent Files", "Zoom to Fit", "Resize"};
+    const char *sources[] = {"&Open...", "Marker\nSize", "Show the application's Welcome ",
+                             "Creates polygonal selection.", "&Undo", "&Redo", "Ready",
+                             "&Recent Files", "Zoom to Fit", "Resize"};
     for (const char *source : sources) {
         const QString text = translator.translate("MainWindow", source);
         QVERIFY2(!text.isEmpty(), source);
     }
-    QVERIFY(translator.translate("MainWindow", "Open...") != QLatin1String("Open..."));
+    QVERIFY(translator.translate("MainWindow", "&Open...") != QLatin1String("&Open..."));
     QVERIFY(translator.translate("MainWindow", "Marker\nSize").contains('\n'));
 }
 
