@@ -49,8 +49,10 @@ QStringList expectedImages()
         paths << ":/img/" + icon + ".svg" << ":/img/" + icon + "-disabled.svg";
     for (const QString &glyph : plainGlyphs)
         paths << ":/img/" + glyph + ".svg";
-    // The radio buttons' rings are grey or white on the field's dark fill.
-    paths << ":/img/radio-indicator.svg" << ":/img/radio-indicator-checked.svg";
+    // The radio buttons' rings are grey or white on the field's dark fill,
+    // blue where the keyboard's focus is.
+    paths << ":/img/radio-indicator.svg" << ":/img/radio-indicator-checked.svg"
+          << ":/img/radio-indicator-focus.svg" << ":/img/radio-indicator-checked-focus.svg";
     paths << ":/img/green.svg" << ":/img/red.svg" << ":/img/preferences.png"
           << ":/img/texture.jpg" << ":/img/menubar-item.png" << ":/img/morphane-icon.png";
     paths.sort();
