@@ -192,43 +192,43 @@ static QAction *newCheckableAction(QObject *parent, const QString &text, const Q
 
 void MainWindow::createActions()
 {
-    openAct = newAction(this, tr("Open..."), tr("Open an existing file"));
+    openAct = newAction(this, tr("&Open..."), tr("Open an existing file"));
     openAct->setIcon(QIcon(":/img/open.svg"));
     openAct->setShortcuts(QKeySequence::Open);
     connect(openAct, SIGNAL(triggered()), this, SLOT(open()));
 
-    saveAct = newAction(this, tr("Save"), tr("Save the image"));
+    saveAct = newAction(this, tr("&Save"), tr("Save the image"));
     saveAct->setShortcuts(QKeySequence::Save);
     saveAct->setEnabled(false);
     connect(saveAct, SIGNAL(triggered()), this, SLOT(save()));
 
-    saveAsAct = newDocumentAction(this, tr("Save As..."), tr("Save the image under a new name"),
+    saveAsAct = newDocumentAction(this, tr("Save &As..."), tr("Save the image under a new name"),
                                   "save", SLOT(saveAs()));
     saveAsAct->setShortcuts(standardKeys(QKeySequence::SaveAs));
 
-    saveMarksAct = newAction(this, tr("Save Marks..."), tr("Save the marks in a file"));
+    saveMarksAct = newAction(this, tr("Save &Marks..."), tr("Save the marks in a file"));
     saveMarksAct->setEnabled(false);
     connect(saveMarksAct, SIGNAL(triggered()), this, SLOT(saveMarks()));
 
-    loadMarksAct = newAction(this, tr("Load Marks..."), tr("Load marks from a file"));
+    loadMarksAct = newAction(this, tr("&Load Marks..."), tr("Load marks from a file"));
     loadMarksAct->setEnabled(false);
     connect(loadMarksAct, SIGNAL(triggered()), this, SLOT(loadMarks()));
 
-    closeAct = newAction(this, tr("Close"), tr("Close this image"));
+    closeAct = newAction(this, tr("&Close"), tr("Close this image"));
     closeAct->setShortcut(QKeySequence::keyBindings(QKeySequence::Close).value(0));
     closeAct->setEnabled(false);
     connect(closeAct, SIGNAL(triggered()), this, SLOT(closeImage()));
 
-    exitAct = newAction(this, tr("Exit"), tr("Exit the application"));
+    exitAct = newAction(this, tr("E&xit"), tr("Exit the application"));
     exitAct->setShortcuts(QKeySequence::Quit);
     connect(exitAct, SIGNAL(triggered()), qApp, SLOT(closeAllWindows()));
 
-    copyAct = newAction(this, tr("Copy to Clipboard"), tr("Copy image to clipboard"));
+    copyAct = newAction(this, tr("&Copy to Clipboard"), tr("Copy image to clipboard"));
     copyAct->setShortcuts(QKeySequence::Copy);
     copyAct->setEnabled(false);
     connect(copyAct, SIGNAL(triggered()), this, SLOT(copyToClipboard()));
 
-    pasteAct = newAction(this, tr("Paste from Clipboard"), tr("Load the image from clipboard"));
+    pasteAct = newAction(this, tr("&Paste from Clipboard"), tr("Load the image from clipboard"));
     pasteAct->setShortcuts(QKeySequence::Paste);
     connect(pasteAct, SIGNAL(triggered()), this, SLOT(openFromClipboard()));
 
@@ -238,62 +238,71 @@ void MainWindow::createActions()
         connect(action, SIGNAL(triggered()), this, SLOT(openRecentFile()));
     }
 
-    clearRecentFilesAct = new QAction(tr("Clear List"), this);
+    clearRecentFilesAct = new QAction(tr("&Clear List"), this);
     connect(clearRecentFilesAct, SIGNAL(triggered()), this, SLOT(clearRecentFilesList()));
 
-    undoAct = canvas->undoStack()->createUndoAction(this, tr("Undo"));
+    undoAct = canvas->undoStack()->createUndoAction(this, tr("&Undo"));
     undoAct->setStatusTip(tr("Undo the last action"));
     undoAct->setIcon(iconWithDisabled("undo"));
     undoAct->setShortcuts(QKeySequence::Undo);
 
-    redoAct = canvas->undoStack()->createRedoAction(this, tr("Redo"));
+    redoAct = canvas->undoStack()->createRedoAction(this, tr("&Redo"));
     redoAct->setStatusTip(tr("Redo the previously undone action"));
     redoAct->setIcon(iconWithDisabled("redo"));
     redoAct->setShortcuts(standardKeys(QKeySequence::Redo));
 
-    preferencesAct = newAction(this, tr("Preferences"), tr("Changes the general program settings"));
+    preferencesAct = newAction(this, tr("Pr&eferences"), tr("Changes the general program settings"));
     preferencesAct->setIcon(QIcon(":/img/preferences.png"));
-    preferencesAct->setShortcuts(QKeySequence::Preferences);
+    preferencesAct->setShortcuts(standardKeys(QKeySequence::Preferences));
     connect(preferencesAct, SIGNAL(triggered()), this, SLOT(settings()));
 
-    clearSelectionAct = newAction(this, tr("Clear Selection"), tr("Clear Selection"));
+    clearSelectionAct = newAction(this, tr("C&lear Selection"), tr("Clear Selection"));
     clearSelectionAct->setIcon(iconWithDisabled("clear"));
     clearSelectionAct->setEnabled(false);
     connect(clearSelectionAct, SIGNAL(triggered()), canvas, SLOT(clearMask()));
 
-    resizeAct = newDocumentAction(this, tr("Resize"), tr("Resize"), "run", SLOT(resize()));
+    resizeAct = newDocumentAction(this, tr("Re&size"), tr("Resize"), "run", SLOT(resize()));
     resizeAct->setIconText(tr("Resize"));
+    // KolourPaint's key for Resize / Scale; Qt has no standard one.
+    resizeAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
 
-    removeAct = newDocumentAction(this, tr("Remove Marked"),
+    removeAct = newDocumentAction(this, tr("Remove &Marked"),
                                   tr("Carve away everything marked UnImportant"), "remove",
                                   SLOT(removeMarked()));
+    // The desktop's key for deleting what is selected; the removal asks first.
+    removeAct->setShortcuts(QKeySequence::Delete);
 
-    markFacesAct = newDocumentAction(this, tr("Mark Faces"),
+    markFacesAct = newDocumentAction(this, tr("Mark &Faces"),
                                      tr("Find the faces in the photo and mark them Important"),
                                      "faces", SLOT(markFaces()));
+    markFacesAct->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
 
-    zoomInAct = newDocumentAction(this, tr("Zoom In"), tr("Zoom In"), "zoom-in", SLOT(zoomIn()));
+    zoomInAct = newDocumentAction(this, tr("Zoom &In"), tr("Zoom In"), "zoom-in", SLOT(zoomIn()));
     zoomInAct->setShortcuts(QKeySequence::ZoomIn);
 
-    normalSizeAct = newDocumentAction(this, tr("Normal View"), tr("Normal View"), "normal-view",
+    normalSizeAct = newDocumentAction(this, tr("&Normal View"), tr("Normal View"), "normal-view",
                                       SLOT(normalSize()));
+    // KDE's Actual Size and GNOME's Normal Size, beside Ctrl++ and Ctrl+-.
+    normalSizeAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
 
-    zoomOutAct = newDocumentAction(this, tr("Zoom Out"), tr("Zoom Out"), "zoom-out", SLOT(zoomOut()));
+    zoomOutAct = newDocumentAction(this, tr("Zoom &Out"), tr("Zoom Out"), "zoom-out", SLOT(zoomOut()));
     zoomOutAct->setShortcuts(QKeySequence::ZoomOut);
 
-    zoomToFitAct = newDocumentAction(this, tr("Zoom to Fit"), tr("Zoom to Fit"), "zoom-to-fit",
+    zoomToFitAct = newDocumentAction(this, tr("Zoom to &Fit"), tr("Zoom to Fit"), "zoom-to-fit",
                                      SLOT(zoomToFit()));
+    // GIMP's Fit Image in Window; KDE names no key for it.
+    zoomToFitAct->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J));
 
-    aboutAct = newAction(this, tr("About"), tr("Show the application's About box"));
+    aboutAct = newAction(this, tr("&About"), tr("Show the application's About box"));
     aboutAct->setIcon(QIcon(":/img/information.svg"));
     connect(aboutAct, SIGNAL(triggered()), this, SLOT(about()));
 
-    helpAct = newAction(this, tr("Help"), tr("Show the application's Help"));
+    helpAct = newAction(this, tr("&Help"), tr("Show the application's Help"));
     helpAct->setIcon(QIcon(":/img/help.svg"));
     helpAct->setShortcuts(QKeySequence::HelpContents);
     connect(helpAct, SIGNAL(triggered()), this, SLOT(help()));
 
-    welcomeAct = newAction(this, tr("Welcome"), tr("Show the application's Welcome "));
+    welcomeAct = newAction(this, tr("&Welcome"), tr("Show the application's Welcome "));
     connect(welcomeAct, SIGNAL(triggered()), this, SLOT(welcome()));
 
     eraserAct = newCheckableAction(this, tr("Eraser"), tr("Erase markings"), ":/img/eraser.svg");
@@ -337,14 +346,14 @@ void MainWindow::createActions()
 
 void MainWindow::createMenus()
 {
-    fileMenu = menuBar()->addMenu(tr("File"));
+    fileMenu = menuBar()->addMenu(tr("&File"));
     fileMenu->addAction(openAct);
     fileMenu->addAction(saveAct);
     fileMenu->addAction(saveAsAct);
     fileMenu->addAction(saveMarksAct);
     fileMenu->addAction(loadMarksAct);
     fileMenu->addSeparator();
-    recentFilesMenu = fileMenu->addMenu(tr("Recent Files"));
+    recentFilesMenu = fileMenu->addMenu(tr("&Recent Files"));
     for (QAction *action : recentFileActs)
         recentFilesMenu->addAction(action);
     recentFilesMenu->addSeparator();
@@ -354,7 +363,7 @@ void MainWindow::createMenus()
     fileMenu->addAction(exitAct);
     updateRecentFileActions();
 
-    editMenu = menuBar()->addMenu(tr("Edit"));
+    editMenu = menuBar()->addMenu(tr("&Edit"));
     editMenu->addAction(undoAct);
     editMenu->addAction(redoAct);
     editMenu->addSeparator();
@@ -367,7 +376,7 @@ void MainWindow::createMenus()
     editMenu->addAction(markFacesAct);
     editMenu->addAction(preferencesAct);
 
-    viewMenu = menuBar()->addMenu(tr("View"));
+    viewMenu = menuBar()->addMenu(tr("&View"));
     viewMenu->addAction(zoomInAct);
     viewMenu->addAction(zoomOutAct);
     viewMenu->addAction(normalSizeAct);
@@ -375,10 +384,19 @@ void MainWindow::createMenus()
 
     menuBar()->addSeparator();
 
-    helpMenu = menuBar()->addMenu(tr("Help"));
+    helpMenu = menuBar()->addMenu(tr("&Help"));
     helpMenu->addAction(aboutAct);
     helpMenu->addAction(welcomeAct);
     helpMenu->addAction(helpAct);
+
+    // F10 opens the first menu, as on GNOME and in KDE's programs; Qt's own
+    // menu bar answers only to Alt and the menus' letters. A menu bar the
+    // desktop draws itself has its own key.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        if (!menuBar()->isNativeMenuBar())
+            menuBar()->setActiveAction(fileMenu->menuAction());
+    });
 }
 
 static void nameButton(QToolBar *toolBar, QAction *action, const char *objectName)

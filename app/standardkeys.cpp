@@ -17,11 +17,24 @@ QList<QKeySequence> promisedKeys(QKeySequence::StandardKey key)
     }
 }
 
+// The keys the README names for a desktop that has none of its own.
+QList<QKeySequence> fallbackKeys(QKeySequence::StandardKey key)
+{
+    switch (key) {
+    case QKeySequence::Preferences:
+        // Qt knows a Preferences key on macOS only; GNOME's programs use
+        // the same Ctrl+, there. A desktop with a key of its own keeps it.
+        return {QKeySequence(Qt::CTRL | Qt::Key_Comma)};
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, const QList<QKeySequence> &platformKeys)
 {
-    QList<QKeySequence> keys = platformKeys;
+    QList<QKeySequence> keys = platformKeys.isEmpty() ? fallbackKeys(key) : platformKeys;
     for (const QKeySequence &promised : promisedKeys(key)) {
         if (!keys.contains(promised))
             keys.append(promised);

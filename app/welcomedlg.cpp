@@ -46,6 +46,9 @@ WelcomeDlg::WelcomeDlg(QWidget *parent)
     groupLayout->addWidget(groupBox);
 
     auto *okButton = new QPushButton(QStringLiteral("OK"), this);
+    // Enter closes the dialog: it would otherwise press Subscribe, the
+    // first button, and complain of an empty address.
+    okButton->setDefault(true);
     connect(okButton, SIGNAL(clicked()), this, SLOT(accept()));
 
     auto *bottomLayout = new QHBoxLayout;

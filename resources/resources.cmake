@@ -32,7 +32,8 @@ set(_morphane_res_static_img
     zoom-in.svg normal-view.svg zoom-out.svg zoom-to-fit.svg information.svg
     help.svg eraser.svg green.svg red.svg marker.svg lasso.svg polygon.svg
     arrow-up.svg arrow-down.svg checkbox-indicator.svg radio-indicator.svg
-    radio-indicator-checked.svg toolbar-extension.svg
+    radio-indicator-checked.svg radio-indicator-focus.svg radio-indicator-checked-focus.svg
+    toolbar-extension.svg
     texture.jpg menubar-item.png morphane-icon.png)
 
 # Icons that also get a grey "-disabled" twin, derived at build time so that

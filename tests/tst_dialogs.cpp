@@ -4,7 +4,9 @@
 #include "mainwindow.h"
 #include "mainwindowtestaccess.h"
 #include "modalanswer.h"
+#include "qualitydlg.h"
 #include "settingsdlg.h"
+#include "sliderspinbox.h"
 #include "website.h"
 #include "welcomedlg.h"
 
@@ -21,6 +23,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
+#include <QSlider>
+#include <QSpinBox>
 #include <QTextDocument>
 
 // Stands in for the browser: keeps every address the program asks the
@@ -111,6 +115,11 @@ private slots:
     void subscribeEmpty();
     void subscribe_data();
     void subscribe();
+    void welcomeEnter_data();
+    void welcomeEnter();
+
+    void qualityTyped_data();
+    void qualityTyped();
 
     void about();
     void fixedSize_data();
@@ -366,6 +375,67 @@ void DialogsTest::subscribe()
     QCOMPARE(serverQuery(url), QStringList({"product=morphane", "platform=" + platform(),
                                             "locale=" + locale, "email=" + email}));
     QVERIFY(dialog.isVisible());
+}
+
+void DialogsTest::welcomeEnter_data()
+{
+    QTest::addColumn<QString>("email");
+    QTest::newRow("no address") << "";
+    QTest::newRow("address") << "me@example.com";
+}
+
+// Enter in the address field presses OK, not Subscribe.
+void DialogsTest::welcomeEnter()
+{
+    QFETCH(QString, email);
+    WelcomeDlg dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.focusWidget(), static_cast<QWidget *>(dialog.emailEdit));
+    QTest::keyClicks(dialog.emailEdit, email);
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    QTest::keyClick(dialog.emailEdit, Qt::Key_Return);
+    QCOMPARE(accepted.count(), 1);
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(browser->urls.isEmpty());
+}
+
+void DialogsTest::qualityTyped_data()
+{
+    QTest::addColumn<bool>("sliderHadFocus");
+    QTest::newRow("first showing") << false;
+    QTest::newRow("after the slider had the focus") << true;
+}
+
+// Each showing starts in the number field, its text selected: typing a
+// number and Enter gives that quality.
+void DialogsTest::qualityTyped()
+{
+    QFETCH(bool, sliderHadFocus);
+    QWidget parent;
+    auto *dialog = new QualityDlg(&parent);
+    dialog->setQuality(85);
+    if (sliderHadFocus) {
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        dialog->qualityBox->slider->setFocus(Qt::TabFocusReason);
+        QCOMPARE(dialog->focusWidget(), static_cast<QWidget *>(dialog->qualityBox->slider));
+        dialog->hide();
+    }
+
+    // Shown as a save shows it, without a nested event loop in the test.
+    dialog->open();
+    QApplication::setActiveWindow(dialog);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QWidget *focused = dialog->focusWidget();
+    QCOMPARE(focused, static_cast<QWidget *>(dialog->qualityBox->spinBox));
+    QCOMPARE(dialog->qualityBox->spinBox->findChild<QLineEdit *>()->selectedText(), QString("85"));
+    QTest::keyClicks(focused, "70");
+    QTest::keyClick(focused, Qt::Key_Return);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(dialog->quality(), 70);
 }
 
 void DialogsTest::about()

@@ -107,7 +107,7 @@ void FaceMarksTest::markFaces()
 void FaceMarksTest::actionSitsBesideRemoveMarked()
 {
     QAction *markFaces = inside(window).markFacesAct();
-    QCOMPARE(markFaces->text(), QString("Mark Faces"));
+    QCOMPARE(markFaces->text(), QString("Mark &Faces"));
     QCOMPARE(markFaces->statusTip(), QString("Find the faces in the photo and mark them Important"));
     QVERIFY(inside(window).editMenu()->actions().contains(markFaces));
     const QList<QAction *> buttons = inside(window).resizeToolBar()->actions();

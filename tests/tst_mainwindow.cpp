@@ -114,55 +114,55 @@ void MainWindowFrameTest::actionTable_data()
     auto standard = [](QKeySequence::StandardKey key) {
         return QKeySequence::keyBindings(key).value(0);
     };
-    QTest::newRow("open") << "openAct" << "Open..." << "Open an existing file"
+    QTest::newRow("open") << "openAct" << "&Open..." << "Open an existing file"
                           << standard(QKeySequence::Open) << true << true << false << true;
-    QTest::newRow("save") << "saveAct" << "Save" << "Save the image"
+    QTest::newRow("save") << "saveAct" << "&Save" << "Save the image"
                           << standard(QKeySequence::Save) << false << true << false << false;
     // Where the platform has no standard Save As key, the one the README names.
     const QKeySequence saveAsKey = QKeySequence::keyBindings(QKeySequence::SaveAs).isEmpty()
         ? QKeySequence("Ctrl+Shift+S") : standard(QKeySequence::SaveAs);
-    QTest::newRow("saveAs") << "saveAsAct" << "Save As..." << "Save the image under a new name"
+    QTest::newRow("saveAs") << "saveAsAct" << "Save &As..." << "Save the image under a new name"
                             << saveAsKey << false << true << false << true;
-    QTest::newRow("saveMarks") << "saveMarksAct" << "Save Marks..." << "Save the marks in a file"
+    QTest::newRow("saveMarks") << "saveMarksAct" << "Save &Marks..." << "Save the marks in a file"
                                << QKeySequence() << false << true << false << false;
-    QTest::newRow("loadMarks") << "loadMarksAct" << "Load Marks..." << "Load marks from a file"
+    QTest::newRow("loadMarks") << "loadMarksAct" << "&Load Marks..." << "Load marks from a file"
                                << QKeySequence() << false << true << false << false;
-    QTest::newRow("close") << "closeAct" << "Close" << "Close this image"
+    QTest::newRow("close") << "closeAct" << "&Close" << "Close this image"
                            << standard(QKeySequence::Close) << false << true << false << false;
-    QTest::newRow("exit") << "exitAct" << "Exit" << "Exit the application"
+    QTest::newRow("exit") << "exitAct" << "E&xit" << "Exit the application"
                           << standard(QKeySequence::Quit) << true << true << false << false;
-    QTest::newRow("copy") << "copyAct" << "Copy to Clipboard" << "Copy image to clipboard"
+    QTest::newRow("copy") << "copyAct" << "&Copy to Clipboard" << "Copy image to clipboard"
                           << standard(QKeySequence::Copy) << false << true << false << false;
-    QTest::newRow("paste") << "pasteAct" << "Paste from Clipboard" << "Load the image from clipboard"
+    QTest::newRow("paste") << "pasteAct" << "&Paste from Clipboard" << "Load the image from clipboard"
                            << standard(QKeySequence::Paste) << true << true << false << false;
-    QTest::newRow("undo") << "undoAct" << "Undo" << "Undo the last action"
+    QTest::newRow("undo") << "undoAct" << "&Undo" << "Undo the last action"
                           << standard(QKeySequence::Undo) << false << false << false << true;
-    QTest::newRow("redo") << "redoAct" << "Redo" << "Redo the previously undone action"
+    QTest::newRow("redo") << "redoAct" << "&Redo" << "Redo the previously undone action"
                           << standard(QKeySequence::Redo) << false << false << false << true;
-    QTest::newRow("preferences") << "preferencesAct" << "Preferences"
+    QTest::newRow("preferences") << "preferencesAct" << "Pr&eferences"
                                  << "Changes the general program settings"
-                                 << standard(QKeySequence::Preferences) << true << true << false << true;
-    QTest::newRow("clearSelection") << "clearSelectionAct" << "Clear Selection" << "Clear Selection"
+                                 << standardKeys(QKeySequence::Preferences).value(0) << true << true << false << true;
+    QTest::newRow("clearSelection") << "clearSelectionAct" << "C&lear Selection" << "Clear Selection"
                                     << QKeySequence() << false << false << false << true;
-    QTest::newRow("resize") << "resizeAct" << "Resize" << "Resize"
-                            << QKeySequence() << false << true << false << true;
+    QTest::newRow("resize") << "resizeAct" << "Re&size" << "Resize"
+                            << QKeySequence("Ctrl+E") << false << true << false << true;
     // Enabled only once something is marked UnImportant.
-    QTest::newRow("remove") << "removeAct" << "Remove Marked"
-                            << "Carve away everything marked UnImportant" << QKeySequence() << false
+    QTest::newRow("remove") << "removeAct" << "Remove &Marked"
+                            << "Carve away everything marked UnImportant" << standard(QKeySequence::Delete) << false
                             << false << false << true;
-    QTest::newRow("zoomIn") << "zoomInAct" << "Zoom In" << "Zoom In"
+    QTest::newRow("zoomIn") << "zoomInAct" << "Zoom &In" << "Zoom In"
                             << standard(QKeySequence::ZoomIn) << false << true << false << true;
-    QTest::newRow("normalSize") << "normalSizeAct" << "Normal View" << "Normal View"
-                                << QKeySequence() << false << true << false << true;
-    QTest::newRow("zoomOut") << "zoomOutAct" << "Zoom Out" << "Zoom Out"
+    QTest::newRow("normalSize") << "normalSizeAct" << "&Normal View" << "Normal View"
+                                << QKeySequence("Ctrl+0") << false << true << false << true;
+    QTest::newRow("zoomOut") << "zoomOutAct" << "Zoom &Out" << "Zoom Out"
                              << standard(QKeySequence::ZoomOut) << false << true << false << true;
-    QTest::newRow("zoomToFit") << "zoomToFitAct" << "Zoom to Fit" << "Zoom to Fit"
-                               << QKeySequence() << false << true << false << true;
-    QTest::newRow("about") << "aboutAct" << "About" << "Show the application's About box"
+    QTest::newRow("zoomToFit") << "zoomToFitAct" << "Zoom to &Fit" << "Zoom to Fit"
+                               << QKeySequence("Ctrl+Shift+J") << false << true << false << true;
+    QTest::newRow("about") << "aboutAct" << "&About" << "Show the application's About box"
                            << QKeySequence() << true << true << false << true;
-    QTest::newRow("help") << "helpAct" << "Help" << "Show the application's Help"
+    QTest::newRow("help") << "helpAct" << "&Help" << "Show the application's Help"
                           << standard(QKeySequence::HelpContents) << true << true << false << true;
-    QTest::newRow("welcome") << "welcomeAct" << "Welcome" << "Show the application's Welcome "
+    QTest::newRow("welcome") << "welcomeAct" << "&Welcome" << "Show the application's Welcome "
                              << QKeySequence() << true << true << false << false;
     QTest::newRow("eraser") << "eraserAct" << "Eraser" << "Erase markings"
                             << QKeySequence() << true << true << true << true;
@@ -207,11 +207,11 @@ void MainWindowFrameTest::undoRedoFollowStack()
     QUndoStack *stack = inside(window).canvas()->undoStack();
     stack->push(new QUndoCommand);
     QVERIFY(inside(window).undoAct()->isEnabled());
-    QCOMPARE(inside(window).undoAct()->text(), QString("Undo"));
+    QCOMPARE(inside(window).undoAct()->text(), QString("&Undo"));
     stack->undo();
     QVERIFY(!inside(window).undoAct()->isEnabled());
     QVERIFY(inside(window).redoAct()->isEnabled());
-    QCOMPARE(inside(window).redoAct()->text(), QString("Redo"));
+    QCOMPARE(inside(window).redoAct()->text(), QString("&Redo"));
 }
 
 void MainWindowFrameTest::menus()
@@ -219,7 +219,7 @@ void MainWindowFrameTest::menus()
     QStringList titles;
     for (QAction *entry : window->menuBar()->actions())
         titles << (entry->isSeparator() ? QString("-") : entry->text());
-    QCOMPARE(titles, QStringList({"File", "Edit", "View", "-", "Help"}));
+    QCOMPARE(titles, QStringList({"&File", "&Edit", "&View", "-", "&Help"}));
 
     auto texts = [](QMenu *menu) {
         QStringList result;
@@ -232,14 +232,14 @@ void MainWindowFrameTest::menus()
         return result;
     };
     QCOMPARE(texts(inside(window).fileMenu()),
-             QStringList({"Open...", "Save", "Save As...", "Save Marks...", "Load Marks...", "-",
-                          "Recent Files", "-", "Close", "Exit"}));
+             QStringList({"&Open...", "&Save", "Save &As...", "Save &Marks...", "&Load Marks...", "-",
+                          "&Recent Files", "-", "&Close", "E&xit"}));
     QCOMPARE(texts(inside(window).editMenu()),
-             QStringList({"Undo", "Redo", "-", "Copy to Clipboard", "Paste from Clipboard", "-",
-                          "Clear Selection", "Resize", "Remove Marked", "Mark Faces", "Preferences"}));
+             QStringList({"&Undo", "&Redo", "-", "&Copy to Clipboard", "&Paste from Clipboard", "-",
+                          "C&lear Selection", "Re&size", "Remove &Marked", "Mark &Faces", "Pr&eferences"}));
     QCOMPARE(texts(inside(window).viewMenu()),
-             QStringList({"Zoom In", "Zoom Out", "Normal View", "Zoom to Fit"}));
-    QCOMPARE(texts(inside(window).helpMenu()), QStringList({"About", "Welcome", "Help"}));
+             QStringList({"Zoom &In", "Zoom &Out", "&Normal View", "Zoom to &Fit"}));
+    QCOMPARE(texts(inside(window).helpMenu()), QStringList({"&About", "&Welcome", "&Help"}));
     QCOMPARE(inside(window).recentFilesMenu()->actions().size(), 7);
     QVERIFY(!inside(window).clearRecentFilesAct()->isEnabled());
 }
@@ -274,8 +274,8 @@ void MainWindowFrameTest::toolButtonNames_data()
     QTest::newRow("eraser") << "eraserBtn" << "Eraser";
     QTest::newRow("important") << "maskBtn" << "Important";
     QTest::newRow("unimportant") << "donorBtn" << "UnImportant";
-    QTest::newRow("resize") << "inpaintBtn" << "Resize";
-    QTest::newRow("remove") << "removeBtn" << "Remove Marked";
+    QTest::newRow("resize") << "inpaintBtn" << "Re&size";
+    QTest::newRow("remove") << "removeBtn" << "Remove &Marked";
 }
 
 void MainWindowFrameTest::toolButtonNames()

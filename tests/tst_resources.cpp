@@ -49,8 +49,10 @@ QStringList expectedImages()
         paths << ":/img/" + icon + ".svg" << ":/img/" + icon + "-disabled.svg";
     for (const QString &glyph : plainGlyphs)
         paths << ":/img/" + glyph + ".svg";
-    // The radio buttons' rings are grey or white on the field's dark fill.
-    paths << ":/img/radio-indicator.svg" << ":/img/radio-indicator-checked.svg";
+    // The radio buttons' rings are grey or white on the field's dark fill,
+    // blue where the keyboard's focus is.
+    paths << ":/img/radio-indicator.svg" << ":/img/radio-indicator-checked.svg"
+          << ":/img/radio-indicator-focus.svg" << ":/img/radio-indicator-checked-focus.svg";
     paths << ":/img/green.svg" << ":/img/red.svg" << ":/img/preferences.png"
           << ":/img/texture.jpg" << ":/img/menubar-item.png" << ":/img/morphane-icon.png";
     paths.sort();
@@ -385,14 +387,14 @@ void TestResources::catalogueTranslates()
     QCOMPARE(translator.language(), lang);
     // Texts whose exact source form is easy to get wrong: ellipsis, the
     // two-line caption, the trailing blank, the final dot, the undo prefix.
-    const char *sources[] = {"Open...", "Marker\nSize", "Show the application's Welcome ",
-                             "Creates polygonal selection.", "Undo", "Redo", "Ready",
-                             "Recent Files", "Zoom to Fit", "Resize"};
+    const char *sources[] = {"&Open...", "Marker\nSize", "Show the application's Welcome ",
+                             "Creates polygonal selection.", "&Undo", "&Redo", "Ready",
+                             "&Recent Files", "Zoom to Fit", "Resize"};
     for (const char *source : sources) {
         const QString text = translator.translate("MainWindow", source);
         QVERIFY2(!text.isEmpty(), source);
     }
-    QVERIFY(translator.translate("MainWindow", "Open...") != QLatin1String("Open..."));
+    QVERIFY(translator.translate("MainWindow", "&Open...") != QLatin1String("&Open..."));
     QVERIFY(translator.translate("MainWindow", "Marker\nSize").contains('\n'));
 }
 

@@ -102,12 +102,12 @@ void StartupTest::translationChoice_data()
     QTest::addColumn<bool>("loads");
     QTest::addColumn<QString>("openText");
 
-    QTest::newRow("pt_BR") << "pt_BR" << true << "Abrir...";
-    QTest::newRow("de_AT shortens to de") << "de_AT" << true << "Öffnen...";
-    QTest::newRow("de_DE") << "de_DE" << true << "Öffnen...";
-    QTest::newRow("nb_NO") << "nb_NO" << true << "Åpne...";
-    QTest::newRow("en") << "en" << false << "Open...";
-    QTest::newRow("unknown") << "xx_YY" << false << "Open...";
+    QTest::newRow("pt_BR") << "pt_BR" << true << "&Abrir...";
+    QTest::newRow("de_AT shortens to de") << "de_AT" << true << "Ö&ffnen...";
+    QTest::newRow("de_DE") << "de_DE" << true << "Ö&ffnen...";
+    QTest::newRow("nb_NO") << "nb_NO" << true << "Å&pne...";
+    QTest::newRow("en") << "en" << false << "&Open...";
+    QTest::newRow("unknown") << "xx_YY" << false << "&Open...";
 }
 
 void StartupTest::translationChoice()
@@ -118,8 +118,8 @@ void StartupTest::translationChoice()
 
     QTranslator translator;
     QCOMPARE(loadTranslation(translator, code), loads);
-    const QString translated = translator.translate("MainWindow", "Open...");
-    QCOMPARE(translated.isEmpty() ? QString("Open...") : translated, openText);
+    const QString translated = translator.translate("MainWindow", "&Open...");
+    QCOMPARE(translated.isEmpty() ? QString("&Open...") : translated, openText);
 }
 
 void StartupTest::translatedWindow()
@@ -129,9 +129,9 @@ void StartupTest::translatedWindow()
     QCoreApplication::installTranslator(&translator);
     {
         MainWindow window;
-        QCOMPARE(inside(window).openAct()->text(), translator.translate("MainWindow", "Open..."));
-        QVERIFY(inside(window).openAct()->text() != QString("Open..."));
-        QVERIFY(inside(window).fileMenu()->title() != QString("File"));
+        QCOMPARE(inside(window).openAct()->text(), translator.translate("MainWindow", "&Open..."));
+        QVERIFY(inside(window).openAct()->text() != QString("&Open..."));
+        QVERIFY(inside(window).fileMenu()->title() != QString("&File"));
         // The two fixed toolbar titles stay English.
         QCOMPARE(inside(window).resizeToolBar()->windowTitle(), QString("Resize"));
         QCOMPARE(inside(window).markerToolBar()->windowTitle(), QString("Marker"));

@@ -316,9 +316,9 @@ void TranslationsTest::initTestCase()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     // Guards against a scan of the wrong folders passing on an empty list.
     const bool hasOpen = std::any_of(codeTexts.begin(), codeTexts.end(), [](const Entry &entry) {
-        return entry.context == QLatin1String("MainWindow") && entry.source == QLatin1String("Open...");
+        return entry.context == QLatin1String("MainWindow") && entry.source == QLatin1String("&Open...");
     });
-    QVERIFY2(hasOpen, qPrintable("no MainWindow \"Open...\" among the texts found in " + sourceRoot()));
+    QVERIFY2(hasOpen, qPrintable("no MainWindow \"&Open...\" among the texts found in " + sourceRoot()));
 
     MainWindow window;
     english = collectWindow(window);
@@ -444,7 +444,7 @@ void TranslationsTest::embeddedCatalogueTranslates()
 
     // One text of each context that no language leaves in English: a lookup
     // under the wrong context would come back empty here.
-    const QList<QPair<const char *, const char *>> samples = {{"MainWindow", "Open..."},
+    const QList<QPair<const char *, const char *>> samples = {{"MainWindow", "&Open..."},
                                                                {"ResizeDlg", "Enter new image size"},
                                                                {"RemoveDlg", "Restore the original size"},
                                                                {"QualityDlg", "Quality"},

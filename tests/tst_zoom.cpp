@@ -311,7 +311,7 @@ void ZoomTest::fitFollowsTheWindowUntilZoomed()
     QCOMPARE(firstFit, qMin(firstViewport.width() / 1920.0f, firstViewport.height() / 1080.0f));
 
     for (QAction *action : {inside(window).zoomInAct(), inside(window).normalSizeAct()}) {
-        if (action->text() == userZoom)
+        if (action->iconText() == userZoom)
             action->trigger();
     }
     const float chosen = canvas->zoomFactor();

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 QualityDlg::QualityDlg(QWidget *parent)
@@ -31,6 +32,15 @@ QualityDlg::QualityDlg(QWidget *parent)
     layout->addWidget(qualityBox);
     layout->addLayout(buttonRow);
     setFixedDialogLayout(this, layout);
+}
+
+void QualityDlg::setVisible(bool visible)
+{
+    if (visible) {
+        qualityBox->spinBox->setFocus(Qt::OtherFocusReason);
+        qualityBox->spinBox->selectAll();
+    }
+    QDialog::setVisible(visible);
 }
 
 int QualityDlg::quality() const

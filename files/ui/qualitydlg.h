@@ -21,6 +21,10 @@ public:
 
     SliderSpinBox *qualityBox;
 
+    // Every showing starts in the number field with its text selected, so
+    // that typing a quality replaces the old one.
+    void setVisible(bool visible) override;
+
 private slots:
     // The documented receiver of the quality control's changes; a value counts only after OK.
     void valueChanged(int value);

@@ -52,6 +52,36 @@
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <source>Preview: %1 x %2</source>
+        <translation>Vorschau: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Preview: %1 x %2, full detail</source>
+        <translation>Vorschau: %1 × %2, in voller Auflösung</translation>
+    </message>
+    <message>
+        <source>No faces found.</source>
+        <translation>Keine Gesichter gefunden.</translation>
+    </message>
+    <message>
+        <source>Marked 1 face.</source>
+        <translation>1 Gesicht markiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n faces.</source>
+        <translation>
+            <numerusform>%n Gesicht markiert.</numerusform>
+            <numerusform>%n Gesichter markiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
+        <translation>Es ist nicht genug Platz, um den Rückgängig-Verlauf für diese Änderung aufzubewahren. Es wurde nichts geändert.</translation>
+    </message>
+</context>
+<context>
     <name>FaceShapeModel</name>
     <message>
         <source>Cannot read the face shape model %1: heads are marked as wider ellipses.</source>
@@ -85,36 +115,6 @@
     </message>
 </context>
 <context>
-    <name>Document</name>
-    <message>
-        <source>Preview: %1 x %2</source>
-        <translation>Vorschau: %1 × %2</translation>
-    </message>
-    <message>
-        <source>Preview: %1 x %2, full detail</source>
-        <translation>Vorschau: %1 × %2, in voller Auflösung</translation>
-    </message>
-    <message>
-        <source>No faces found.</source>
-        <translation>Keine Gesichter gefunden.</translation>
-    </message>
-    <message>
-        <source>Marked 1 face.</source>
-        <translation>1 Gesicht markiert.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Marked %n faces.</source>
-        <translation>
-            <numerusform>%n Gesicht markiert.</numerusform>
-            <numerusform>%n Gesichter markiert.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
-        <translation>Es ist nicht genug Platz, um den Rückgängig-Verlauf für diese Änderung aufzubewahren. Es wurde nichts geändert.</translation>
-    </message>
-</context>
-<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -143,10 +143,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Open...</source>
-        <translation>Öffnen...</translation>
-    </message>
-    <message>
         <source>Open an existing file</source>
         <translation>Eine vorhandene Datei öffnen</translation>
     </message>
@@ -159,68 +155,32 @@
         <translation>Das Bild speichern</translation>
     </message>
     <message>
-        <source>Save As...</source>
-        <translation>Speichern unter...</translation>
-    </message>
-    <message>
         <source>Save the image under a new name</source>
         <translation>Das Bild unter einem neuen Namen speichern</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
     </message>
     <message>
         <source>Close this image</source>
         <translation>Dieses Bild schließen</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
         <source>Exit the application</source>
         <translation>Die Anwendung beenden</translation>
-    </message>
-    <message>
-        <source>Copy to Clipboard</source>
-        <translation>In die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Copy image to clipboard</source>
         <translation>Bild in die Zwischenablage kopieren</translation>
     </message>
     <message>
-        <source>Paste from Clipboard</source>
-        <translation>Aus der Zwischenablage einfügen</translation>
-    </message>
-    <message>
         <source>Load the image from clipboard</source>
         <translation>Das Bild aus der Zwischenablage laden</translation>
-    </message>
-    <message>
-        <source>Clear List</source>
-        <translation>Liste leeren</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Undo the last action</source>
         <translation>Die letzte Aktion rückgängig machen</translation>
     </message>
     <message>
-        <source>Redo</source>
-        <translation>Wiederherstellen</translation>
-    </message>
-    <message>
         <source>Redo the previously undone action</source>
         <translation>Die zuletzt rückgängig gemachte Aktion wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Changes the general program settings</source>
@@ -251,10 +211,6 @@
         <translation>An Fenster anpassen</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Über</translation>
-    </message>
-    <message>
         <source>Show the application&apos;s About box</source>
         <translation>Informationen über die Anwendung anzeigen</translation>
     </message>
@@ -265,10 +221,6 @@
     <message>
         <source>Show the application&apos;s Help</source>
         <translation>Die Hilfe der Anwendung anzeigen</translation>
-    </message>
-    <message>
-        <source>Welcome</source>
-        <translation>Willkommen</translation>
     </message>
     <message>
         <source>Show the application&apos;s Welcome </source>
@@ -333,10 +285,6 @@
     <message>
         <source>View</source>
         <translation>Ansicht</translation>
-    </message>
-    <message>
-        <source>Recent Files</source>
-        <translation>Zuletzt geöffnete Dateien</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -407,16 +355,8 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Die Größe wurde nicht geändert.</translation>
     </message>
     <message>
-        <source>Save Marks...</source>
-        <translation>Markierungen speichern...</translation>
-    </message>
-    <message>
         <source>Save the marks in a file</source>
         <translation>Die Markierungen in einer Datei speichern</translation>
-    </message>
-    <message>
-        <source>Load Marks...</source>
-        <translation>Markierungen laden...</translation>
     </message>
     <message>
         <source>Load marks from a file</source>
@@ -447,20 +387,12 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Markierungen geladen</translation>
     </message>
     <message>
-        <source>Remove Marked</source>
-        <translation>Markiertes entfernen</translation>
-    </message>
-    <message>
         <source>Carve away everything marked UnImportant</source>
         <translation>Alles als Unwichtig Markierte herausschneiden</translation>
     </message>
     <message>
         <source>Removing the marked content...</source>
         <translation>Markierter Inhalt wird entfernt...</translation>
-    </message>
-    <message>
-        <source>Mark Faces</source>
-        <translation>Gesichter markieren</translation>
     </message>
     <message>
         <source>Find the faces in the photo and mark them Important</source>
@@ -537,6 +469,118 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>File saved without its metadata: this file type has no place for them.</source>
         <translation>Datei ohne ihre Metadaten gespeichert: Dieser Dateityp kann sie nicht aufnehmen.</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Marks...</source>
+        <translation>&amp;Markierungen speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Load Marks...</source>
+        <translation>Markierungen &amp;laden...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy to Clipboard</source>
+        <translation>In die Zwischenablage &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste from Clipboard</source>
+        <translation>Aus der Zwischenablage &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Pr&amp;eferences</source>
+        <translation>Ein&amp;stellungen</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Selection</source>
+        <translation>&amp;Auswahl löschen</translation>
+    </message>
+    <message>
+        <source>Re&amp;size</source>
+        <translation>&amp;Größe ändern</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Marked</source>
+        <translation>Markiertes e&amp;ntfernen</translation>
+    </message>
+    <message>
+        <source>Mark &amp;Faces</source>
+        <translation>Gesichter &amp;markieren</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>&amp;Normal View</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Zoom to &amp;Fit</source>
+        <translation>An &amp;Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Welcome</source>
+        <translation>&amp;Willkommen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>&amp;Zuletzt geöffnete Dateien</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,36 @@
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <source>Preview: %1 x %2</source>
+        <translation>Vista previa: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Preview: %1 x %2, full detail</source>
+        <translation>Vista previa: %1 × %2, a resolución completa</translation>
+    </message>
+    <message>
+        <source>No faces found.</source>
+        <translation>No se encontraron caras.</translation>
+    </message>
+    <message>
+        <source>Marked 1 face.</source>
+        <translation>Se marcó 1 cara.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n faces.</source>
+        <translation>
+            <numerusform>Se marcó %n cara.</numerusform>
+            <numerusform>Se marcaron %n caras.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
+        <translation>No hay espacio suficiente para guardar el historial de deshacer de este cambio. No se ha cambiado nada.</translation>
+    </message>
+</context>
+<context>
     <name>FaceShapeModel</name>
     <message>
         <source>Cannot read the face shape model %1: heads are marked as wider ellipses.</source>
@@ -85,36 +115,6 @@
     </message>
 </context>
 <context>
-    <name>Document</name>
-    <message>
-        <source>Preview: %1 x %2</source>
-        <translation>Vista previa: %1 × %2</translation>
-    </message>
-    <message>
-        <source>Preview: %1 x %2, full detail</source>
-        <translation>Vista previa: %1 × %2, a resolución completa</translation>
-    </message>
-    <message>
-        <source>No faces found.</source>
-        <translation>No se encontraron caras.</translation>
-    </message>
-    <message>
-        <source>Marked 1 face.</source>
-        <translation>Se marcó 1 cara.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Marked %n faces.</source>
-        <translation>
-            <numerusform>Se marcó %n cara.</numerusform>
-            <numerusform>Se marcaron %n caras.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
-        <translation>No hay espacio suficiente para guardar el historial de deshacer de este cambio. No se ha cambiado nada.</translation>
-    </message>
-</context>
-<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -143,10 +143,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Open...</source>
-        <translation>Abrir...</translation>
-    </message>
-    <message>
         <source>Open an existing file</source>
         <translation>Abrir un archivo existente</translation>
     </message>
@@ -159,68 +155,32 @@
         <translation>Guardar la imagen</translation>
     </message>
     <message>
-        <source>Save As...</source>
-        <translation>Guardar como...</translation>
-    </message>
-    <message>
         <source>Save the image under a new name</source>
         <translation>Guardar la imagen con un nombre nuevo</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Close this image</source>
         <translation>Cerrar esta imagen</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
         <source>Exit the application</source>
         <translation>Salir de la aplicación</translation>
-    </message>
-    <message>
-        <source>Copy to Clipboard</source>
-        <translation>Copiar al portapapeles</translation>
     </message>
     <message>
         <source>Copy image to clipboard</source>
         <translation>Copiar la imagen al portapapeles</translation>
     </message>
     <message>
-        <source>Paste from Clipboard</source>
-        <translation>Pegar desde el portapapeles</translation>
-    </message>
-    <message>
         <source>Load the image from clipboard</source>
         <translation>Cargar la imagen desde el portapapeles</translation>
-    </message>
-    <message>
-        <source>Clear List</source>
-        <translation>Borrar lista</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Undo the last action</source>
         <translation>Deshacer la última acción</translation>
     </message>
     <message>
-        <source>Redo</source>
-        <translation>Rehacer</translation>
-    </message>
-    <message>
         <source>Redo the previously undone action</source>
         <translation>Rehacer la última acción deshecha</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Preferencias</translation>
     </message>
     <message>
         <source>Changes the general program settings</source>
@@ -251,10 +211,6 @@
         <translation>Ajustar a la ventana</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Acerca de</translation>
-    </message>
-    <message>
         <source>Show the application&apos;s About box</source>
         <translation>Mostrar información sobre la aplicación</translation>
     </message>
@@ -265,10 +221,6 @@
     <message>
         <source>Show the application&apos;s Help</source>
         <translation>Mostrar la ayuda de la aplicación</translation>
-    </message>
-    <message>
-        <source>Welcome</source>
-        <translation>Bienvenida</translation>
     </message>
     <message>
         <source>Show the application&apos;s Welcome </source>
@@ -333,10 +285,6 @@
     <message>
         <source>View</source>
         <translation>Ver</translation>
-    </message>
-    <message>
-        <source>Recent Files</source>
-        <translation>Archivos recientes</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -407,16 +355,8 @@ Do you want to save your changes?</source>
         <translation>El tamaño no ha cambiado.</translation>
     </message>
     <message>
-        <source>Save Marks...</source>
-        <translation>Guardar marcas...</translation>
-    </message>
-    <message>
         <source>Save the marks in a file</source>
         <translation>Guardar las marcas en un archivo</translation>
-    </message>
-    <message>
-        <source>Load Marks...</source>
-        <translation>Cargar marcas...</translation>
     </message>
     <message>
         <source>Load marks from a file</source>
@@ -447,20 +387,12 @@ Do you want to save your changes?</source>
         <translation>Marcas cargadas</translation>
     </message>
     <message>
-        <source>Remove Marked</source>
-        <translation>Quitar lo marcado</translation>
-    </message>
-    <message>
         <source>Carve away everything marked UnImportant</source>
         <translation>Recortar todo lo marcado como No importante</translation>
     </message>
     <message>
         <source>Removing the marked content...</source>
         <translation>Quitando el contenido marcado...</translation>
-    </message>
-    <message>
-        <source>Mark Faces</source>
-        <translation>Marcar caras</translation>
     </message>
     <message>
         <source>Find the faces in the photo and mark them Important</source>
@@ -537,6 +469,118 @@ Do you want to save your changes?</source>
     <message>
         <source>File saved without its metadata: this file type has no place for them.</source>
         <translation>Archivo guardado sin sus metadatos: este tipo de archivo no tiene lugar para ellos.</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar c&amp;omo...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Marks...</source>
+        <translation>Guardar &amp;marcas...</translation>
+    </message>
+    <message>
+        <source>&amp;Load Marks...</source>
+        <translation>&amp;Cargar marcas...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>C&amp;errar</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Copy to Clipboard</source>
+        <translation>&amp;Copiar al portapapeles</translation>
+    </message>
+    <message>
+        <source>&amp;Paste from Clipboard</source>
+        <translation>&amp;Pegar desde el portapapeles</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Borrar lista</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Pr&amp;eferences</source>
+        <translation>Pre&amp;ferencias</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Selection</source>
+        <translation>&amp;Borrar selección</translation>
+    </message>
+    <message>
+        <source>Re&amp;size</source>
+        <translation>Red&amp;imensionar</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Marked</source>
+        <translation>&amp;Quitar lo marcado</translation>
+    </message>
+    <message>
+        <source>Mark &amp;Faces</source>
+        <translation>&amp;Marcar caras</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>A&amp;cercar</translation>
+    </message>
+    <message>
+        <source>&amp;Normal View</source>
+        <translation>Vista &amp;normal</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>A&amp;lejar</translation>
+    </message>
+    <message>
+        <source>Zoom to &amp;Fit</source>
+        <translation>A&amp;justar a la ventana</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Acerca &amp;de</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Welcome</source>
+        <translation>&amp;Bienvenida</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>Archivos &amp;recientes</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
     </message>
 </context>
 <context>

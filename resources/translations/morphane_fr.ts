@@ -52,6 +52,36 @@
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <source>Preview: %1 x %2</source>
+        <translation>Aperçu&#xa0;: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Preview: %1 x %2, full detail</source>
+        <translation>Aperçu&#xa0;: %1 × %2, en pleine résolution</translation>
+    </message>
+    <message>
+        <source>No faces found.</source>
+        <translation>Aucun visage trouvé.</translation>
+    </message>
+    <message>
+        <source>Marked 1 face.</source>
+        <translation>1 visage marqué.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n faces.</source>
+        <translation>
+            <numerusform>%n visage marqué.</numerusform>
+            <numerusform>%n visages marqués.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
+        <translation>Il n&apos;y a pas assez d&apos;espace pour conserver l&apos;historique d&apos;annulation de cette modification. Rien n&apos;a été modifié.</translation>
+    </message>
+</context>
+<context>
     <name>FaceShapeModel</name>
     <message>
         <source>Cannot read the face shape model %1: heads are marked as wider ellipses.</source>
@@ -85,36 +115,6 @@
     </message>
 </context>
 <context>
-    <name>Document</name>
-    <message>
-        <source>Preview: %1 x %2</source>
-        <translation>Aperçu&#xa0;: %1 × %2</translation>
-    </message>
-    <message>
-        <source>Preview: %1 x %2, full detail</source>
-        <translation>Aperçu&#xa0;: %1 × %2, en pleine résolution</translation>
-    </message>
-    <message>
-        <source>No faces found.</source>
-        <translation>Aucun visage trouvé.</translation>
-    </message>
-    <message>
-        <source>Marked 1 face.</source>
-        <translation>1 visage marqué.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Marked %n faces.</source>
-        <translation>
-            <numerusform>%n visage marqué.</numerusform>
-            <numerusform>%n visages marqués.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
-        <translation>Il n&apos;y a pas assez d&apos;espace pour conserver l&apos;historique d&apos;annulation de cette modification. Rien n&apos;a été modifié.</translation>
-    </message>
-</context>
-<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -143,10 +143,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Open...</source>
-        <translation>Ouvrir...</translation>
-    </message>
-    <message>
         <source>Open an existing file</source>
         <translation>Ouvrir un fichier existant</translation>
     </message>
@@ -159,68 +155,32 @@
         <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
-        <source>Save As...</source>
-        <translation>Enregistrer sous...</translation>
-    </message>
-    <message>
         <source>Save the image under a new name</source>
         <translation>Enregistrer l&apos;image sous un nouveau nom</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
     </message>
     <message>
         <source>Close this image</source>
         <translation>Fermer cette image</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
         <source>Exit the application</source>
         <translation>Quitter l&apos;application</translation>
-    </message>
-    <message>
-        <source>Copy to Clipboard</source>
-        <translation>Copier dans le presse-papiers</translation>
     </message>
     <message>
         <source>Copy image to clipboard</source>
         <translation>Copier l&apos;image dans le presse-papiers</translation>
     </message>
     <message>
-        <source>Paste from Clipboard</source>
-        <translation>Coller depuis le presse-papiers</translation>
-    </message>
-    <message>
         <source>Load the image from clipboard</source>
         <translation>Charger l&apos;image depuis le presse-papiers</translation>
-    </message>
-    <message>
-        <source>Clear List</source>
-        <translation>Effacer la liste</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
     </message>
     <message>
         <source>Undo the last action</source>
         <translation>Annuler la dernière action</translation>
     </message>
     <message>
-        <source>Redo</source>
-        <translation>Rétablir</translation>
-    </message>
-    <message>
         <source>Redo the previously undone action</source>
         <translation>Rétablir la dernière action annulée</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Préférences</translation>
     </message>
     <message>
         <source>Changes the general program settings</source>
@@ -251,10 +211,6 @@
         <translation>Ajuster à la fenêtre</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>À propos</translation>
-    </message>
-    <message>
         <source>Show the application&apos;s About box</source>
         <translation>Afficher la boîte À propos de l&apos;application</translation>
     </message>
@@ -265,10 +221,6 @@
     <message>
         <source>Show the application&apos;s Help</source>
         <translation>Afficher l&apos;aide de l&apos;application</translation>
-    </message>
-    <message>
-        <source>Welcome</source>
-        <translation>Bienvenue</translation>
     </message>
     <message>
         <source>Show the application&apos;s Welcome </source>
@@ -333,10 +285,6 @@
     <message>
         <source>View</source>
         <translation>Affichage</translation>
-    </message>
-    <message>
-        <source>Recent Files</source>
-        <translation>Fichiers récents</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -407,16 +355,8 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>La taille n&apos;a pas été modifiée.</translation>
     </message>
     <message>
-        <source>Save Marks...</source>
-        <translation>Enregistrer les marques...</translation>
-    </message>
-    <message>
         <source>Save the marks in a file</source>
         <translation>Enregistrer les marques dans un fichier</translation>
-    </message>
-    <message>
-        <source>Load Marks...</source>
-        <translation>Charger des marques...</translation>
     </message>
     <message>
         <source>Load marks from a file</source>
@@ -447,20 +387,12 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>Marques chargées</translation>
     </message>
     <message>
-        <source>Remove Marked</source>
-        <translation>Supprimer le contenu marqué</translation>
-    </message>
-    <message>
         <source>Carve away everything marked UnImportant</source>
         <translation>Retirer par découpage tout ce qui est marqué Non important</translation>
     </message>
     <message>
         <source>Removing the marked content...</source>
         <translation>Suppression du contenu marqué...</translation>
-    </message>
-    <message>
-        <source>Mark Faces</source>
-        <translation>Marquer les visages</translation>
     </message>
     <message>
         <source>Find the faces in the photo and mark them Important</source>
@@ -537,6 +469,118 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>File saved without its metadata: this file type has no place for them.</source>
         <translation>Fichier enregistré sans ses métadonnées : ce type de fichier ne peut pas les contenir.</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Marks...</source>
+        <translation>Enregistrer les &amp;marques...</translation>
+    </message>
+    <message>
+        <source>&amp;Load Marks...</source>
+        <translation>&amp;Charger des marques...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Copy to Clipboard</source>
+        <translation>&amp;Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>&amp;Paste from Clipboard</source>
+        <translation>C&amp;oller depuis le presse-papiers</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Effacer la liste</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Pr&amp;eferences</source>
+        <translation>&amp;Préférences</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Selection</source>
+        <translation>&amp;Effacer la sélection</translation>
+    </message>
+    <message>
+        <source>Re&amp;size</source>
+        <translation>Re&amp;dimensionner</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Marked</source>
+        <translation>&amp;Supprimer le contenu marqué</translation>
+    </message>
+    <message>
+        <source>Mark &amp;Faces</source>
+        <translation>&amp;Marquer les visages</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom a&amp;vant</translation>
+    </message>
+    <message>
+        <source>&amp;Normal View</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>Zoom to &amp;Fit</source>
+        <translation>A&amp;juster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aid&amp;e</translation>
+    </message>
+    <message>
+        <source>&amp;Welcome</source>
+        <translation>&amp;Bienvenue</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,36 @@
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <source>Preview: %1 x %2</source>
+        <translation>Anteprima: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Preview: %1 x %2, full detail</source>
+        <translation>Anteprima: %1 × %2, a piena risoluzione</translation>
+    </message>
+    <message>
+        <source>No faces found.</source>
+        <translation>Nessun volto trovato.</translation>
+    </message>
+    <message>
+        <source>Marked 1 face.</source>
+        <translation>Contrassegnato 1 volto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n faces.</source>
+        <translation>
+            <numerusform>Contrassegnato %n volto.</numerusform>
+            <numerusform>Contrassegnati %n volti.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
+        <translation>Non c&apos;è spazio sufficiente per conservare la cronologia di annullamento di questa modifica. Non è stato cambiato nulla.</translation>
+    </message>
+</context>
+<context>
     <name>FaceShapeModel</name>
     <message>
         <source>Cannot read the face shape model %1: heads are marked as wider ellipses.</source>
@@ -85,36 +115,6 @@
     </message>
 </context>
 <context>
-    <name>Document</name>
-    <message>
-        <source>Preview: %1 x %2</source>
-        <translation>Anteprima: %1 × %2</translation>
-    </message>
-    <message>
-        <source>Preview: %1 x %2, full detail</source>
-        <translation>Anteprima: %1 × %2, a piena risoluzione</translation>
-    </message>
-    <message>
-        <source>No faces found.</source>
-        <translation>Nessun volto trovato.</translation>
-    </message>
-    <message>
-        <source>Marked 1 face.</source>
-        <translation>Contrassegnato 1 volto.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Marked %n faces.</source>
-        <translation>
-            <numerusform>Contrassegnato %n volto.</numerusform>
-            <numerusform>Contrassegnati %n volti.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
-        <translation>Non c&apos;è spazio sufficiente per conservare la cronologia di annullamento di questa modifica. Non è stato cambiato nulla.</translation>
-    </message>
-</context>
-<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -143,10 +143,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Open...</source>
-        <translation>Apri...</translation>
-    </message>
-    <message>
         <source>Open an existing file</source>
         <translation>Apri un file esistente</translation>
     </message>
@@ -159,68 +155,32 @@
         <translation>Salva l&apos;immagine</translation>
     </message>
     <message>
-        <source>Save As...</source>
-        <translation>Salva con nome...</translation>
-    </message>
-    <message>
         <source>Save the image under a new name</source>
         <translation>Salva l&apos;immagine con un nuovo nome</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Close this image</source>
         <translation>Chiudi questa immagine</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Esci</translation>
-    </message>
-    <message>
         <source>Exit the application</source>
         <translation>Esci dall&apos;applicazione</translation>
-    </message>
-    <message>
-        <source>Copy to Clipboard</source>
-        <translation>Copia negli appunti</translation>
     </message>
     <message>
         <source>Copy image to clipboard</source>
         <translation>Copia l&apos;immagine negli appunti</translation>
     </message>
     <message>
-        <source>Paste from Clipboard</source>
-        <translation>Incolla dagli appunti</translation>
-    </message>
-    <message>
         <source>Load the image from clipboard</source>
         <translation>Carica l&apos;immagine dagli appunti</translation>
-    </message>
-    <message>
-        <source>Clear List</source>
-        <translation>Cancella elenco</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Annulla</translation>
     </message>
     <message>
         <source>Undo the last action</source>
         <translation>Annulla l&apos;ultima azione</translation>
     </message>
     <message>
-        <source>Redo</source>
-        <translation>Ripeti</translation>
-    </message>
-    <message>
         <source>Redo the previously undone action</source>
         <translation>Ripeti l&apos;ultima azione annullata</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Preferenze</translation>
     </message>
     <message>
         <source>Changes the general program settings</source>
@@ -251,10 +211,6 @@
         <translation>Adatta alla finestra</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Informazioni</translation>
-    </message>
-    <message>
         <source>Show the application&apos;s About box</source>
         <translation>Mostra le informazioni sull&apos;applicazione</translation>
     </message>
@@ -265,10 +221,6 @@
     <message>
         <source>Show the application&apos;s Help</source>
         <translation>Mostra la guida dell&apos;applicazione</translation>
-    </message>
-    <message>
-        <source>Welcome</source>
-        <translation>Benvenuto</translation>
     </message>
     <message>
         <source>Show the application&apos;s Welcome </source>
@@ -333,10 +285,6 @@
     <message>
         <source>View</source>
         <translation>Visualizza</translation>
-    </message>
-    <message>
-        <source>Recent Files</source>
-        <translation>File recenti</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -407,16 +355,8 @@ Salvare le modifiche?</translation>
         <translation>Le dimensioni non sono cambiate.</translation>
     </message>
     <message>
-        <source>Save Marks...</source>
-        <translation>Salva contrassegni...</translation>
-    </message>
-    <message>
         <source>Save the marks in a file</source>
         <translation>Salva i contrassegni in un file</translation>
-    </message>
-    <message>
-        <source>Load Marks...</source>
-        <translation>Carica contrassegni...</translation>
     </message>
     <message>
         <source>Load marks from a file</source>
@@ -447,20 +387,12 @@ Salvare le modifiche?</translation>
         <translation>Contrassegni caricati</translation>
     </message>
     <message>
-        <source>Remove Marked</source>
-        <translation>Rimuovi il contrassegnato</translation>
-    </message>
-    <message>
         <source>Carve away everything marked UnImportant</source>
         <translation>Ritaglia via tutto ciò che è contrassegnato come Non importante</translation>
     </message>
     <message>
         <source>Removing the marked content...</source>
         <translation>Rimozione del contenuto contrassegnato in corso...</translation>
-    </message>
-    <message>
-        <source>Mark Faces</source>
-        <translation>Contrassegna i volti</translation>
     </message>
     <message>
         <source>Find the faces in the photo and mark them Important</source>
@@ -537,6 +469,118 @@ Salvare le modifiche?</translation>
     <message>
         <source>File saved without its metadata: this file type has no place for them.</source>
         <translation>File salvato senza i suoi metadati: questo tipo di file non ha posto per essi.</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Apri...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Salva co&amp;n nome...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Marks...</source>
+        <translation>Salva c&amp;ontrassegni...</translation>
+    </message>
+    <message>
+        <source>&amp;Load Marks...</source>
+        <translation>&amp;Carica contrassegni...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>C&amp;hiudi</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Copy to Clipboard</source>
+        <translation>&amp;Copia negli appunti</translation>
+    </message>
+    <message>
+        <source>&amp;Paste from Clipboard</source>
+        <translation>&amp;Incolla dagli appunti</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Cancella elenco</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <source>Pr&amp;eferences</source>
+        <translation>&amp;Preferenze</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Selection</source>
+        <translation>Ca&amp;ncella selezione</translation>
+    </message>
+    <message>
+        <source>Re&amp;size</source>
+        <translation>Ri&amp;dimensiona</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Marked</source>
+        <translation>Ri&amp;muovi il contrassegnato</translation>
+    </message>
+    <message>
+        <source>Mark &amp;Faces</source>
+        <translation>Contrassegna i &amp;volti</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ingrandisci</translation>
+    </message>
+    <message>
+        <source>&amp;Normal View</source>
+        <translation>Dimensioni &amp;reali</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ri&amp;duci</translation>
+    </message>
+    <message>
+        <source>Zoom to &amp;Fit</source>
+        <translation>&amp;Adatta alla finestra</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <source>&amp;Welcome</source>
+        <translation>&amp;Benvenuto</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>File &amp;recenti</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
     </message>
 </context>
 <context>

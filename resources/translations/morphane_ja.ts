@@ -52,6 +52,35 @@
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <source>Preview: %1 x %2</source>
+        <translation>プレビュー: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Preview: %1 x %2, full detail</source>
+        <translation>プレビュー: %1 × %2、フル解像度</translation>
+    </message>
+    <message>
+        <source>No faces found.</source>
+        <translation>顔が見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>Marked 1 face.</source>
+        <translation>1 個の顔をマークしました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n faces.</source>
+        <translation>
+            <numerusform>%n 個の顔をマークしました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
+        <translation>この変更の元に戻す履歴を保存する空き容量が足りません。何も変更されていません。</translation>
+    </message>
+</context>
+<context>
     <name>FaceShapeModel</name>
     <message>
         <source>Cannot read the face shape model %1: heads are marked as wider ellipses.</source>
@@ -85,35 +114,6 @@
     </message>
 </context>
 <context>
-    <name>Document</name>
-    <message>
-        <source>Preview: %1 x %2</source>
-        <translation>プレビュー: %1 × %2</translation>
-    </message>
-    <message>
-        <source>Preview: %1 x %2, full detail</source>
-        <translation>プレビュー: %1 × %2、フル解像度</translation>
-    </message>
-    <message>
-        <source>No faces found.</source>
-        <translation>顔が見つかりませんでした。</translation>
-    </message>
-    <message>
-        <source>Marked 1 face.</source>
-        <translation>1 個の顔をマークしました。</translation>
-    </message>
-    <message numerus="yes">
-        <source>Marked %n faces.</source>
-        <translation>
-            <numerusform>%n 個の顔をマークしました。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
-        <translation>この変更の元に戻す履歴を保存する空き容量が足りません。何も変更されていません。</translation>
-    </message>
-</context>
-<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -142,10 +142,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Open...</source>
-        <translation>開く...</translation>
-    </message>
-    <message>
         <source>Open an existing file</source>
         <translation>既存のファイルを開きます</translation>
     </message>
@@ -158,68 +154,32 @@
         <translation>画像を保存します</translation>
     </message>
     <message>
-        <source>Save As...</source>
-        <translation>名前を付けて保存...</translation>
-    </message>
-    <message>
         <source>Save the image under a new name</source>
         <translation>画像に新しい名前を付けて保存します</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
     </message>
     <message>
         <source>Close this image</source>
         <translation>この画像を閉じます</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>終了</translation>
-    </message>
-    <message>
         <source>Exit the application</source>
         <translation>アプリケーションを終了します</translation>
-    </message>
-    <message>
-        <source>Copy to Clipboard</source>
-        <translation>クリップボードにコピー</translation>
     </message>
     <message>
         <source>Copy image to clipboard</source>
         <translation>画像をクリップボードにコピーします</translation>
     </message>
     <message>
-        <source>Paste from Clipboard</source>
-        <translation>クリップボードから貼り付け</translation>
-    </message>
-    <message>
         <source>Load the image from clipboard</source>
         <translation>クリップボードから画像を読み込みます</translation>
-    </message>
-    <message>
-        <source>Clear List</source>
-        <translation>リストをクリア</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>元に戻す</translation>
     </message>
     <message>
         <source>Undo the last action</source>
         <translation>最後の操作を元に戻します</translation>
     </message>
     <message>
-        <source>Redo</source>
-        <translation>やり直し</translation>
-    </message>
-    <message>
         <source>Redo the previously undone action</source>
         <translation>元に戻した操作をやり直します</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>環境設定</translation>
     </message>
     <message>
         <source>Changes the general program settings</source>
@@ -250,10 +210,6 @@
         <translation>ウィンドウに合わせる</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>バージョン情報</translation>
-    </message>
-    <message>
         <source>Show the application&apos;s About box</source>
         <translation>アプリケーションのバージョン情報を表示します</translation>
     </message>
@@ -264,10 +220,6 @@
     <message>
         <source>Show the application&apos;s Help</source>
         <translation>アプリケーションのヘルプを表示します</translation>
-    </message>
-    <message>
-        <source>Welcome</source>
-        <translation>ようこそ</translation>
     </message>
     <message>
         <source>Show the application&apos;s Welcome </source>
@@ -332,10 +284,6 @@
     <message>
         <source>View</source>
         <translation>表示</translation>
-    </message>
-    <message>
-        <source>Recent Files</source>
-        <translation>最近使ったファイル</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -406,16 +354,8 @@ Do you want to save your changes?</source>
         <translation>サイズは変更されていません。</translation>
     </message>
     <message>
-        <source>Save Marks...</source>
-        <translation>マークを保存...</translation>
-    </message>
-    <message>
         <source>Save the marks in a file</source>
         <translation>マークをファイルに保存します</translation>
-    </message>
-    <message>
-        <source>Load Marks...</source>
-        <translation>マークを読み込む...</translation>
     </message>
     <message>
         <source>Load marks from a file</source>
@@ -446,20 +386,12 @@ Do you want to save your changes?</source>
         <translation>マークを読み込みました</translation>
     </message>
     <message>
-        <source>Remove Marked</source>
-        <translation>マークした部分を除去</translation>
-    </message>
-    <message>
         <source>Carve away everything marked UnImportant</source>
         <translation>「重要でない」とマークした部分をすべて削り取ります</translation>
     </message>
     <message>
         <source>Removing the marked content...</source>
         <translation>マークした部分を除去しています...</translation>
-    </message>
-    <message>
-        <source>Mark Faces</source>
-        <translation>顔をマーク</translation>
     </message>
     <message>
         <source>Find the faces in the photo and mark them Important</source>
@@ -536,6 +468,118 @@ Do you want to save your changes?</source>
     <message>
         <source>File saved without its metadata: this file type has no place for them.</source>
         <translation>メタデータなしでファイルを保存しました: この種類のファイルにはメタデータを格納できません。</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>開く(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>名前を付けて保存(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Marks...</source>
+        <translation>マークを保存(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>&amp;Load Marks...</source>
+        <translation>マークを読み込む(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy to Clipboard</source>
+        <translation>クリップボードにコピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste from Clipboard</source>
+        <translation>クリップボードから貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>リストをクリア(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直し(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Pr&amp;eferences</source>
+        <translation>環境設定(&amp;E)</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Selection</source>
+        <translation>選択範囲をクリア(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Re&amp;size</source>
+        <translation>サイズ変更(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Marked</source>
+        <translation>マークした部分を除去(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Mark &amp;Faces</source>
+        <translation>顔をマーク(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>拡大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Normal View</source>
+        <translation>等倍表示(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>縮小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Zoom to &amp;Fit</source>
+        <translation>ウィンドウに合わせる(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>バージョン情報(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Welcome</source>
+        <translation>ようこそ(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>最近使ったファイル(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,36 @@
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <source>Preview: %1 x %2</source>
+        <translation>Forhåndsvisning: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Preview: %1 x %2, full detail</source>
+        <translation>Forhåndsvisning: %1 × %2, full oppløsning</translation>
+    </message>
+    <message>
+        <source>No faces found.</source>
+        <translation>Fant ingen ansikter.</translation>
+    </message>
+    <message>
+        <source>Marked 1 face.</source>
+        <translation>Markerte 1 ansikt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n faces.</source>
+        <translation>
+            <numerusform>Markerte %n ansikt.</numerusform>
+            <numerusform>Markerte %n ansikter.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
+        <translation>Det er ikke nok plass til å ta vare på angreloggen for denne endringen. Ingenting ble endret.</translation>
+    </message>
+</context>
+<context>
     <name>FaceShapeModel</name>
     <message>
         <source>Cannot read the face shape model %1: heads are marked as wider ellipses.</source>
@@ -85,36 +115,6 @@
     </message>
 </context>
 <context>
-    <name>Document</name>
-    <message>
-        <source>Preview: %1 x %2</source>
-        <translation>Forhåndsvisning: %1 × %2</translation>
-    </message>
-    <message>
-        <source>Preview: %1 x %2, full detail</source>
-        <translation>Forhåndsvisning: %1 × %2, full oppløsning</translation>
-    </message>
-    <message>
-        <source>No faces found.</source>
-        <translation>Fant ingen ansikter.</translation>
-    </message>
-    <message>
-        <source>Marked 1 face.</source>
-        <translation>Markerte 1 ansikt.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Marked %n faces.</source>
-        <translation>
-            <numerusform>Markerte %n ansikt.</numerusform>
-            <numerusform>Markerte %n ansikter.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
-        <translation>Det er ikke nok plass til å ta vare på angreloggen for denne endringen. Ingenting ble endret.</translation>
-    </message>
-</context>
-<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -143,10 +143,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Open...</source>
-        <translation>Åpne...</translation>
-    </message>
-    <message>
         <source>Open an existing file</source>
         <translation>Åpne en eksisterende fil</translation>
     </message>
@@ -159,68 +155,32 @@
         <translation>Lagre bildet</translation>
     </message>
     <message>
-        <source>Save As...</source>
-        <translation>Lagre som...</translation>
-    </message>
-    <message>
         <source>Save the image under a new name</source>
         <translation>Lagre bildet med et nytt navn</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Lukk</translation>
     </message>
     <message>
         <source>Close this image</source>
         <translation>Lukk dette bildet</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Avslutt</translation>
-    </message>
-    <message>
         <source>Exit the application</source>
         <translation>Avslutt programmet</translation>
-    </message>
-    <message>
-        <source>Copy to Clipboard</source>
-        <translation>Kopier til utklippstavlen</translation>
     </message>
     <message>
         <source>Copy image to clipboard</source>
         <translation>Kopier bildet til utklippstavlen</translation>
     </message>
     <message>
-        <source>Paste from Clipboard</source>
-        <translation>Lim inn fra utklippstavlen</translation>
-    </message>
-    <message>
         <source>Load the image from clipboard</source>
         <translation>Last inn bildet fra utklippstavlen</translation>
-    </message>
-    <message>
-        <source>Clear List</source>
-        <translation>Tøm listen</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Angre</translation>
     </message>
     <message>
         <source>Undo the last action</source>
         <translation>Angre den siste handlingen</translation>
     </message>
     <message>
-        <source>Redo</source>
-        <translation>Gjør om</translation>
-    </message>
-    <message>
         <source>Redo the previously undone action</source>
         <translation>Gjør om den sist angrede handlingen</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Innstillinger</translation>
     </message>
     <message>
         <source>Changes the general program settings</source>
@@ -251,10 +211,6 @@
         <translation>Tilpass til vinduet</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Om</translation>
-    </message>
-    <message>
         <source>Show the application&apos;s About box</source>
         <translation>Vis informasjon om programmet</translation>
     </message>
@@ -265,10 +221,6 @@
     <message>
         <source>Show the application&apos;s Help</source>
         <translation>Vis hjelp for programmet</translation>
-    </message>
-    <message>
-        <source>Welcome</source>
-        <translation>Velkommen</translation>
     </message>
     <message>
         <source>Show the application&apos;s Welcome </source>
@@ -333,10 +285,6 @@
     <message>
         <source>View</source>
         <translation>Vis</translation>
-    </message>
-    <message>
-        <source>Recent Files</source>
-        <translation>Nylige filer</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -407,16 +355,8 @@ Vil du lagre endringene?</translation>
         <translation>Størrelsen er ikke endret.</translation>
     </message>
     <message>
-        <source>Save Marks...</source>
-        <translation>Lagre markeringer...</translation>
-    </message>
-    <message>
         <source>Save the marks in a file</source>
         <translation>Lagre markeringene i en fil</translation>
-    </message>
-    <message>
-        <source>Load Marks...</source>
-        <translation>Last inn markeringer...</translation>
     </message>
     <message>
         <source>Load marks from a file</source>
@@ -447,20 +387,12 @@ Vil du lagre endringene?</translation>
         <translation>Markeringene er lastet inn</translation>
     </message>
     <message>
-        <source>Remove Marked</source>
-        <translation>Fjern det markerte</translation>
-    </message>
-    <message>
         <source>Carve away everything marked UnImportant</source>
         <translation>Skjær bort alt som er markert som Uviktig</translation>
     </message>
     <message>
         <source>Removing the marked content...</source>
         <translation>Fjerner det markerte innholdet...</translation>
-    </message>
-    <message>
-        <source>Mark Faces</source>
-        <translation>Marker ansikter</translation>
     </message>
     <message>
         <source>Find the faces in the photo and mark them Important</source>
@@ -537,6 +469,118 @@ Vil du lagre endringene?</translation>
     <message>
         <source>File saved without its metadata: this file type has no place for them.</source>
         <translation>Filen ble lagret uten metadataene sine: denne filtypen har ikke plass til dem.</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Å&amp;pne...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Lagre</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Lagre &amp;som...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Marks...</source>
+        <translation>Lagre &amp;markeringer...</translation>
+    </message>
+    <message>
+        <source>&amp;Load Marks...</source>
+        <translation>Last &amp;inn markeringer...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Lu&amp;kk</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Avslutt</translation>
+    </message>
+    <message>
+        <source>&amp;Copy to Clipboard</source>
+        <translation>&amp;Kopier til utklippstavlen</translation>
+    </message>
+    <message>
+        <source>&amp;Paste from Clipboard</source>
+        <translation>&amp;Lim inn fra utklippstavlen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Tøm listen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Angre</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Gjør om</translation>
+    </message>
+    <message>
+        <source>Pr&amp;eferences</source>
+        <translation>&amp;Innstillinger</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Selection</source>
+        <translation>&amp;Fjern utvalg</translation>
+    </message>
+    <message>
+        <source>Re&amp;size</source>
+        <translation>&amp;Endre størrelse</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Marked</source>
+        <translation>Fjern det &amp;markerte</translation>
+    </message>
+    <message>
+        <source>Mark &amp;Faces</source>
+        <translation>Marker a&amp;nsikter</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;inn</translation>
+    </message>
+    <message>
+        <source>&amp;Normal View</source>
+        <translation>&amp;Normal visning</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom &amp;ut</translation>
+    </message>
+    <message>
+        <source>Zoom to &amp;Fit</source>
+        <translation>&amp;Tilpass til vinduet</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Om</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjelp</translation>
+    </message>
+    <message>
+        <source>&amp;Welcome</source>
+        <translation>&amp;Velkommen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fil</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>&amp;Nylige filer</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Rediger</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Vis</translation>
     </message>
 </context>
 <context>

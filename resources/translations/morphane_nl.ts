@@ -52,6 +52,36 @@
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <source>Preview: %1 x %2</source>
+        <translation>Voorbeeld: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Preview: %1 x %2, full detail</source>
+        <translation>Voorbeeld: %1 × %2, volledige resolutie</translation>
+    </message>
+    <message>
+        <source>No faces found.</source>
+        <translation>Geen gezichten gevonden.</translation>
+    </message>
+    <message>
+        <source>Marked 1 face.</source>
+        <translation>1 gezicht gemarkeerd.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n faces.</source>
+        <translation>
+            <numerusform>%n gezicht gemarkeerd.</numerusform>
+            <numerusform>%n gezichten gemarkeerd.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
+        <translation>Er is niet genoeg ruimte om de geschiedenis voor ongedaan maken van deze wijziging te bewaren. Er is niets gewijzigd.</translation>
+    </message>
+</context>
+<context>
     <name>FaceShapeModel</name>
     <message>
         <source>Cannot read the face shape model %1: heads are marked as wider ellipses.</source>
@@ -85,36 +115,6 @@
     </message>
 </context>
 <context>
-    <name>Document</name>
-    <message>
-        <source>Preview: %1 x %2</source>
-        <translation>Voorbeeld: %1 × %2</translation>
-    </message>
-    <message>
-        <source>Preview: %1 x %2, full detail</source>
-        <translation>Voorbeeld: %1 × %2, volledige resolutie</translation>
-    </message>
-    <message>
-        <source>No faces found.</source>
-        <translation>Geen gezichten gevonden.</translation>
-    </message>
-    <message>
-        <source>Marked 1 face.</source>
-        <translation>1 gezicht gemarkeerd.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Marked %n faces.</source>
-        <translation>
-            <numerusform>%n gezicht gemarkeerd.</numerusform>
-            <numerusform>%n gezichten gemarkeerd.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
-        <translation>Er is niet genoeg ruimte om de geschiedenis voor ongedaan maken van deze wijziging te bewaren. Er is niets gewijzigd.</translation>
-    </message>
-</context>
-<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -143,10 +143,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Open...</source>
-        <translation>Openen...</translation>
-    </message>
-    <message>
         <source>Open an existing file</source>
         <translation>Een bestaand bestand openen</translation>
     </message>
@@ -159,68 +155,32 @@
         <translation>De afbeelding opslaan</translation>
     </message>
     <message>
-        <source>Save As...</source>
-        <translation>Opslaan als...</translation>
-    </message>
-    <message>
         <source>Save the image under a new name</source>
         <translation>De afbeelding onder een nieuwe naam opslaan</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Close this image</source>
         <translation>Deze afbeelding sluiten</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Afsluiten</translation>
-    </message>
-    <message>
         <source>Exit the application</source>
         <translation>Het programma afsluiten</translation>
-    </message>
-    <message>
-        <source>Copy to Clipboard</source>
-        <translation>Naar klembord kopiëren</translation>
     </message>
     <message>
         <source>Copy image to clipboard</source>
         <translation>Afbeelding naar het klembord kopiëren</translation>
     </message>
     <message>
-        <source>Paste from Clipboard</source>
-        <translation>Plakken vanaf klembord</translation>
-    </message>
-    <message>
         <source>Load the image from clipboard</source>
         <translation>De afbeelding vanaf het klembord laden</translation>
-    </message>
-    <message>
-        <source>Clear List</source>
-        <translation>Lijst wissen</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Ongedaan maken</translation>
     </message>
     <message>
         <source>Undo the last action</source>
         <translation>De laatste actie ongedaan maken</translation>
     </message>
     <message>
-        <source>Redo</source>
-        <translation>Opnieuw</translation>
-    </message>
-    <message>
         <source>Redo the previously undone action</source>
         <translation>De laatst ongedaan gemaakte actie opnieuw uitvoeren</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Voorkeuren</translation>
     </message>
     <message>
         <source>Changes the general program settings</source>
@@ -251,10 +211,6 @@
         <translation>Passend in venster</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Over</translation>
-    </message>
-    <message>
         <source>Show the application&apos;s About box</source>
         <translation>Informatie over het programma tonen</translation>
     </message>
@@ -265,10 +221,6 @@
     <message>
         <source>Show the application&apos;s Help</source>
         <translation>De help van het programma tonen</translation>
-    </message>
-    <message>
-        <source>Welcome</source>
-        <translation>Welkom</translation>
     </message>
     <message>
         <source>Show the application&apos;s Welcome </source>
@@ -333,10 +285,6 @@
     <message>
         <source>View</source>
         <translation>Beeld</translation>
-    </message>
-    <message>
-        <source>Recent Files</source>
-        <translation>Recente bestanden</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -407,16 +355,8 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Het formaat is niet gewijzigd.</translation>
     </message>
     <message>
-        <source>Save Marks...</source>
-        <translation>Markeringen opslaan...</translation>
-    </message>
-    <message>
         <source>Save the marks in a file</source>
         <translation>De markeringen in een bestand opslaan</translation>
-    </message>
-    <message>
-        <source>Load Marks...</source>
-        <translation>Markeringen laden...</translation>
     </message>
     <message>
         <source>Load marks from a file</source>
@@ -447,20 +387,12 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Markeringen geladen</translation>
     </message>
     <message>
-        <source>Remove Marked</source>
-        <translation>Gemarkeerde verwijderen</translation>
-    </message>
-    <message>
         <source>Carve away everything marked UnImportant</source>
         <translation>Alles wat als Onbelangrijk is gemarkeerd wegsnijden</translation>
     </message>
     <message>
         <source>Removing the marked content...</source>
         <translation>Gemarkeerde inhoud wordt verwijderd...</translation>
-    </message>
-    <message>
-        <source>Mark Faces</source>
-        <translation>Gezichten markeren</translation>
     </message>
     <message>
         <source>Find the faces in the photo and mark them Important</source>
@@ -537,6 +469,118 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>File saved without its metadata: this file type has no place for them.</source>
         <translation>Bestand opgeslagen zonder de metadata: dit bestandstype heeft er geen plaats voor.</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Openen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Op&amp;slaan</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Opslaan &amp;als...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Marks...</source>
+        <translation>&amp;Markeringen opslaan...</translation>
+    </message>
+    <message>
+        <source>&amp;Load Marks...</source>
+        <translation>Markeringen &amp;laden...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Slui&amp;ten</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Afsl&amp;uiten</translation>
+    </message>
+    <message>
+        <source>&amp;Copy to Clipboard</source>
+        <translation>Naar klembord &amp;kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste from Clipboard</source>
+        <translation>&amp;Plakken vanaf klembord</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>Lijst &amp;wissen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Opnieu&amp;w</translation>
+    </message>
+    <message>
+        <source>Pr&amp;eferences</source>
+        <translation>Voo&amp;rkeuren</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Selection</source>
+        <translation>&amp;Selectie wissen</translation>
+    </message>
+    <message>
+        <source>Re&amp;size</source>
+        <translation>&amp;Formaat wijzigen</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Marked</source>
+        <translation>&amp;Gemarkeerde verwijderen</translation>
+    </message>
+    <message>
+        <source>Mark &amp;Faces</source>
+        <translation>Gezichten &amp;markeren</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Inzoomen</translation>
+    </message>
+    <message>
+        <source>&amp;Normal View</source>
+        <translation>&amp;Normale weergave</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Uitzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom to &amp;Fit</source>
+        <translation>&amp;Passend in venster</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Over</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Welcome</source>
+        <translation>&amp;Welkom</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>&amp;Recente bestanden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Be&amp;werken</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Beel&amp;d</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,37 @@
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <source>Preview: %1 x %2</source>
+        <translation>Podgląd: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Preview: %1 x %2, full detail</source>
+        <translation>Podgląd: %1 × %2, pełna rozdzielczość</translation>
+    </message>
+    <message>
+        <source>No faces found.</source>
+        <translation>Nie znaleziono twarzy.</translation>
+    </message>
+    <message>
+        <source>Marked 1 face.</source>
+        <translation>Zaznaczono 1 twarz.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n faces.</source>
+        <translation>
+            <numerusform>Zaznaczono %n twarz.</numerusform>
+            <numerusform>Zaznaczono %n twarze.</numerusform>
+            <numerusform>Zaznaczono %n twarzy.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
+        <translation>Brak miejsca na zachowanie historii cofania dla tej zmiany. Nic nie zostało zmienione.</translation>
+    </message>
+</context>
+<context>
     <name>FaceShapeModel</name>
     <message>
         <source>Cannot read the face shape model %1: heads are marked as wider ellipses.</source>
@@ -85,37 +116,6 @@
     </message>
 </context>
 <context>
-    <name>Document</name>
-    <message>
-        <source>Preview: %1 x %2</source>
-        <translation>Podgląd: %1 × %2</translation>
-    </message>
-    <message>
-        <source>Preview: %1 x %2, full detail</source>
-        <translation>Podgląd: %1 × %2, pełna rozdzielczość</translation>
-    </message>
-    <message>
-        <source>No faces found.</source>
-        <translation>Nie znaleziono twarzy.</translation>
-    </message>
-    <message>
-        <source>Marked 1 face.</source>
-        <translation>Zaznaczono 1 twarz.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Marked %n faces.</source>
-        <translation>
-            <numerusform>Zaznaczono %n twarz.</numerusform>
-            <numerusform>Zaznaczono %n twarze.</numerusform>
-            <numerusform>Zaznaczono %n twarzy.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
-        <translation>Brak miejsca na zachowanie historii cofania dla tej zmiany. Nic nie zostało zmienione.</translation>
-    </message>
-</context>
-<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -144,10 +144,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Open...</source>
-        <translation>Otwórz...</translation>
-    </message>
-    <message>
         <source>Open an existing file</source>
         <translation>Otwórz istniejący plik</translation>
     </message>
@@ -160,68 +156,32 @@
         <translation>Zapisz obraz</translation>
     </message>
     <message>
-        <source>Save As...</source>
-        <translation>Zapisz jako...</translation>
-    </message>
-    <message>
         <source>Save the image under a new name</source>
         <translation>Zapisz obraz pod nową nazwą</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Close this image</source>
         <translation>Zamknij ten obraz</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Zakończ</translation>
-    </message>
-    <message>
         <source>Exit the application</source>
         <translation>Zakończ działanie programu</translation>
-    </message>
-    <message>
-        <source>Copy to Clipboard</source>
-        <translation>Kopiuj do schowka</translation>
     </message>
     <message>
         <source>Copy image to clipboard</source>
         <translation>Kopiuj obraz do schowka</translation>
     </message>
     <message>
-        <source>Paste from Clipboard</source>
-        <translation>Wklej ze schowka</translation>
-    </message>
-    <message>
         <source>Load the image from clipboard</source>
         <translation>Wczytaj obraz ze schowka</translation>
-    </message>
-    <message>
-        <source>Clear List</source>
-        <translation>Wyczyść listę</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Cofnij</translation>
     </message>
     <message>
         <source>Undo the last action</source>
         <translation>Cofnij ostatnią czynność</translation>
     </message>
     <message>
-        <source>Redo</source>
-        <translation>Ponów</translation>
-    </message>
-    <message>
         <source>Redo the previously undone action</source>
         <translation>Ponów ostatnio cofniętą czynność</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Preferencje</translation>
     </message>
     <message>
         <source>Changes the general program settings</source>
@@ -252,10 +212,6 @@
         <translation>Dopasuj do okna</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>O programie</translation>
-    </message>
-    <message>
         <source>Show the application&apos;s About box</source>
         <translation>Pokaż informacje o programie</translation>
     </message>
@@ -266,10 +222,6 @@
     <message>
         <source>Show the application&apos;s Help</source>
         <translation>Pokaż pomoc programu</translation>
-    </message>
-    <message>
-        <source>Welcome</source>
-        <translation>Powitanie</translation>
     </message>
     <message>
         <source>Show the application&apos;s Welcome </source>
@@ -334,10 +286,6 @@
     <message>
         <source>View</source>
         <translation>Widok</translation>
-    </message>
-    <message>
-        <source>Recent Files</source>
-        <translation>Ostatnie pliki</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -408,16 +356,8 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Rozmiar nie został zmieniony.</translation>
     </message>
     <message>
-        <source>Save Marks...</source>
-        <translation>Zapisz oznaczenia...</translation>
-    </message>
-    <message>
         <source>Save the marks in a file</source>
         <translation>Zapisz oznaczenia w pliku</translation>
-    </message>
-    <message>
-        <source>Load Marks...</source>
-        <translation>Wczytaj oznaczenia...</translation>
     </message>
     <message>
         <source>Load marks from a file</source>
@@ -448,20 +388,12 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Oznaczenia wczytane</translation>
     </message>
     <message>
-        <source>Remove Marked</source>
-        <translation>Usuń zaznaczone</translation>
-    </message>
-    <message>
         <source>Carve away everything marked UnImportant</source>
         <translation>Wytnij wszystko, co oznaczono jako Nieważne</translation>
     </message>
     <message>
         <source>Removing the marked content...</source>
         <translation>Usuwanie zaznaczonej zawartości...</translation>
-    </message>
-    <message>
-        <source>Mark Faces</source>
-        <translation>Zaznacz twarze</translation>
     </message>
     <message>
         <source>Find the faces in the photo and mark them Important</source>
@@ -538,6 +470,118 @@ Czy chcesz zapisać zmiany?</translation>
     <message>
         <source>File saved without its metadata: this file type has no place for them.</source>
         <translation>Plik zapisano bez metadanych: ten typ pliku nie ma na nie miejsca.</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Otwórz...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Zapisz &amp;jako...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Marks...</source>
+        <translation>Zapisz oz&amp;naczenia...</translation>
+    </message>
+    <message>
+        <source>&amp;Load Marks...</source>
+        <translation>&amp;Wczytaj oznaczenia...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Za&amp;mknij</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>&amp;Copy to Clipboard</source>
+        <translation>&amp;Kopiuj do schowka</translation>
+    </message>
+    <message>
+        <source>&amp;Paste from Clipboard</source>
+        <translation>&amp;Wklej ze schowka</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Wyczyść listę</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>Pr&amp;eferences</source>
+        <translation>Pre&amp;ferencje</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Selection</source>
+        <translation>Wyczyść &amp;zaznaczenie</translation>
+    </message>
+    <message>
+        <source>Re&amp;size</source>
+        <translation>Zmień &amp;rozmiar</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Marked</source>
+        <translation>&amp;Usuń zaznaczone</translation>
+    </message>
+    <message>
+        <source>Mark &amp;Faces</source>
+        <translation>Zaznacz &amp;twarze</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Powiększ</translation>
+    </message>
+    <message>
+        <source>&amp;Normal View</source>
+        <translation>Widok &amp;normalny</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Po&amp;mniejsz</translation>
+    </message>
+    <message>
+        <source>Zoom to &amp;Fit</source>
+        <translation>&amp;Dopasuj do okna</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programie</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>&amp;Welcome</source>
+        <translation>Po&amp;witanie</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>Ostatnie p&amp;liki</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Widok</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,36 @@
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <source>Preview: %1 x %2</source>
+        <translation>Pré-visualização: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Preview: %1 x %2, full detail</source>
+        <translation>Pré-visualização: %1 × %2, resolução total</translation>
+    </message>
+    <message>
+        <source>No faces found.</source>
+        <translation>Nenhum rosto encontrado.</translation>
+    </message>
+    <message>
+        <source>Marked 1 face.</source>
+        <translation>1 rosto marcado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n faces.</source>
+        <translation>
+            <numerusform>%n rosto marcado.</numerusform>
+            <numerusform>%n rostos marcados.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
+        <translation>Não há espaço suficiente para guardar o histórico de desfazer desta alteração. Nada foi alterado.</translation>
+    </message>
+</context>
+<context>
     <name>FaceShapeModel</name>
     <message>
         <source>Cannot read the face shape model %1: heads are marked as wider ellipses.</source>
@@ -85,36 +115,6 @@
     </message>
 </context>
 <context>
-    <name>Document</name>
-    <message>
-        <source>Preview: %1 x %2</source>
-        <translation>Pré-visualização: %1 × %2</translation>
-    </message>
-    <message>
-        <source>Preview: %1 x %2, full detail</source>
-        <translation>Pré-visualização: %1 × %2, resolução total</translation>
-    </message>
-    <message>
-        <source>No faces found.</source>
-        <translation>Nenhum rosto encontrado.</translation>
-    </message>
-    <message>
-        <source>Marked 1 face.</source>
-        <translation>1 rosto marcado.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Marked %n faces.</source>
-        <translation>
-            <numerusform>%n rosto marcado.</numerusform>
-            <numerusform>%n rostos marcados.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
-        <translation>Não há espaço suficiente para guardar o histórico de desfazer desta alteração. Nada foi alterado.</translation>
-    </message>
-</context>
-<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -143,10 +143,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Open...</source>
-        <translation>Abrir...</translation>
-    </message>
-    <message>
         <source>Open an existing file</source>
         <translation>Abrir um arquivo existente</translation>
     </message>
@@ -159,68 +155,32 @@
         <translation>Salvar a imagem</translation>
     </message>
     <message>
-        <source>Save As...</source>
-        <translation>Salvar como...</translation>
-    </message>
-    <message>
         <source>Save the image under a new name</source>
         <translation>Salvar a imagem com um novo nome</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
     </message>
     <message>
         <source>Close this image</source>
         <translation>Fechar esta imagem</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Sair</translation>
-    </message>
-    <message>
         <source>Exit the application</source>
         <translation>Sair do aplicativo</translation>
-    </message>
-    <message>
-        <source>Copy to Clipboard</source>
-        <translation>Copiar para a área de transferência</translation>
     </message>
     <message>
         <source>Copy image to clipboard</source>
         <translation>Copiar a imagem para a área de transferência</translation>
     </message>
     <message>
-        <source>Paste from Clipboard</source>
-        <translation>Colar da área de transferência</translation>
-    </message>
-    <message>
         <source>Load the image from clipboard</source>
         <translation>Carregar a imagem da área de transferência</translation>
-    </message>
-    <message>
-        <source>Clear List</source>
-        <translation>Limpar lista</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Undo the last action</source>
         <translation>Desfazer a última ação</translation>
     </message>
     <message>
-        <source>Redo</source>
-        <translation>Refazer</translation>
-    </message>
-    <message>
         <source>Redo the previously undone action</source>
         <translation>Refazer a última ação desfeita</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Preferências</translation>
     </message>
     <message>
         <source>Changes the general program settings</source>
@@ -251,10 +211,6 @@
         <translation>Ajustar à janela</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Sobre</translation>
-    </message>
-    <message>
         <source>Show the application&apos;s About box</source>
         <translation>Mostrar informações sobre o aplicativo</translation>
     </message>
@@ -265,10 +221,6 @@
     <message>
         <source>Show the application&apos;s Help</source>
         <translation>Mostrar a ajuda do aplicativo</translation>
-    </message>
-    <message>
-        <source>Welcome</source>
-        <translation>Boas-vindas</translation>
     </message>
     <message>
         <source>Show the application&apos;s Welcome </source>
@@ -333,10 +285,6 @@
     <message>
         <source>View</source>
         <translation>Exibir</translation>
-    </message>
-    <message>
-        <source>Recent Files</source>
-        <translation>Arquivos recentes</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -407,16 +355,8 @@ Deseja salvar as alterações?</translation>
         <translation>O tamanho não foi alterado.</translation>
     </message>
     <message>
-        <source>Save Marks...</source>
-        <translation>Salvar marcações...</translation>
-    </message>
-    <message>
         <source>Save the marks in a file</source>
         <translation>Salvar as marcações em um arquivo</translation>
-    </message>
-    <message>
-        <source>Load Marks...</source>
-        <translation>Carregar marcações...</translation>
     </message>
     <message>
         <source>Load marks from a file</source>
@@ -447,20 +387,12 @@ Deseja salvar as alterações?</translation>
         <translation>Marcações carregadas</translation>
     </message>
     <message>
-        <source>Remove Marked</source>
-        <translation>Remover o marcado</translation>
-    </message>
-    <message>
         <source>Carve away everything marked UnImportant</source>
         <translation>Recortar tudo o que está marcado como Sem importância</translation>
     </message>
     <message>
         <source>Removing the marked content...</source>
         <translation>Removendo o conteúdo marcado...</translation>
-    </message>
-    <message>
-        <source>Mark Faces</source>
-        <translation>Marcar rostos</translation>
     </message>
     <message>
         <source>Find the faces in the photo and mark them Important</source>
@@ -537,6 +469,118 @@ Deseja salvar as alterações?</translation>
     <message>
         <source>File saved without its metadata: this file type has no place for them.</source>
         <translation>Arquivo salvo sem os metadados: este tipo de arquivo não tem lugar para eles.</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Salvar &amp;como...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Marks...</source>
+        <translation>Salvar &amp;marcações...</translation>
+    </message>
+    <message>
+        <source>&amp;Load Marks...</source>
+        <translation>Ca&amp;rregar marcações...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sa&amp;ir</translation>
+    </message>
+    <message>
+        <source>&amp;Copy to Clipboard</source>
+        <translation>&amp;Copiar para a área de transferência</translation>
+    </message>
+    <message>
+        <source>&amp;Paste from Clipboard</source>
+        <translation>Co&amp;lar da área de transferência</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Limpar lista</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>Pr&amp;eferences</source>
+        <translation>&amp;Preferências</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Selection</source>
+        <translation>Limpar &amp;seleção</translation>
+    </message>
+    <message>
+        <source>Re&amp;size</source>
+        <translation>Redime&amp;nsionar</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Marked</source>
+        <translation>Re&amp;mover o marcado</translation>
+    </message>
+    <message>
+        <source>Mark &amp;Faces</source>
+        <translation>Marcar r&amp;ostos</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>&amp;Normal View</source>
+        <translation>&amp;Visualização normal</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>R&amp;eduzir</translation>
+    </message>
+    <message>
+        <source>Zoom to &amp;Fit</source>
+        <translation>A&amp;justar à janela</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Welcome</source>
+        <translation>&amp;Boas-vindas</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>Arquivos rec&amp;entes</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
     </message>
 </context>
 <context>

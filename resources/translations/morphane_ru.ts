@@ -52,6 +52,37 @@
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <source>Preview: %1 x %2</source>
+        <translation>Предпросмотр: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Preview: %1 x %2, full detail</source>
+        <translation>Предпросмотр: %1 × %2, полное разрешение</translation>
+    </message>
+    <message>
+        <source>No faces found.</source>
+        <translation>Лица не найдены.</translation>
+    </message>
+    <message>
+        <source>Marked 1 face.</source>
+        <translation>Отмечено 1 лицо.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n faces.</source>
+        <translation>
+            <numerusform>Отмечено %n лицо.</numerusform>
+            <numerusform>Отмечено %n лица.</numerusform>
+            <numerusform>Отмечено %n лиц.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
+        <translation>Недостаточно места для хранения истории отмены этого изменения. Ничего не изменено.</translation>
+    </message>
+</context>
+<context>
     <name>FaceShapeModel</name>
     <message>
         <source>Cannot read the face shape model %1: heads are marked as wider ellipses.</source>
@@ -85,37 +116,6 @@
     </message>
 </context>
 <context>
-    <name>Document</name>
-    <message>
-        <source>Preview: %1 x %2</source>
-        <translation>Предпросмотр: %1 × %2</translation>
-    </message>
-    <message>
-        <source>Preview: %1 x %2, full detail</source>
-        <translation>Предпросмотр: %1 × %2, полное разрешение</translation>
-    </message>
-    <message>
-        <source>No faces found.</source>
-        <translation>Лица не найдены.</translation>
-    </message>
-    <message>
-        <source>Marked 1 face.</source>
-        <translation>Отмечено 1 лицо.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Marked %n faces.</source>
-        <translation>
-            <numerusform>Отмечено %n лицо.</numerusform>
-            <numerusform>Отмечено %n лица.</numerusform>
-            <numerusform>Отмечено %n лиц.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is not enough space to keep the undo history for this change. Nothing was changed.</source>
-        <translation>Недостаточно места для хранения истории отмены этого изменения. Ничего не изменено.</translation>
-    </message>
-</context>
-<context>
     <name>HelpWindow</name>
     <message>
         <source>Morphane Help</source>
@@ -144,10 +144,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Open...</source>
-        <translation>Открыть...</translation>
-    </message>
-    <message>
         <source>Open an existing file</source>
         <translation>Открыть существующий файл</translation>
     </message>
@@ -160,68 +156,32 @@
         <translation>Сохранить изображение</translation>
     </message>
     <message>
-        <source>Save As...</source>
-        <translation>Сохранить как...</translation>
-    </message>
-    <message>
         <source>Save the image under a new name</source>
         <translation>Сохранить изображение под новым именем</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Close this image</source>
         <translation>Закрыть это изображение</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Выход</translation>
-    </message>
-    <message>
         <source>Exit the application</source>
         <translation>Выйти из программы</translation>
-    </message>
-    <message>
-        <source>Copy to Clipboard</source>
-        <translation>Копировать в буфер обмена</translation>
     </message>
     <message>
         <source>Copy image to clipboard</source>
         <translation>Копировать изображение в буфер обмена</translation>
     </message>
     <message>
-        <source>Paste from Clipboard</source>
-        <translation>Вставить из буфера обмена</translation>
-    </message>
-    <message>
         <source>Load the image from clipboard</source>
         <translation>Загрузить изображение из буфера обмена</translation>
-    </message>
-    <message>
-        <source>Clear List</source>
-        <translation>Очистить список</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Отменить</translation>
     </message>
     <message>
         <source>Undo the last action</source>
         <translation>Отменить последнее действие</translation>
     </message>
     <message>
-        <source>Redo</source>
-        <translation>Повторить</translation>
-    </message>
-    <message>
         <source>Redo the previously undone action</source>
         <translation>Повторить последнее отменённое действие</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Настройки</translation>
     </message>
     <message>
         <source>Changes the general program settings</source>
@@ -252,10 +212,6 @@
         <translation>По размеру окна</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>О программе</translation>
-    </message>
-    <message>
         <source>Show the application&apos;s About box</source>
         <translation>Показать сведения о программе</translation>
     </message>
@@ -266,10 +222,6 @@
     <message>
         <source>Show the application&apos;s Help</source>
         <translation>Показать справку по программе</translation>
-    </message>
-    <message>
-        <source>Welcome</source>
-        <translation>Приветствие</translation>
     </message>
     <message>
         <source>Show the application&apos;s Welcome </source>
@@ -334,10 +286,6 @@
     <message>
         <source>View</source>
         <translation>Вид</translation>
-    </message>
-    <message>
-        <source>Recent Files</source>
-        <translation>Недавние файлы</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -408,16 +356,8 @@ Do you want to save your changes?</source>
         <translation>Размер не изменён.</translation>
     </message>
     <message>
-        <source>Save Marks...</source>
-        <translation>Сохранить пометки...</translation>
-    </message>
-    <message>
         <source>Save the marks in a file</source>
         <translation>Сохранить пометки в файл</translation>
-    </message>
-    <message>
-        <source>Load Marks...</source>
-        <translation>Загрузить пометки...</translation>
     </message>
     <message>
         <source>Load marks from a file</source>
@@ -448,20 +388,12 @@ Do you want to save your changes?</source>
         <translation>Пометки загружены</translation>
     </message>
     <message>
-        <source>Remove Marked</source>
-        <translation>Удалить отмеченное</translation>
-    </message>
-    <message>
         <source>Carve away everything marked UnImportant</source>
         <translation>Вырезать всё, что отмечено как Неважное</translation>
     </message>
     <message>
         <source>Removing the marked content...</source>
         <translation>Удаление отмеченного содержимого...</translation>
-    </message>
-    <message>
-        <source>Mark Faces</source>
-        <translation>Отметить лица</translation>
     </message>
     <message>
         <source>Find the faces in the photo and mark them Important</source>
@@ -538,6 +470,118 @@ Do you want to save your changes?</source>
     <message>
         <source>File saved without its metadata: this file type has no place for them.</source>
         <translation>Файл сохранён без метаданных: в файле этого типа для них нет места.</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Открыть...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Сохранить &amp;как...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Marks...</source>
+        <translation>Сохранить &amp;пометки...</translation>
+    </message>
+    <message>
+        <source>&amp;Load Marks...</source>
+        <translation>&amp;Загрузить пометки...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Закр&amp;ыть</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Copy to Clipboard</source>
+        <translation>&amp;Копировать в буфер обмена</translation>
+    </message>
+    <message>
+        <source>&amp;Paste from Clipboard</source>
+        <translation>&amp;Вставить из буфера обмена</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Очистить список</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>Pr&amp;eferences</source>
+        <translation>&amp;Настройки</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Selection</source>
+        <translation>&amp;Снять выделение</translation>
+    </message>
+    <message>
+        <source>Re&amp;size</source>
+        <translation>&amp;Изменить размер</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Marked</source>
+        <translation>&amp;Удалить отмеченное</translation>
+    </message>
+    <message>
+        <source>Mark &amp;Faces</source>
+        <translation>Отметить &amp;лица</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Увеличить</translation>
+    </message>
+    <message>
+        <source>&amp;Normal View</source>
+        <translation>&amp;Обычный размер</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>У&amp;меньшить</translation>
+    </message>
+    <message>
+        <source>Zoom to &amp;Fit</source>
+        <translation>По &amp;размеру окна</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;Welcome</source>
+        <translation>&amp;Приветствие</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>&amp;Недавние файлы</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
     </message>
 </context>
 <context>
