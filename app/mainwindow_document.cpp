@@ -132,7 +132,11 @@ void MainWindow::updateRecentFileActions()
     const QStringList files = RecentFiles::list();
     const int count = qMin(files.size(), RecentFiles::maximum);
     for (int i = 0; i < count; ++i) {
-        recentFileActs[i]->setText(QString("%1 %2").arg(i + 1).arg(strippedName(files[i])));
+        // The position is the entry's menu letter; an "&" of the file name
+        // is shown as itself, not taken for another.
+        QString name = strippedName(files[i]);
+        name.replace(QLatin1Char('&'), QLatin1String("&&"));
+        recentFileActs[i]->setText(QString("&%1 %2").arg(i + 1).arg(name));
         recentFileActs[i]->setData(files[i]);
         recentFileActs[i]->setVisible(true);
     }

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
@@ -46,6 +47,7 @@ private slots:
     void pathsDifferingInCaseAreTwoEntries();
     void clearListEmptiesAndDisables();
     void missingRecentFileStaysListed();
+    void recentEntriesByTheirDigit();
     void relativePathListedAbsolute();
 
 private:
@@ -99,13 +101,21 @@ void DocumentTest::giveModifiedImage()
     window->setWindowModified(true);
 }
 
+// What a menu shows of an action's text: a single "&" marks the next letter,
+// "&&" is one "&".
+static QString shownText(QString text)
+{
+    static const QRegularExpression marker(QStringLiteral("&(.)"));
+    return text.replace(marker, QStringLiteral("\\1"));
+}
+
 QStringList DocumentTest::visibleRecentTexts() const
 {
     QStringList texts;
     for (int i = 0; i < RecentFiles::maximum; ++i) {
         const QAction *action = inside(window).recentFileAct(i);
         if (action->isVisible())
-            texts << action->text();
+            texts << shownText(action->text());
     }
     return texts;
 }
@@ -234,6 +244,21 @@ void DocumentTest::sameFileTwiceKeepsOneEntry()
     QCOMPARE(visibleRecentTexts(), QStringList({"1 first.png", "2 second.png"}));
     QCOMPARE(inside(window).recentFileAct(0)->data().toString(), first);
     QVERIFY(inside(window).clearRecentFilesAct()->isEnabled());
+}
+
+// Each entry is chosen by its position's digit; a name with "&" shows it.
+void DocumentTest::recentEntriesByTheirDigit()
+{
+    const QString plain = makeImage("plain.png");
+    const QString ampersand = makeImage("Tom & Jerry.png");
+    window->loadFile(plain);
+    window->loadFile(ampersand);
+
+    QCOMPARE(visibleRecentTexts(), QStringList({"1 Tom & Jerry.png", "2 plain.png"}));
+    QCOMPARE(QKeySequence::mnemonic(inside(window).recentFileAct(0)->text()),
+             QKeySequence(Qt::ALT + Qt::Key_1));
+    QCOMPARE(QKeySequence::mnemonic(inside(window).recentFileAct(1)->text()),
+             QKeySequence(Qt::ALT + Qt::Key_2));
 }
 
 void DocumentTest::sixFilesKeepFive()
