@@ -147,7 +147,7 @@ target_link_libraries(morphane_resources PUBLIC Qt5::Core)
 # marked unfinished; a vanished entry whose text returns to the code comes
 # back finished.
 set(_morphane_res_code_dirs)
-foreach(_dir app canvas document history cli resize files settings faces)
+foreach(_dir app canvas document history cli resize files settings faces workers marks)
     if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${_dir}")
         list(APPEND _morphane_res_code_dirs "${CMAKE_CURRENT_SOURCE_DIR}/${_dir}")
     endif()

@@ -36,11 +36,11 @@ namespace {
 const QStringList languages = {"de", "es", "fr", "it", "ja", "nb_NO", "nl", "pl", "pt_BR", "ru"};
 const QStringList textContexts = {"MainWindow", "ResizeDlg", "RemoveDlg", "QualityDlg", "SettingsDlg",
                                   "WelcomeDlg"};
-const QStringList codeFolders = {"app", "canvas", "document", "history", "cli", "resize", "files", "settings", "faces"};
+const QStringList codeFolders = {"app", "canvas", "document", "history", "cli", "resize", "files", "settings", "faces", "workers", "marks"};
 // Below the window: their own texts are translated in their own classes'
 // contexts. The window's context holds only the texts the window has always
 // shown, which the command line prints as well.
-const QStringList belowWindowFolders = {"canvas", "history", "cli", "resize", "files", "settings", "faces"};
+const QStringList belowWindowFolders = {"canvas", "history", "cli", "resize", "files", "settings", "faces", "workers", "marks"};
 const QStringList windowTextsBelowTheWindow = {"Cannot read file %1.", "Cannot write file %1."};
 
 const char updateHint[] =
