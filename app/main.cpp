@@ -2,6 +2,7 @@
 #include "historyfolder.h"
 #include "mainwindow.h"
 #include "morphanecommandline.h"
+#include "morphanestyle.h"
 #include "storedsettings.h"
 #include "stylesheet.h"
 
@@ -53,6 +54,8 @@ int main(int argc, char *argv[])
     // clean exit, after the window and its history.
     HistoryFolder history;
 
+    // Before the window, whose dialogs take their buttons from the style.
+    QApplication::setStyle(new MorphaneStyle);
     auto *window = new MainWindow;
     app.mainWindow = window;
     app.setStyleSheet(embeddedStyleSheet());

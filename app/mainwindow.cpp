@@ -1,7 +1,6 @@
 #include "mainwindow.h"
 
 #include "aboutdlg.h"
-#include "desktopopener.h"
 #include "document.h"
 #include "draggablescrollarea.h"
 #include "helpwindow.h"
@@ -93,8 +92,6 @@ MainWindow::MainWindow()
     removeDlg = new RemoveDlg(this);
     welcomeDlg = new WelcomeDlg(this);
     helpWindow = new HelpWindow(this);
-    desktopOpener = new DesktopOpener(this);
-    connect(desktopOpener, SIGNAL(failed(QUrl)), this, SLOT(showHelpWindow(QUrl)));
 
     canvas->setTool(markerTool);
 

@@ -11,7 +11,6 @@
 #include <memory>
 
 class AboutDlg;
-class DesktopOpener;
 class Document;
 class DraggableScrollArea;
 class HelpWindow;
@@ -31,7 +30,6 @@ class QMenu;
 class QProgressDialog;
 class QTimer;
 class QToolBar;
-class QUrl;
 class ResizeDlg;
 class ResizeThread;
 class ScribbleArea;
@@ -85,8 +83,6 @@ public slots:
     void resize();
     void about();
     void help();
-    // The user's guide in the program's own window, when no browser opened it.
-    void showHelpWindow(const QUrl &page);
     void settings();
     void welcome();
     void zoomFactorChanged(float zoomFactor);
@@ -191,7 +187,6 @@ private:
     RemoveDlg *removeDlg;
     WelcomeDlg *welcomeDlg;
     HelpWindow *helpWindow;
-    DesktopOpener *desktopOpener;
 
     // Resize: the worker's inputs and output; the document carves.
     ResizeThread *resizeThread;

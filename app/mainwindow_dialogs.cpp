@@ -1,14 +1,12 @@
 #include "mainwindow.h"
 
 #include "aboutdlg.h"
-#include "desktopopener.h"
 #include "helpguide.h"
 #include "helpwindow.h"
 #include "settingsdlg.h"
 #include "welcomedlg.h"
 
 #include <QShowEvent>
-#include <QUrl>
 
 void MainWindow::about()
 {
@@ -16,22 +14,11 @@ void MainWindow::about()
     aboutDlg->show();
 }
 
-// The user's guide ships with the program, so help works without a network:
-// in the desktop's browser, else in the program's own help window.
+// The user's guide ships with the program and is shown by it, so help works
+// without a network and without a browser.
 void MainWindow::help()
 {
-    const QString page = helpGuideFile();
-    if (page.isEmpty()) {
-        showMessage(tr("Cannot show the help page."));
-        return;
-    }
-    desktopOpener->open(QUrl::fromLocalFile(page));
-}
-
-void MainWindow::showHelpWindow(const QUrl &page)
-{
-    if (!helpWindow->showPage(page.toLocalFile()))
-        showMessage(tr("Cannot show the help page."));
+    helpWindow->showGuide(helpGuidePage());
 }
 
 void MainWindow::settings()

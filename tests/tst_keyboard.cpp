@@ -293,7 +293,7 @@ void KeyboardTest::guideListsKeys()
 {
     QFETCH(QString, key);
     QFETCH(QString, action);
-    QFile file(helpGuideFile());
+    QFile file(helpPageFile(helpGuidePage()));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QTextDocument guide;
     guide.setHtml(QString::fromUtf8(file.readAll()));

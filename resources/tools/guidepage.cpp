@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <cstdio>
@@ -53,6 +55,15 @@ int main(int argc, char *argv[])
     QTextDocument document;
     document.setMarkdown(QStringLiteral("# Morphane\n\n") + sections);
     document.setMetaInformation(QTextDocument::DocumentTitle, QStringLiteral("Morphane Help"));
+    // The Markdown reader leaves a heading's bold on the block format of the
+    // list that follows it, which the HTML would pass on to every item.
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextCharFormat format = block.charFormat();
+        if (block.blockFormat().headingLevel() == 0 && format.hasProperty(QTextFormat::FontWeight)) {
+            format.clearProperty(QTextFormat::FontWeight);
+            QTextCursor(block).setBlockCharFormat(format);
+        }
+    }
     QString html = document.toHtml("utf-8");
     // The page follows the reader's own font and size, not those of the
     // machine that built it.

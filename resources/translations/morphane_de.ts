@@ -120,6 +120,26 @@
         <source>Morphane Help</source>
         <translation>Morphane-Hilfe</translation>
     </message>
+    <message>
+        <source>Find in the guide</source>
+        <translation>Im Handbuch suchen</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Tutorials on the web</source>
+        <translation>Tutorials im Web</translation>
+    </message>
+    <message>
+        <source>The user&apos;s guide cannot be found.</source>
+        <translation>Das Handbuch wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>No browser could open %1.</source>
+        <translation>Kein Browser konnte %1 öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryFolder</name>
@@ -413,10 +433,6 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Restore</source>
         <translation>Wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Cannot show the help page.</source>
-        <translation>Die Hilfeseite kann nicht angezeigt werden.</translation>
     </message>
     <message>
         <source>The recovery files in %1 could not be removed.</source>

@@ -120,6 +120,26 @@
         <source>Morphane Help</source>
         <translation>Ayuda de Morphane</translation>
     </message>
+    <message>
+        <source>Find in the guide</source>
+        <translation>Buscar en la guía</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>No encontrado</translation>
+    </message>
+    <message>
+        <source>Tutorials on the web</source>
+        <translation>Tutoriales en la web</translation>
+    </message>
+    <message>
+        <source>The user&apos;s guide cannot be found.</source>
+        <translation>No se encuentra la guía del usuario.</translation>
+    </message>
+    <message>
+        <source>No browser could open %1.</source>
+        <translation>Ningún navegador pudo abrir %1.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryFolder</name>
@@ -413,10 +433,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Restore</source>
         <translation>Restaurar</translation>
-    </message>
-    <message>
-        <source>Cannot show the help page.</source>
-        <translation>No se puede mostrar la página de ayuda.</translation>
     </message>
     <message>
         <source>The recovery files in %1 could not be removed.</source>

@@ -120,6 +120,26 @@
         <source>Morphane Help</source>
         <translation>Aide de Morphane</translation>
     </message>
+    <message>
+        <source>Find in the guide</source>
+        <translation>Rechercher dans le guide</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>Tutorials on the web</source>
+        <translation>Tutoriels sur le web</translation>
+    </message>
+    <message>
+        <source>The user&apos;s guide cannot be found.</source>
+        <translation>Le guide de l&apos;utilisateur est introuvable.</translation>
+    </message>
+    <message>
+        <source>No browser could open %1.</source>
+        <translation>Aucun navigateur n&apos;a pu ouvrir %1.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryFolder</name>
@@ -413,10 +433,6 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>Restore</source>
         <translation>Restaurer</translation>
-    </message>
-    <message>
-        <source>Cannot show the help page.</source>
-        <translation>Impossible d&apos;afficher la page d&apos;aide.</translation>
     </message>
     <message>
         <source>The recovery files in %1 could not be removed.</source>

@@ -120,6 +120,26 @@
         <source>Morphane Help</source>
         <translation>Guida di Morphane</translation>
     </message>
+    <message>
+        <source>Find in the guide</source>
+        <translation>Cerca nella guida</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Non trovato</translation>
+    </message>
+    <message>
+        <source>Tutorials on the web</source>
+        <translation>Tutorial sul web</translation>
+    </message>
+    <message>
+        <source>The user&apos;s guide cannot be found.</source>
+        <translation>Impossibile trovare la guida utente.</translation>
+    </message>
+    <message>
+        <source>No browser could open %1.</source>
+        <translation>Nessun browser è riuscito ad aprire %1.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryFolder</name>
@@ -413,10 +433,6 @@ Salvare le modifiche?</translation>
     <message>
         <source>Restore</source>
         <translation>Ripristina</translation>
-    </message>
-    <message>
-        <source>Cannot show the help page.</source>
-        <translation>Impossibile mostrare la pagina della guida.</translation>
     </message>
     <message>
         <source>The recovery files in %1 could not be removed.</source>

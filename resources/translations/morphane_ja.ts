@@ -119,6 +119,26 @@
         <source>Morphane Help</source>
         <translation>Morphane ヘルプ</translation>
     </message>
+    <message>
+        <source>Find in the guide</source>
+        <translation>ガイド内を検索</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>Tutorials on the web</source>
+        <translation>Web のチュートリアル</translation>
+    </message>
+    <message>
+        <source>The user&apos;s guide cannot be found.</source>
+        <translation>ユーザーガイドが見つかりません。</translation>
+    </message>
+    <message>
+        <source>No browser could open %1.</source>
+        <translation>%1 を開けるブラウザーがありません。</translation>
+    </message>
 </context>
 <context>
     <name>HistoryFolder</name>
@@ -412,10 +432,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Restore</source>
         <translation>復元</translation>
-    </message>
-    <message>
-        <source>Cannot show the help page.</source>
-        <translation>ヘルプページを表示できません。</translation>
     </message>
     <message>
         <source>The recovery files in %1 could not be removed.</source>

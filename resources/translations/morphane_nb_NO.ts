@@ -120,6 +120,26 @@
         <source>Morphane Help</source>
         <translation>Morphane-hjelp</translation>
     </message>
+    <message>
+        <source>Find in the guide</source>
+        <translation>Søk i brukerhåndboken</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Ikke funnet</translation>
+    </message>
+    <message>
+        <source>Tutorials on the web</source>
+        <translation>Opplæring på nettet</translation>
+    </message>
+    <message>
+        <source>The user&apos;s guide cannot be found.</source>
+        <translation>Finner ikke brukerhåndboken.</translation>
+    </message>
+    <message>
+        <source>No browser could open %1.</source>
+        <translation>Ingen nettleser kunne åpne %1.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryFolder</name>
@@ -413,10 +433,6 @@ Vil du lagre endringene?</translation>
     <message>
         <source>Restore</source>
         <translation>Gjenopprett</translation>
-    </message>
-    <message>
-        <source>Cannot show the help page.</source>
-        <translation>Kan ikke vise hjelpesiden.</translation>
     </message>
     <message>
         <source>The recovery files in %1 could not be removed.</source>

@@ -120,6 +120,26 @@
         <source>Morphane Help</source>
         <translation>Morphane-help</translation>
     </message>
+    <message>
+        <source>Find in the guide</source>
+        <translation>Zoeken in de handleiding</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Niet gevonden</translation>
+    </message>
+    <message>
+        <source>Tutorials on the web</source>
+        <translation>Tutorials op het web</translation>
+    </message>
+    <message>
+        <source>The user&apos;s guide cannot be found.</source>
+        <translation>De gebruikershandleiding is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>No browser could open %1.</source>
+        <translation>Geen browser kon %1 openen.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryFolder</name>
@@ -413,10 +433,6 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Restore</source>
         <translation>Herstellen</translation>
-    </message>
-    <message>
-        <source>Cannot show the help page.</source>
-        <translation>Kan de helppagina niet weergeven.</translation>
     </message>
     <message>
         <source>The recovery files in %1 could not be removed.</source>

@@ -121,6 +121,26 @@
         <source>Morphane Help</source>
         <translation>Pomoc programu Morphane</translation>
     </message>
+    <message>
+        <source>Find in the guide</source>
+        <translation>Szukaj w przewodniku</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nie znaleziono</translation>
+    </message>
+    <message>
+        <source>Tutorials on the web</source>
+        <translation>Samouczki w sieci</translation>
+    </message>
+    <message>
+        <source>The user&apos;s guide cannot be found.</source>
+        <translation>Nie można znaleźć przewodnika użytkownika.</translation>
+    </message>
+    <message>
+        <source>No browser could open %1.</source>
+        <translation>Żadna przeglądarka nie mogła otworzyć %1.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryFolder</name>
@@ -414,10 +434,6 @@ Czy chcesz zapisać zmiany?</translation>
     <message>
         <source>Restore</source>
         <translation>Przywróć</translation>
-    </message>
-    <message>
-        <source>Cannot show the help page.</source>
-        <translation>Nie można wyświetlić strony pomocy.</translation>
     </message>
     <message>
         <source>The recovery files in %1 could not be removed.</source>

@@ -120,6 +120,26 @@
         <source>Morphane Help</source>
         <translation>Ajuda do Morphane</translation>
     </message>
+    <message>
+        <source>Find in the guide</source>
+        <translation>Localizar no guia</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Não encontrado</translation>
+    </message>
+    <message>
+        <source>Tutorials on the web</source>
+        <translation>Tutoriais na web</translation>
+    </message>
+    <message>
+        <source>The user&apos;s guide cannot be found.</source>
+        <translation>O guia do usuário não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>No browser could open %1.</source>
+        <translation>Nenhum navegador conseguiu abrir %1.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryFolder</name>
@@ -413,10 +433,6 @@ Deseja salvar as alterações?</translation>
     <message>
         <source>Restore</source>
         <translation>Restaurar</translation>
-    </message>
-    <message>
-        <source>Cannot show the help page.</source>
-        <translation>Não é possível mostrar a página de ajuda.</translation>
     </message>
     <message>
         <source>The recovery files in %1 could not be removed.</source>

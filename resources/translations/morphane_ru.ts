@@ -121,6 +121,26 @@
         <source>Morphane Help</source>
         <translation>Справка Morphane</translation>
     </message>
+    <message>
+        <source>Find in the guide</source>
+        <translation>Найти в руководстве</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Не найдено</translation>
+    </message>
+    <message>
+        <source>Tutorials on the web</source>
+        <translation>Уроки в интернете</translation>
+    </message>
+    <message>
+        <source>The user&apos;s guide cannot be found.</source>
+        <translation>Руководство пользователя не найдено.</translation>
+    </message>
+    <message>
+        <source>No browser could open %1.</source>
+        <translation>Ни один браузер не смог открыть %1.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryFolder</name>
@@ -414,10 +434,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Restore</source>
         <translation>Восстановить</translation>
-    </message>
-    <message>
-        <source>Cannot show the help page.</source>
-        <translation>Не удаётся показать страницу справки.</translation>
     </message>
     <message>
         <source>The recovery files in %1 could not be removed.</source>
