@@ -1,8 +1,10 @@
 #include "widgettestsupport.h"
 
 #include "modalanswer.h"
+#include "percentspinbox.h"
 #include "presetfit.h"
 #include "resizedlg.h"
+#include "sliderspinbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,9 +12,13 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSlider>
 #include <QSpinBox>
+
+#include <cmath>
 
 namespace {
 
@@ -22,6 +28,18 @@ const QList<QSize> storedPresets = {
     { 14, 9 },  { 13, 10 }, { 10, 7 },  { 8, 5 },   { 7, 5 },   { 7, 4 },   { 6, 5 },
     { 5, 4 },   { 5, 3 },   { 4, 3 },   { 3, 2 },   { 3, 1 },   { 1, 1 }
 };
+
+// A number as the spin boxes show it in the test's locale.
+QString localNumber(const QString &number)
+{
+    return QString(number).replace('.', QLocale().decimalPoint());
+}
+
+// What a spin box shows, suffix and all.
+QString shownText(QAbstractSpinBox *spin)
+{
+    return spin->findChild<QLineEdit *>()->text();
+}
 
 } // namespace
 
@@ -57,8 +75,26 @@ private slots:
     void tellsEachNewSize();
     void busyIndicationKeepsTheSize();
     void growingKeepsTheDialogOnScreen();
+    void firstFocusSelectsTheWidth_data();
+    void firstFocusSelectsTheWidth();
+    void tabFollowsTheLayout_data();
+    void tabFollowsTheLayout();
+    void percentAndProportions_data();
+    void percentAndProportions();
+    void presetsWithProportionsKept_data();
+    void presetsWithProportionsKept();
+    void lockKeepsTheSizeShown();
+    void percentShowsThePixelRules();
+    void unitAndLockStayForTheDialogsLife();
 
 private:
+    void showActive();
+    // Types text into the field as a user does: all of it replaced.
+    void typeInto(QAbstractSpinBox *field, const QString &text);
+    QString nameOf(QWidget *widget) const;
+    // The width and height fields of the unit chosen.
+    QAbstractSpinBox *widthField() const;
+    QAbstractSpinBox *heightField() const;
     void prepare(const QSize &image, const QSize &minimum, const QSize &suggestion);
     QSize spinValues() const;
     int presetIndex(const QString &label) const;
@@ -99,6 +135,61 @@ int TestResizeDlg::presetIndex(const QString &label) const
 QPushButton *TestResizeDlg::button(const QString &objectName) const
 {
     return dlg->findChild<QPushButton *>(objectName);
+}
+
+void TestResizeDlg::showActive()
+{
+    dlg->show();
+    QApplication::setActiveWindow(dlg);
+    QVERIFY(QTest::qWaitForWindowActive(dlg));
+}
+
+void TestResizeDlg::typeInto(QAbstractSpinBox *field, const QString &text)
+{
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Tab);
+}
+
+QAbstractSpinBox *TestResizeDlg::widthField() const
+{
+    if (dlg->inPercent())
+        return dlg->widthPercentSpin;
+    return dlg->widthSpin;
+}
+
+QAbstractSpinBox *TestResizeDlg::heightField() const
+{
+    if (dlg->inPercent())
+        return dlg->heightPercentSpin;
+    return dlg->heightSpin;
+}
+
+QString TestResizeDlg::nameOf(QWidget *widget) const
+{
+    auto *buttons = dlg->findChild<QDialogButtonBox *>();
+    const QList<QPair<QWidget *, QString>> names = {
+        { dlg->presetCombo, "presets" },
+        { dlg->maximizeBtn, "Maximize" },
+        { dlg->minimizeBtn, "Minimize" },
+        { dlg->widthSpin, "width" },
+        { dlg->widthPercentSpin, "width %" },
+        { dlg->heightSpin, "height" },
+        { dlg->heightPercentSpin, "height %" },
+        { dlg->unitCombo, "unit" },
+        { dlg->keepProportionsBox, "Keep proportions" },
+        { dlg->amountBox->slider, "amount slider" },
+        { dlg->amountBox->spinBox, "amount" },
+        { dlg->scaleBelowMarksBox, "scale the rest" },
+        { dlg->livePreviewBox, "Live preview" },
+        { buttons->button(QDialogButtonBox::Ok), "OK" },
+        { buttons->button(QDialogButtonBox::Cancel), "Cancel" },
+    };
+    for (const auto &name : names)
+        if (name.first == widget)
+            return name.second;
+    return widget ? widget->metaObject()->className() : QString("nothing");
 }
 
 void TestResizeDlg::presetFitTable_data()
@@ -599,6 +690,308 @@ void TestResizeDlg::growingKeepsTheDialogOnScreen()
     QTRY_VERIFY(dlg->frameGeometry().width() > before.width());
     QVERIFY(dlg->frameGeometry().height() > before.height());
     QTRY_VERIFY(available.contains(dlg->frameGeometry()));
+}
+
+void TestResizeDlg::firstFocusSelectsTheWidth_data()
+{
+    QTest::addColumn<bool>("percent");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("pixels") << false << "1000" << "800" << QSize(800, 700);
+    QTest::newRow("percent") << true << "100" << "50" << QSize(500, 700);
+}
+
+void TestResizeDlg::firstFocusSelectsTheWidth()
+{
+    QFETCH(bool, percent);
+    QFETCH(QString, selected);
+    QFETCH(QString, typed);
+    QFETCH(QSize, size);
+
+    dlg->unitCombo->setCurrentIndex(percent ? 1 : 0);
+    QAbstractSpinBox *width = widthField();
+    // Each opening starts there, wherever the focus was left the time before.
+    for (int opening = 0; opening < 2; ++opening) {
+        prepare(QSize(1000, 700), QSize(0, 0), QSize(1000, 700));
+        showActive();
+        QCOMPARE(nameOf(QApplication::focusWidget()), nameOf(width));
+        QCOMPARE(width->findChild<QLineEdit *>()->selectedText(), selected);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QCOMPARE(dlg->targetSize(), size);
+        dlg->livePreviewBox->setFocus();
+        dlg->hide();
+    }
+}
+
+void TestResizeDlg::tabFollowsTheLayout_data()
+{
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<bool>("percent");
+    QTest::addColumn<bool>("minimize");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QStringList>("order");
+
+    const QStringList tail = { "unit", "Keep proportions", "amount slider", "amount" };
+    const QStringList end = { "Live preview", "OK", "Cancel", "presets", "Maximize", "Minimize" };
+    QTest::newRow("pixels") << QSize(0, 0) << false << false << "1000"
+                            << QStringList{ "width", "height" } + tail + end;
+    // Either way of applying a preset checked, both buttons are in the chain.
+    QTest::newRow("minimize checked") << QSize(0, 0) << false << true << "1000"
+                                      << QStringList{ "width", "height" } + tail + end;
+    QTest::newRow("percent") << QSize(0, 0) << true << false << "100"
+                             << QStringList{ "width %", "height %" } + tail + end;
+    // The offer to scale below the marks joins the chain where it shows.
+    QTest::newRow("below the marks")
+            << QSize(900, 700) << false << false << "800"
+            << QStringList{ "width", "height" } + tail + QStringList{ "scale the rest" } + end;
+}
+
+void TestResizeDlg::tabFollowsTheLayout()
+{
+    QFETCH(QSize, minimum);
+    QFETCH(bool, percent);
+    QFETCH(bool, minimize);
+    QFETCH(QString, width);
+    QFETCH(QStringList, order);
+
+    dlg->unitCombo->setCurrentIndex(percent ? 1 : 0);
+    prepare(QSize(1000, 800), minimum, QSize(1000, 800));
+    showActive();
+    if (minimize)
+        QTest::mouseClick(dlg->minimizeBtn, Qt::LeftButton);
+    QCOMPARE(dlg->minimizeBtn->isChecked(), minimize);
+    typeInto(widthField(), width);
+    QCOMPARE(dlg->belowMarks(), !minimum.isNull());
+    // OK waits for the choice below the marks.
+    dlg->scaleBelowMarksBox->setChecked(dlg->belowMarks());
+    dlg->setFocus();
+    dlg->adjustSize();
+    // Back to the first field, then round the whole chain both ways.
+    widthField()->setFocus(Qt::TabFocusReason);
+    QStringList forward;
+    for (int i = 0; i < order.size(); ++i) {
+        forward.append(nameOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(forward, order);
+    QCOMPARE(nameOf(QApplication::focusWidget()), order.first());
+
+    QStringList backward;
+    for (int i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        backward.prepend(nameOf(QApplication::focusWidget()));
+    }
+    QCOMPARE(backward, order);
+}
+
+void TestResizeDlg::percentAndProportions_data()
+{
+    QTest::addColumn<bool>("percent");
+    QTest::addColumn<bool>("lock");
+    QTest::addColumn<QString>("side");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("widthShown");
+    QTest::addColumn<QString>("heightShown");
+
+    // On a 1920 x 1280 picture.
+    QTest::newRow("percent, width alone")
+            << true << false << "width" << "60" << QSize(1152, 1280) << "60 %" << "100 %";
+    QTest::newRow("percent, height alone")
+            << true << false << "height" << "60" << QSize(1920, 768) << "100 %" << "60 %";
+    QTest::newRow("percent, width kept in proportion")
+            << true << true << "width" << "60" << QSize(1152, 768) << "60 %" << "60 %";
+    QTest::newRow("percent, height kept in proportion")
+            << true << true << "height" << "33.3" << QSize(639, 426) << "33.3 %" << "33.3 %";
+    QTest::newRow("percent, a decimal")
+            << true << false << "width" << "50.5" << QSize(970, 1280) << "50.5 %" << "100 %";
+    QTest::newRow("percent, one decimal at most")
+            << true << false << "width" << "33.35" << QSize(639, 1280) << "33.3 %" << "100 %";
+    QTest::newRow("percent, three times at most")
+            << true << true << "width" << "300" << QSize(5760, 3840) << "300 %" << "300 %";
+    QTest::newRow("pixels, width kept in proportion")
+            << false << true << "width" << "960" << QSize(960, 640) << "960" << "640";
+    QTest::newRow("pixels, height kept in proportion")
+            << false << true << "height" << "1000" << QSize(1500, 1000) << "1500" << "1000";
+    QTest::newRow("pixels, to the nearest pixel")
+            << false << true << "width" << "1001" << QSize(1001, 667) << "1001" << "667";
+    QTest::newRow("pixels, width alone")
+            << false << false << "width" << "960" << QSize(960, 1280) << "960" << "1280";
+}
+
+void TestResizeDlg::percentAndProportions()
+{
+    QFETCH(bool, percent);
+    QFETCH(bool, lock);
+    QFETCH(QString, side);
+    QFETCH(QString, typed);
+    QFETCH(QSize, size);
+    QFETCH(QString, widthShown);
+    QFETCH(QString, heightShown);
+
+    prepare(QSize(1920, 1280), QSize(0, 0), QSize(1920, 1280));
+    showActive();
+    // Chosen by keyboard: Tab from the width to the unit and the lock.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), dlg->unitCombo);
+    if (percent)
+        QTest::keyClick(dlg->unitCombo, Qt::Key_Down);
+    QCOMPARE(dlg->inPercent(), percent);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), dlg->keepProportionsBox);
+    if (lock)
+        QTest::keyClick(dlg->keepProportionsBox, Qt::Key_Space);
+    QCOMPARE(dlg->keepsProportions(), lock);
+
+    QSignalSpy sizes(dlg, SIGNAL(targetSizeChanged(QSize)));
+    QAbstractSpinBox *width = widthField();
+    QAbstractSpinBox *height = heightField();
+    QVERIFY(width->isVisible() && height->isVisible());
+    QCOMPARE(dlg->widthSpin->isVisible(), !percent);
+    QCOMPARE(dlg->widthPercentSpin->isVisible(), percent);
+    typeInto(side == "width" ? width : height, localNumber(typed));
+
+    QCOMPARE(dlg->targetSize(), size);
+    QCOMPARE(sizes.last().at(0).toSize(), size);
+    QCOMPARE(shownText(width), localNumber(widthShown));
+    QCOMPARE(shownText(height), localNumber(heightShown));
+
+    // The other unit shows the same size.
+    dlg->unitCombo->setCurrentIndex(percent ? 0 : 1);
+    QCOMPARE(dlg->targetSize(), size);
+    QCOMPARE(dlg->widthPercentSpin->percent(), std::round(1000.0 * size.width() / 1920) / 10);
+    QCOMPARE(dlg->heightPercentSpin->percent(), std::round(1000.0 * size.height() / 1280) / 10);
+}
+
+void TestResizeDlg::presetsWithProportionsKept_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QSize>("presetSize");
+    QTest::addColumn<QString>("side");
+    QTest::addColumn<int>("typed");
+    QTest::addColumn<QSize>("size");
+
+    // On a 1000 x 800 picture suggesting 900 x 800.
+    QTest::newRow("16:9 maximize, width typed")
+            << "16:9" << "maximizeBtn" << QSize(1408, 800) << "width" << 704 << QSize(704, 400);
+    QTest::newRow("16:9 minimize, height typed")
+            << "16:9" << "minimizeBtn" << QSize(1000, 558) << "height" << 279 << QSize(500, 279);
+    QTest::newRow("1:1, width typed")
+            << "1:1" << "minimizeBtn" << QSize(800, 800) << "width" << 500 << QSize(500, 500);
+    QTest::newRow("custom, the suggestion's")
+            << "Custom" << "maximizeBtn" << QSize(900, 800) << "width" << 450 << QSize(450, 400);
+}
+
+// A preset sets both sides as it does without the lock; the lock then keeps
+// the preset's proportions.
+void TestResizeDlg::presetsWithProportionsKept()
+{
+    QFETCH(QString, preset);
+    QFETCH(QString, clicked);
+    QFETCH(QSize, presetSize);
+    QFETCH(QString, side);
+    QFETCH(int, typed);
+    QFETCH(QSize, size);
+
+    prepare(QSize(1000, 800), QSize(0, 0), QSize(900, 800));
+    showActive();
+    QTest::mouseClick(dlg->keepProportionsBox, Qt::LeftButton);
+    QVERIFY(dlg->keepsProportions());
+    dlg->presetCombo->setCurrentIndex(presetIndex("3:2"));
+    dlg->presetCombo->setCurrentIndex(presetIndex(preset));
+    QTest::mouseClick(button(clicked), Qt::LeftButton);
+    QCOMPARE(dlg->targetSize(), presetSize);
+
+    typeInto(side == "width" ? dlg->widthSpin : dlg->heightSpin, QString::number(typed));
+    QCOMPARE(dlg->targetSize(), size);
+    QCOMPARE(dlg->presetCombo->currentText(), preset);
+}
+
+void TestResizeDlg::lockKeepsTheSizeShown()
+{
+    prepare(QSize(1000, 800), QSize(0, 0), QSize(1000, 800));
+    showActive();
+    typeInto(dlg->heightSpin, "1000");
+    QCOMPARE(dlg->targetSize(), QSize(1000, 1000));
+
+    QTest::mouseClick(dlg->keepProportionsBox, Qt::LeftButton);
+    QCOMPARE(dlg->targetSize(), QSize(1000, 1000));
+    typeInto(dlg->widthSpin, "600");
+    QCOMPARE(dlg->targetSize(), QSize(600, 600));
+    // The proportions stay those of the size shown when the lock went on.
+    typeInto(dlg->heightSpin, "1");
+    typeInto(dlg->heightSpin, "750");
+    QCOMPARE(dlg->targetSize(), QSize(750, 750));
+
+    QTest::mouseClick(dlg->keepProportionsBox, Qt::LeftButton);
+    typeInto(dlg->widthSpin, "400");
+    QCOMPARE(dlg->targetSize(), QSize(400, 750));
+}
+
+// Presets, the marks' limit and its note act on the pixels under the
+// percent fields.
+void TestResizeDlg::percentShowsThePixelRules()
+{
+    dlg->unitCombo->setCurrentIndex(1);
+    prepare(QSize(1000, 800), QSize(900, 700), QSize(1000, 800));
+    showActive();
+    QCOMPARE(shownText(dlg->widthPercentSpin), QString("100 %"));
+
+    dlg->presetCombo->setCurrentIndex(presetIndex("16:9"));
+    QCOMPARE(dlg->targetSize(), QSize(1408, 800));
+    QCOMPARE(shownText(dlg->widthPercentSpin), localNumber("140.8 %"));
+    QCOMPARE(shownText(dlg->heightPercentSpin), QString("100 %"));
+    QTest::mouseClick(dlg->minimizeBtn, Qt::LeftButton);
+    QCOMPARE(dlg->targetSize(), QSize(900, 700));
+    QCOMPARE(shownText(dlg->widthPercentSpin), QString("90 %"));
+    QCOMPARE(shownText(dlg->heightPercentSpin), localNumber("87.5 %"));
+
+    typeInto(dlg->widthPercentSpin, "50");
+    QCOMPARE(dlg->targetSize(), QSize(500, 700));
+    QVERIFY(dlg->belowMarks());
+    QVERIFY(dlg->widthNote->isVisible());
+    QCOMPARE(dlg->widthNote->text(), QString("The marks allow down to 900 px"));
+    QVERIFY(!dlg->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->isEnabled());
+
+    // The percent field can name no size the pixel field would refuse.
+    typeInto(dlg->widthPercentSpin, "0");
+    QCOMPARE(dlg->targetSize(), QSize(500, 700));
+    QCOMPARE(shownText(dlg->widthPercentSpin), QString("50 %"));
+}
+
+// The dialog lives as long as the window: the choices stay from one opening
+// to the next, whatever the picture; a new dialog starts in pixels, unlocked.
+void TestResizeDlg::unitAndLockStayForTheDialogsLife()
+{
+    QVERIFY(!dlg->inPercent());
+    QVERIFY(!dlg->keepsProportions());
+    QCOMPARE(dlg->unitCombo->currentText(), QString("Pixels"));
+    QCOMPARE(dlg->unitCombo->itemText(1), QString("Percent"));
+    QCOMPARE(dlg->keepProportionsBox->text(), QString("Keep proportions"));
+
+    prepare(QSize(1000, 800), QSize(0, 0), QSize(1000, 800));
+    showActive();
+    dlg->unitCombo->setCurrentIndex(1);
+    QTest::mouseClick(dlg->keepProportionsBox, Qt::LeftButton);
+    dlg->hide();
+
+    prepare(QSize(600, 900), QSize(0, 0), QSize(600, 900));
+    showActive();
+    QVERIFY(dlg->inPercent());
+    QVERIFY(dlg->keepsProportions());
+    QCOMPARE(shownText(dlg->widthPercentSpin), QString("100 %"));
+    typeInto(dlg->widthPercentSpin, "50");
+    QCOMPARE(dlg->targetSize(), QSize(300, 450));
+    dlg->hide();
+
+    delete dlg;
+    dlg = new ResizeDlg;
+    QVERIFY(!dlg->inPercent());
+    QVERIFY(!dlg->keepsProportions());
 }
 
 MORPHANE_WIDGET_TEST_MAIN(TestResizeDlg)

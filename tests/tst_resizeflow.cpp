@@ -5,6 +5,8 @@
 #include "mainwindowtestaccess.h"
 #include "messagedlg.h"
 #include "modalanswer.h"
+#include "percentspinbox.h"
+#include "resizedialoganswer.h"
 #include "resizedlg.h"
 #include "resizethread.h"
 #include "scribblearea.h"
@@ -38,6 +40,7 @@ private slots:
     void suggestion();
     void unchangedSizeRecordsNothing();
     void resizeIsOneUndoStep();
+    void percentWithProportionsKeptByKeyboard();
     void progressRunsTwiceForBothDimensions();
     void cancel_data();
     void cancel();
@@ -239,6 +242,60 @@ void ResizeFlowTest::resizeIsOneUndoStep()
     QVERIFY(!canvas->bounds(ScribbleArea::Important).isValid());
     QVERIFY(!canvas->bounds(ScribbleArea::Unimportant).isValid());
     QCOMPARE(canvas->layer(ScribbleArea::Important)->size(), QSize(180, 160));
+}
+
+// The whole resize without a mouse: 60 % of the width, the height kept in
+// proportion; the unit and the lock stay for the window's next resize, and
+// a new window starts in pixels, unlocked.
+void ResizeFlowTest::percentWithProportionsKeptByKeyboard()
+{
+    loadPicture(QSize(900, 600));
+    showWindow();
+    const auto key = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    SignalRecorder finished(inside(window).resizeThread());
+    answerModal<ResizeDlg>([&](ResizeDlg *dialog) {
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QCOMPARE(QApplication::focusWidget(), dialog->widthSpin);
+        QVERIFY(!dialog->inPercent());
+        QVERIFY(!dialog->keepsProportions());
+        // Height, then the unit: Percent; then the lock, on.
+        key(Qt::Key_Tab);
+        key(Qt::Key_Tab);
+        key(Qt::Key_Down);
+        key(Qt::Key_Tab);
+        key(Qt::Key_Space);
+        // Back to the width, now in percent.
+        for (int i = 0; i < 3; ++i)
+            key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), dialog->widthPercentSpin);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "60");
+        key(Qt::Key_Return);
+    });
+    inside(window).resizeAct()->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
+    QTRY_VERIFY(!inside(window).progressDialog()->isVisible());
+    QCOMPARE(canvas->image()->size(), QSize(540, 360));
+
+    QVERIFY(inResizeDialog(window, [](ResizeDlg *dialog) {
+        QVERIFY(dialog->inPercent());
+        QVERIFY(dialog->keepsProportions());
+        QCOMPARE(dialog->widthPercentSpin->percent(), 100.0);
+        QVERIFY(dialog->widthPercentSpin->isVisible());
+    }));
+
+    closeWindow();
+    openWindow();
+    loadPicture(QSize(900, 600));
+    showWindow();
+    QVERIFY(inResizeDialog(window, [](ResizeDlg *dialog) {
+        QVERIFY(!dialog->inPercent());
+        QVERIFY(!dialog->keepsProportions());
+        QVERIFY(dialog->widthSpin->isVisible());
+    }));
 }
 
 void ResizeFlowTest::progressRunsTwiceForBothDimensions()

@@ -1,10 +1,12 @@
 #include "resizedlg.h"
 
 #include "dialoglayout.h"
+#include "percentspinbox.h"
 #include "presetfit.h"
 #include "sliderspinbox.h"
 #include "targetrange.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -15,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -56,8 +59,34 @@ ResizeDlg::ResizeDlg(QWidget *parent)
 
     widthSpin = new QSpinBox;
     heightSpin = new QSpinBox;
-    for (QSpinBox *spin : { widthSpin, heightSpin })
-        connect(spin, SIGNAL(valueChanged(int)), this, SLOT(spinValueChanged()));
+    connect(widthSpin, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            [this] { sideTyped(Qt::Horizontal); });
+    connect(heightSpin, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            [this] { sideTyped(Qt::Vertical); });
+    widthPercentSpin = new PercentSpinBox;
+    widthPercentSpin->setObjectName("widthPercentSpin");
+    heightPercentSpin = new PercentSpinBox;
+    heightPercentSpin->setObjectName("heightPercentSpin");
+    for (PercentSpinBox *spin : { widthPercentSpin, heightPercentSpin }) {
+        spin->setRange(1, int(SizeEntry::largestPercent * 10));
+        spin->hide();
+        connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this,
+                [this, spin] { percentTyped(spin); });
+        // Once typed, the field shows what the pixels it set amount to.
+        connect(spin, &QAbstractSpinBox::editingFinished, this, &ResizeDlg::showPercent);
+    }
+    unitCombo = new QComboBox;
+    unitCombo->setObjectName("unitCombo");
+    unitCombo->addItem(tr("Pixels"));
+    //: The size in percent of the picture's size.
+    unitCombo->addItem(tr("Percent"));
+    connect(unitCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &ResizeDlg::showUnit);
+    keepProportionsBox = new QCheckBox(tr("Keep proportions"));
+    keepProportionsBox->setObjectName("keepProportionsBox");
+    keepProportionsBox->setToolTip(
+            tr("Typing one side sets the other, in the proportions of the size shown"));
+    connect(keepProportionsBox, &QCheckBox::toggled, this, &ResizeDlg::keepProportionsToggled);
     amountBox = new SliderSpinBox;
     amountBox->label->hide();
     amountBox->setRange(0, CarvingOptions::fullAmount);
@@ -71,15 +100,18 @@ ResizeDlg::ResizeDlg(QWidget *parent)
     widthNote->setObjectName("widthNote");
     heightNote = new QLabel;
     heightNote->setObjectName("heightNote");
-    const auto withNote = [](QSpinBox *spin, QLabel *note) {
+    const auto withNote = [](QSpinBox *spin, PercentSpinBox *percentSpin, QLabel *note) {
         auto *row = new QHBoxLayout;
         row->addWidget(spin);
+        row->addWidget(percentSpin);
         row->addWidget(note, 1);
         return row;
     };
     auto *sizeLayout = new QFormLayout;
-    sizeLayout->addRow(tr("Width"), withNote(widthSpin, widthNote));
-    sizeLayout->addRow(tr("Height"), withNote(heightSpin, heightNote));
+    sizeLayout->addRow(tr("Width"), withNote(widthSpin, widthPercentSpin, widthNote));
+    sizeLayout->addRow(tr("Height"), withNote(heightSpin, heightPercentSpin, heightNote));
+    sizeLayout->addRow(tr("Unit"), unitCombo);
+    sizeLayout->addRow(QString(), keepProportionsBox);
     sizeLayout->addRow(tr("Content-aware"), amountBox);
 
     scaleBelowMarksBox = new QCheckBox(tr("Carve as far as the marks allow, scale the rest"));
@@ -106,6 +138,10 @@ ResizeDlg::ResizeDlg(QWidget *parent)
     auto *buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttonBox->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
     okButton = buttonBox->button(QDialogButtonBox::Ok);
+    QList<QWidget *> buttonsShown;
+    for (int i = 0; i < buttonBox->layout()->count(); ++i)
+        if (QWidget *button = buttonBox->layout()->itemAt(i)->widget())
+            buttonsShown.append(button);
     auto *buttonBoxLayout = new QHBoxLayout;
     buttonBoxLayout->addWidget(buttonBox);
 
@@ -116,6 +152,11 @@ ResizeDlg::ResizeDlg(QWidget *parent)
     layout->addLayout(previewLayout);
     layout->addLayout(buttonBoxLayout);
     setFixedDialogLayout(this, layout);
+    setTabChain(QList<QWidget *>{ presetCombo, maximizeBtn, minimizeBtn, widthSpin,
+                                  widthPercentSpin, heightSpin, heightPercentSpin, unitCombo,
+                                  keepProportionsBox, amountBox->slider, amountBox->spinBox,
+                                  scaleBelowMarksBox, livePreviewBox }
+                + buttonsShown);
 
     connect(buttonBox, SIGNAL(accepted()), this, SLOT(accept()));
     connect(buttonBox, SIGNAL(rejected()), this, SLOT(reject()));
@@ -124,6 +165,21 @@ ResizeDlg::ResizeDlg(QWidget *parent)
     connect(minimizeBtn, SIGNAL(clicked()), this, SLOT(updateSize()));
     connect(livePreviewBox, SIGNAL(toggled(bool)), this, SIGNAL(livePreviewToggled(bool)));
     updateMarksNote();
+}
+
+ResizeDlg::~ResizeDlg()
+{
+    // Closing hides the dialog, which ends the editing of the field with the
+    // focus: what it tells must not reach a dialog half destroyed.
+    for (QObject *child : findChildren<QObject *>())
+        disconnect(child, nullptr, this, nullptr);
+}
+
+// Tab follows the layout, top to bottom and left to right.
+void ResizeDlg::setTabChain(const QList<QWidget *> &chain)
+{
+    for (int i = 1; i < chain.size(); ++i)
+        setTabOrder(chain.at(i - 1), chain.at(i));
 }
 
 void ResizeDlg::setTargetRange(const TargetRange &targetRange)
@@ -153,6 +209,7 @@ void ResizeDlg::setImageSize(int width, int height)
                                .arg(smallest.height())
                                .arg(largest.height()));
     scaleBelowMarksBox->setChecked(false);
+    entry = SizeEntry(imageSize);
     setSpinValues(imageSize);
 
     // The labels follow the image's orientation; the data stays larger first.
@@ -247,6 +304,75 @@ bool ResizeDlg::previewBusy() const
     return !busyBar->isHidden();
 }
 
+bool ResizeDlg::inPercent() const
+{
+    return unitCombo->currentIndex() == 1;
+}
+
+bool ResizeDlg::keepsProportions() const
+{
+    return keepProportionsBox->isChecked();
+}
+
+void ResizeDlg::showUnit()
+{
+    const bool percent = inPercent();
+    const QList<QPair<QWidget *, QWidget *>> fields = { { widthSpin, widthPercentSpin },
+                                                        { heightSpin, heightPercentSpin } };
+    for (const auto &field : fields) {
+        QWidget *shown = percent ? field.second : field.first;
+        QWidget *hidden = percent ? field.first : field.second;
+        shown->show();
+        if (hidden->hasFocus())
+            shown->setFocus();
+        hidden->hide();
+    }
+    showPercent();
+}
+
+void ResizeDlg::keepProportionsToggled(bool on)
+{
+    if (on)
+        entry.setProportions(targetSize());
+}
+
+void ResizeDlg::sideTyped(Qt::Orientation side)
+{
+    if (settingValues)
+        return;
+    if (keepsProportions()) {
+        settingValues = true;
+        if (side == Qt::Horizontal)
+            heightSpin->setValue(entry.heightForWidth(widthSpin->value()));
+        else
+            widthSpin->setValue(entry.widthForHeight(heightSpin->value()));
+        settingValues = false;
+    }
+    spinValueChanged();
+}
+
+void ResizeDlg::percentTyped(PercentSpinBox *percentSpin)
+{
+    // Rewriting the field typed in would move the cursor under the user's hands.
+    typedPercent = percentSpin;
+    if (percentSpin == widthPercentSpin)
+        widthSpin->setValue(entry.widthFromPercent(percentSpin->percent()));
+    else
+        heightSpin->setValue(entry.heightFromPercent(percentSpin->percent()));
+    typedPercent = nullptr;
+}
+
+void ResizeDlg::showPercent()
+{
+    for (PercentSpinBox *spin : { widthPercentSpin, heightPercentSpin }) {
+        if (spin == typedPercent)
+            continue;
+        const QSignalBlocker quiet(spin);
+        spin->setPercent(spin == widthPercentSpin ? entry.widthPercent(widthSpin->value())
+                                                  : entry.heightPercent(heightSpin->value()));
+    }
+}
+
 void ResizeDlg::currentIndexChanged(int index)
 {
     // Emptying the combo box reports index -1, which has no data.
@@ -285,6 +411,8 @@ void ResizeDlg::setSpinValues(const QSize &size)
     widthSpin->setValue(bounded.width());
     heightSpin->setValue(bounded.height());
     settingValues = false;
+    // The proportions kept are those of the size the dialog shows whole.
+    entry.setProportions(targetSize());
     spinValueChanged();
 }
 
@@ -292,6 +420,7 @@ void ResizeDlg::spinValueChanged()
 {
     if (settingValues)
         return;
+    showPercent();
     updateMarksNote();
     if (targetSize() == shownSize)
         return;
@@ -299,9 +428,31 @@ void ResizeDlg::spinValueChanged()
     emit targetSizeChanged(shownSize);
 }
 
+bool ResizeDlg::focusNextPrevChild(bool next)
+{
+    // Qt takes the unchecked one of auto-exclusive buttons out of the Tab
+    // chain, as for radio buttons, whenever it sees fit; Maximize and
+    // Minimize are push buttons, each reached by Tab.
+    for (QPushButton *button : { maximizeBtn, minimizeBtn })
+        button->setFocusPolicy(Qt::StrongFocus);
+    return QDialog::focusNextPrevChild(next);
+}
+
 void ResizeDlg::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // The open list draws its entries with margins and room for a tick, as
+    // the style sheet has it: wider than the closed box for the same texts.
+    QAbstractItemView *units = unitCombo->view();
+    int widest = 0;
+    for (int index = 0; index < unitCombo->count(); ++index)
+        widest = qMax(widest, units->sizeHintForIndex(unitCombo->model()->index(index, 0)).width());
+    units->setMinimumWidth(widest + 2 * units->frameWidth());
+    // Typing starts a new width at once.
+    QAbstractSpinBox *width = inPercent() ? static_cast<QAbstractSpinBox *>(widthPercentSpin)
+                                          : widthSpin;
+    width->setFocus(Qt::TabFocusReason);
+    width->selectAll();
     emit frameChanged(frameGeometry());
 }
 

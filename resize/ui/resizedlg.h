@@ -2,6 +2,7 @@
 #define RESIZEDLG_H
 
 #include "carvingoptions.h"
+#include "sizeentry.h"
 #include "targetrange.h"
 
 #include <QDialog>
@@ -9,6 +10,7 @@
 #include <QPair>
 #include <QSize>
 
+class PercentSpinBox;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -27,12 +29,17 @@ class SliderSpinBox;
 // A size typed below what the Important marks allow stays: the dialog says
 // how far the marks allow and offers to carve that far and scale the rest;
 // OK waits for that choice or a larger size.
+//
+// The size may be typed in percent of the picture's, and one side typed may
+// set the other in proportion; the pixel fields hold the size all the same,
+// and the rules above act on them. Both choices stay for the dialog's life.
 class ResizeDlg : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit ResizeDlg(QWidget *parent = nullptr);
+    ~ResizeDlg() override;
 
     void setImageSize(int width, int height);
     void setSuggestedSize(int width, int height);
@@ -57,9 +64,17 @@ public:
     // Shows that a preview is being computed.
     void setPreviewBusy(bool busy);
     bool previewBusy() const;
+    bool inPercent() const;
+    bool keepsProportions() const;
 
     QSpinBox *widthSpin;
     QSpinBox *heightSpin;
+    // In the pixel fields' place while the unit is percent.
+    PercentSpinBox *widthPercentSpin;
+    PercentSpinBox *heightPercentSpin;
+    // Pixels (the first item) or percent.
+    QComboBox *unitCombo;
+    QCheckBox *keepProportionsBox;
     QComboBox *presetCombo;
     QPushButton *maximizeBtn;
     QPushButton *minimizeBtn;
@@ -85,10 +100,12 @@ public slots:
     void updateSize();
 
 private slots:
-    void spinValueChanged();
     void updateMarksNote();
+    void showUnit();
+    void keepProportionsToggled(bool on);
 
 protected:
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -97,11 +114,21 @@ private:
     void setSpinValues(const QSize &size);
     // Moves the shown dialog back inside its screen's available area.
     void keepOnScreen();
+    // The pair of values shown changed: the notes and the preview follow.
+    void spinValueChanged();
+    // A side typed in pixels; with the proportions kept, the other follows.
+    void sideTyped(Qt::Orientation side);
+    void percentTyped(PercentSpinBox *percentSpin);
+    // The percent fields show the pixel values, but for the one being typed in.
+    void showPercent();
+    void setTabChain(const QList<QWidget *> &chain);
 
     QProgressBar *busyBar;
     QPushButton *okButton;
     bool settingValues = false;
+    PercentSpinBox *typedPercent = nullptr;
     QSize shownSize;
+    SizeEntry entry;
 
     TargetRange range;
     QSize imageSize;

@@ -956,6 +956,27 @@ Ein abgebrochener Lauf hinterlässt keine unvollständige Ausgabe.</translation>
         <source>The marks allow down to %1 px</source>
         <translation>Die Markierungen erlauben bis zu %1 px</translation>
     </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <extracomment>The size in percent of the picture&apos;s size.</extracomment>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Keep proportions</source>
+        <translation>Seitenverhältnis beibehalten</translation>
+    </message>
+    <message>
+        <source>Typing one side sets the other, in the proportions of the size shown</source>
+        <translation>Eine eingegebene Seite setzt die andere, im Verhältnis der angezeigten Größe</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDlg</name>

@@ -956,6 +956,27 @@ Una ejecución interrumpida no deja salidas incompletas.</translation>
         <source>The marks allow down to %1 px</source>
         <translation>Las marcas permiten bajar hasta %1 px</translation>
     </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Píxeles</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <extracomment>The size in percent of the picture&apos;s size.</extracomment>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Keep proportions</source>
+        <translation>Mantener proporciones</translation>
+    </message>
+    <message>
+        <source>Typing one side sets the other, in the proportions of the size shown</source>
+        <translation>Al escribir un lado se ajusta el otro, en las proporciones del tamaño mostrado</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDlg</name>

@@ -956,6 +956,27 @@ Une exécution interrompue ne laisse aucune sortie partielle.</translation>
         <source>The marks allow down to %1 px</source>
         <translation>Les marques permettent jusqu&apos;à %1 px</translation>
     </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <extracomment>The size in percent of the picture&apos;s size.</extracomment>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Keep proportions</source>
+        <translation>Conserver les proportions</translation>
+    </message>
+    <message>
+        <source>Typing one side sets the other, in the proportions of the size shown</source>
+        <translation>Saisir un côté règle l&apos;autre, dans les proportions de la taille affichée</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDlg</name>

@@ -956,6 +956,27 @@ Un&apos;esecuzione interrotta non lascia output parziali.</translation>
         <source>The marks allow down to %1 px</source>
         <translation>I segni consentono fino a %1 px</translation>
     </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <extracomment>The size in percent of the picture&apos;s size.</extracomment>
+        <translation>Percentuale</translation>
+    </message>
+    <message>
+        <source>Keep proportions</source>
+        <translation>Mantieni proporzioni</translation>
+    </message>
+    <message>
+        <source>Typing one side sets the other, in the proportions of the size shown</source>
+        <translation>Digitando un lato si imposta l&apos;altro, nelle proporzioni della dimensione mostrata</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unità</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDlg</name>

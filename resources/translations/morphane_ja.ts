@@ -955,6 +955,27 @@ An interrupted run leaves no partial output.</source>
         <source>The marks allow down to %1 px</source>
         <translation>マークにより %1 px まで可能</translation>
     </message>
+    <message>
+        <source>Pixels</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <extracomment>The size in percent of the picture&apos;s size.</extracomment>
+        <translation>パーセント</translation>
+    </message>
+    <message>
+        <source>Keep proportions</source>
+        <translation>縦横比を保持</translation>
+    </message>
+    <message>
+        <source>Typing one side sets the other, in the proportions of the size shown</source>
+        <translation>一辺を入力すると、表示中のサイズの縦横比でもう一辺が決まります</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDlg</name>

@@ -956,6 +956,27 @@ En avbrutt kjøring etterlater ingen ufullstendige utdata.</translation>
         <source>The marks allow down to %1 px</source>
         <translation>Markeringene tillater ned til %1 px</translation>
     </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Piksler</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <extracomment>The size in percent of the picture&apos;s size.</extracomment>
+        <translation>Prosent</translation>
+    </message>
+    <message>
+        <source>Keep proportions</source>
+        <translation>Behold proporsjonene</translation>
+    </message>
+    <message>
+        <source>Typing one side sets the other, in the proportions of the size shown</source>
+        <translation>Når du skriver inn én side, settes den andre i proporsjonene til størrelsen som vises</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Enhet</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDlg</name>

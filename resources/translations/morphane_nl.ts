@@ -956,6 +956,27 @@ Een onderbroken uitvoering laat geen onvolledige uitvoer achter.</translation>
         <source>The marks allow down to %1 px</source>
         <translation>De markeringen staan tot %1 px toe</translation>
     </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <extracomment>The size in percent of the picture&apos;s size.</extracomment>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>Keep proportions</source>
+        <translation>Verhoudingen behouden</translation>
+    </message>
+    <message>
+        <source>Typing one side sets the other, in the proportions of the size shown</source>
+        <translation>Het typen van één zijde stelt de andere in, in de verhoudingen van de getoonde grootte</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Eenheid</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDlg</name>

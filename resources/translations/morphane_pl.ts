@@ -957,6 +957,27 @@ Przerwane działanie nie pozostawia niepełnych plików wyjściowych.</translati
         <source>The marks allow down to %1 px</source>
         <translation>Oznaczenia pozwalają do %1 px</translation>
     </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Piksele</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <extracomment>The size in percent of the picture&apos;s size.</extracomment>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>Keep proportions</source>
+        <translation>Zachowaj proporcje</translation>
+    </message>
+    <message>
+        <source>Typing one side sets the other, in the proportions of the size shown</source>
+        <translation>Wpisanie jednego boku ustawia drugi w proporcjach pokazanego rozmiaru</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Jednostka</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDlg</name>

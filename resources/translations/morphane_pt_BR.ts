@@ -956,6 +956,27 @@ Uma execução interrompida não deixa saída parcial.</translation>
         <source>The marks allow down to %1 px</source>
         <translation>As marcas permitem até %1 px</translation>
     </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <extracomment>The size in percent of the picture&apos;s size.</extracomment>
+        <translation>Porcentagem</translation>
+    </message>
+    <message>
+        <source>Keep proportions</source>
+        <translation>Manter proporções</translation>
+    </message>
+    <message>
+        <source>Typing one side sets the other, in the proportions of the size shown</source>
+        <translation>Digitar um lado define o outro, nas proporções do tamanho mostrado</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidade</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDlg</name>

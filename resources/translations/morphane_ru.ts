@@ -957,6 +957,27 @@ An interrupted run leaves no partial output.</source>
         <source>The marks allow down to %1 px</source>
         <translation>Пометки позволяют до %1 px</translation>
     </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Пиксели</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <extracomment>The size in percent of the picture&apos;s size.</extracomment>
+        <translation>Проценты</translation>
+    </message>
+    <message>
+        <source>Keep proportions</source>
+        <translation>Сохранять пропорции</translation>
+    </message>
+    <message>
+        <source>Typing one side sets the other, in the proportions of the size shown</source>
+        <translation>Ввод одной стороны задаёт другую в пропорциях показанного размера</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Единицы</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDlg</name>
