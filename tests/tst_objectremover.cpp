@@ -4,6 +4,7 @@
 #include "markedregion.h"
 #include "objectremover.h"
 #include "removalscene.h"
+#include "restorebias.h"
 
 #include <QBitArray>
 
@@ -101,6 +102,8 @@ private slots:
     void refusals();
     void cancelled();
     void restoreSpreadsItsSeams();
+    void restoreBiasOfACarving_data();
+    void restoreBiasOfACarving();
     void restoreGoesIntoTheCarvedBand_data();
     void restoreGoesIntoTheCarvedBand();
 };
@@ -376,6 +379,79 @@ void ObjectRemoverTest::restoreSpreadsItsSeams()
         &rows);
     QVERIFY2(rows > size.height() / 2, qPrintable(QString::number(rows)));
     QVERIFY2(most <= 8, qPrintable(QStringLiteral("%1 pixels inserted at one place").arg(most)));
+}
+
+void ObjectRemoverTest::restoreBiasOfACarving_data()
+{
+    QTest::addColumn<bool>("columnsTaken");
+    QTest::addColumn<bool>("carvedFromIt");
+
+    QTest::newRow("columns taken") << true << true;
+    QTest::newRow("rows taken") << false << true;
+    QTest::newRow("a line not carved from the original") << true << false;
+}
+
+// Each pixel of the reduced picture is compared with the one it came from.
+void ObjectRemoverTest::restoreBiasOfACarving()
+{
+    QFETCH(bool, columnsTaken);
+    QFETCH(bool, carvedFromIt);
+
+    // Three lines of six distinct pixels, each line losing the pixel at
+    // 1 + its index; a line is a row when columns are taken.
+    const int lines = 3;
+    const int length = 6;
+    const auto sizeOf = [&](int along) {
+        return columnsTaken ? QSize(along, lines) : QSize(lines, along);
+    };
+    const auto point = [&](int i, int line) {
+        return columnsTaken ? QPoint(i, line) : QPoint(line, i);
+    };
+    QImage original(sizeOf(length), QImage::Format_RGB32);
+    QImage reduced(sizeOf(length - 1), QImage::Format_RGB32);
+    for (int line = 0; line < lines; ++line) {
+        for (int i = 0; i < length; ++i)
+            original.setPixel(point(i, line), qRgb(40 * i, 80 * line, 7));
+        for (int i = 0; i < length - 1; ++i)
+            reduced.setPixel(point(i, line), original.pixel(point(i < 1 + line ? i : i + 1, line)));
+    }
+    if (!carvedFromIt)
+        reduced.setPixel(point(3, 1), qRgb(1, 2, 3));
+
+    // The pixels taken were busy; what is left is as calm as it was, but
+    // the first pixel calmer, the one after the gap busier by a quarter of
+    // the ceiling, the last far busier.
+    QVector<float> originalEnergy(length * lines, 0.25f);
+    for (int line = 0; line < lines; ++line) {
+        const QPoint taken = point(1 + line, line);
+        originalEnergy[taken.y() * original.width() + taken.x()] = 1.0f;
+    }
+    QVector<float> reducedEnergy((length - 1) * lines, 0.25f);
+    const auto energyAt = [&](const QPoint &p) -> float & {
+        return reducedEnergy[p.y() * reduced.width() + p.x()];
+    };
+    for (int line = 0; line < lines; ++line) {
+        energyAt(point(0, line)) = 0.125f;
+        energyAt(point(1 + line, line)) = 0.25f + restoreBiasCeiling / 4;
+        energyAt(point(length - 2, line)) = 0.25f + 2 * restoreBiasCeiling;
+    }
+
+    const QImage bias = restoreBias(original, originalEnergy, reduced, reducedEnergy);
+    QCOMPARE(bias.size(), reduced.size());
+    QCOMPARE(bias.format(), QImage::Format_ARGB32);
+    for (int line = 0; line < lines; ++line) {
+        for (int i = 0; i < length - 1; ++i) {
+            int level = 0;
+            if (carvedFromIt || line != 1)
+                level = i == length - 2 ? 255 : i == 1 + line ? 64 : 0;
+            const QRgb pixel = bias.pixel(point(i, line));
+            QVERIFY2(qRed(pixel) == level && (level == 0 || qAlpha(pixel) == 255),
+                     qPrintable(QStringLiteral("line %1, pixel %2: %3")
+                                    .arg(line)
+                                    .arg(i)
+                                    .arg(pixel, 8, 16, QChar('0'))));
+        }
+    }
 }
 
 // The removal's seams take the calmest pixels on their way, which leaves the
