@@ -1,11 +1,12 @@
 #include "objectremover.h"
 
 #include "carvingcancel.h"
-#include "marklayers.h"
 #include "markedregion.h"
+#include "restorebias.h"
 #include "seamcarving.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -81,19 +82,22 @@ RemovalResult ObjectRemover::remove(RemovalDirection direction, bool restoreSize
     };
     const bool narrower = resolve(direction, marked) == RemovalDirection::Horizontal;
     const TargetRange range = TargetRange::fromMarks(image.size(), importantLayer);
-    RemovalResult result = carveAway(marked, range, narrower, staged, cancel);
+    QImage restoreLayer;
+    QImage *const layer = restoreSize ? &restoreLayer : nullptr;
+    RemovalResult result = carveAway(marked, range, narrower, layer, staged, cancel);
     // The way with fewer seams may cross important marks where the other
     // goes round them.
     if (result.outcome == RemovalResult::CannotRemove && direction == RemovalDirection::Automatic)
-        result = carveAway(marked, range, !narrower, staged, cancel);
+        result = carveAway(marked, range, !narrower, layer, staged, cancel);
     if (result.outcome != RemovalResult::Removed || !restoreSize)
         return result;
     stage.offset = 0.5;
-    return restore(result, image.size(), staged, cancel);
+    return restore(result, restoreLayer, image.size(), staged, cancel);
 }
 
 RemovalResult ObjectRemover::carveAway(const MarkedRegion &marked, const TargetRange &range,
-                                       bool narrower, const CarvingProgress &progress,
+                                       bool narrower, QImage *restoreLayer,
+                                       const CarvingProgress &progress,
                                        const CarvingCancel &cancel) const
 {
     // Past the smallest size the important marks allow, a seam would cut
@@ -108,6 +112,8 @@ RemovalResult ObjectRemover::carveAway(const MarkedRegion &marked, const TargetR
                         energy, -removalStrength * SeamCarving::markBias);
     if (!carving.isValid())
         return only(RemovalResult::Failed);
+    const Qt::Orientation seams = narrower ? Qt::Horizontal : Qt::Vertical;
+    const QVector<float> originalEnergy = restoreLayer ? carving.energy(seams) : QVector<float>();
 
     // The least number of seams that can take every marked pixel; where the
     // seams missed some, as many more as the marks left need.
@@ -144,18 +150,25 @@ RemovalResult ObjectRemover::carveAway(const MarkedRegion &marked, const TargetR
     result.outcome = RemovalResult::Removed;
     result.importantLayer = kept;
     result.importantBounds = keptRegion.bounds;
+    if (restoreLayer)
+        *restoreLayer = restoreBias(image, originalEnergy, result.image, carving.energy(seams));
     return result;
 }
 
-RemovalResult ObjectRemover::restore(const RemovalResult &reduced, const QSize &size,
-                                     const CarvingProgress &progress,
+RemovalResult ObjectRemover::restore(const RemovalResult &reduced, const QImage &restoreLayer,
+                                     const QSize &size, const CarvingProgress &progress,
                                      const CarvingCancel &cancel) const
 {
-    // A fresh carver: the marks that drew the seams are gone, and the new
-    // seams keep away from the important marks only.
+    // A fresh carver: the marks that drew the seams are gone; the new seams
+    // keep away from the important marks and see the band the removal
+    // carved through as calm as it was.
     const QSize reducedSize = reduced.image.size();
-    SeamCarving widening(reduced.image, reduced.importantLayer, MarkLayers::emptyLayer(reducedSize),
-                         restoreStep(reducedSize, size), SeamCarving::CarryMarks, energy);
+    // The engine divides a bias by the length of the lines it carves: so
+    // the full level takes off the ceiling's energy.
+    const int across = reducedSize.width() < size.width() ? reducedSize.width() : reducedSize.height();
+    const int calming = int(std::lround(restoreBiasCeiling * across));
+    SeamCarving widening(reduced.image, reduced.importantLayer, restoreLayer,
+                         restoreStep(reducedSize, size), SeamCarving::CarryMarks, energy, -calming);
     if (!widening.isValid())
         return only(RemovalResult::Failed);
     if (!widening.resize(size, progress, cancel))

@@ -19,8 +19,9 @@ enum class RemovalDirection { Automatic, Horizontal, Vertical };
 // Carves away everything marked unimportant: seams drawn to the marks by a
 // strong negative bias, kept away from important marks by the usual
 // positive one, until no marked pixel is left; then, when asked, seams
-// inserted away from the important marks bring the picture back to its
-// size. The important marks ride along. Of the options only the energy
+// inserted away from the important marks, through the band the removal
+// carved as through the rest, bring the picture back to its size. The
+// important marks ride along. Of the options only the energy
 // counts: a removal carves all it takes. Touches no widget; runs on any one
 // thread.
 class ObjectRemover
@@ -45,10 +46,14 @@ public:
     static constexpr int removalStrength = 10;
 
 private:
+    // With restoreLayer, also what the restore needs of the carving
+    // (restoreBias).
     RemovalResult carveAway(const MarkedRegion &marked, const TargetRange &range, bool narrower,
-                            const CarvingProgress &progress, const CarvingCancel &cancel) const;
-    RemovalResult restore(const RemovalResult &reduced, const QSize &size,
-                          const CarvingProgress &progress, const CarvingCancel &cancel) const;
+                            QImage *restoreLayer, const CarvingProgress &progress,
+                            const CarvingCancel &cancel) const;
+    RemovalResult restore(const RemovalResult &reduced, const QImage &restoreLayer,
+                          const QSize &size, const CarvingProgress &progress,
+                          const CarvingCancel &cancel) const;
 
     // Shallow copies, as the resizer keeps them.
     const QImage image;

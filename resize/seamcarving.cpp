@@ -6,6 +6,7 @@
 #include "sobelenergy.h"
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -193,4 +194,20 @@ QImage SeamCarving::importantLayer() const
 QImage SeamCarving::unimportantLayer() const
 {
     return marksCarver ? unpackUnimportantLayer(marksCarver) : emptyLayer();
+}
+
+QVector<float> SeamCarving::energy(Qt::Orientation direction) const
+{
+    if (!carver)
+        return {};
+    QVector<float> map;
+    try {
+        map.resize(qsizetype(size().width()) * size().height());
+    } catch (const std::bad_alloc &) {
+        return {};
+    }
+    if (lqr_carver_get_true_energy(carver, map.data(), direction == Qt::Horizontal ? 0 : 1)
+        != LQR_OK)
+        return {};
+    return map;
 }

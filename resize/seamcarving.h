@@ -6,6 +6,7 @@
 #include <QColorSpace>
 #include <QImage>
 #include <QSize>
+#include <QVector>
 
 #include <functional>
 
@@ -66,6 +67,10 @@ public:
     // the marks were dropped. Null when memory is short.
     QImage importantLayer() const;
     QImage unimportantLayer() const;
+    // The energy of each pixel of the current image, row by row, without the
+    // marks' bias, as the seams that take columns (Qt::Horizontal, the
+    // width) or rows see it. Empty when memory is short.
+    QVector<float> energy(Qt::Orientation direction) const;
 
 private:
     bool configure(const QImage &importantLayer, const QImage &unimportantLayer,

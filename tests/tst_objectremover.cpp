@@ -4,6 +4,9 @@
 #include "markedregion.h"
 #include "objectremover.h"
 #include "removalscene.h"
+#include "restorebias.h"
+
+#include <QBitArray>
 
 using namespace CarvingFixtures;
 using namespace RemovalScene;
@@ -35,31 +38,44 @@ void watchProgress(double fraction)
     lastProgress = fraction;
 }
 
-// The most pixels the restore inserted at one place of one row: the reduced
+// The pixels of each restored row that the restore inserted: the reduced
 // row's pixels come back unchanged, the inserted ones are those between. A
-// row the reduced one matches more than one way (a flat run) is skipped.
-int mostInsertedAtOnePlace(const QImage &reduced, const QImage &restored, int *rowsMeasured)
+// row the reduced one matches more than one way (a flat run) is left empty.
+QVector<QBitArray> insertedPixels(const QImage &reduced, const QImage &restored)
 {
-    int most = 0;
-    *rowsMeasured = 0;
+    QVector<QBitArray> rows(restored.height());
     for (int y = 0; y < restored.height(); ++y) {
+        QBitArray inserted(restored.width());
         int column = 0;
-        int run = 0;
-        int mostInRow = 0;
         bool trailing = false;
         for (int x = 0; x < restored.width(); ++x) {
             if (column < reduced.width() && restored.pixel(x, y) == reduced.pixel(column, y)) {
                 ++column;
-                run = 0;
                 continue;
             }
             trailing = column == reduced.width();
-            mostInRow = qMax(mostInRow, ++run);
+            inserted.setBit(x);
         }
-        if (column < reduced.width() || trailing)
+        if (column == reduced.width() && !trailing)
+            rows[y] = inserted;
+    }
+    return rows;
+}
+
+// The most pixels inserted at one place of one row, over the rows measured.
+int mostInsertedAtOnePlace(const QVector<QBitArray> &inserted, int *rowsMeasured)
+{
+    int most = 0;
+    *rowsMeasured = 0;
+    for (const QBitArray &row : inserted) {
+        if (row.isEmpty())
             continue;
         ++*rowsMeasured;
-        most = qMax(most, mostInRow);
+        int run = 0;
+        for (int x = 0; x < row.size(); ++x) {
+            run = row.testBit(x) ? run + 1 : 0;
+            most = qMax(most, run);
+        }
     }
     return most;
 }
@@ -86,6 +102,10 @@ private slots:
     void refusals();
     void cancelled();
     void restoreSpreadsItsSeams();
+    void restoreBiasOfACarving_data();
+    void restoreBiasOfACarving();
+    void restoreGoesIntoTheCarvedBand_data();
+    void restoreGoesIntoTheCarvedBand();
 };
 
 void ObjectRemoverTest::init()
@@ -353,10 +373,139 @@ void ObjectRemoverTest::restoreSpreadsItsSeams()
     QVERIFY(inserted > 100);
 
     int rows = 0;
-    const int most = mostInsertedAtOnePlace(reduced.image.convertToFormat(QImage::Format_RGB32),
-                                            restored.image.convertToFormat(QImage::Format_RGB32), &rows);
+    const int most = mostInsertedAtOnePlace(
+        insertedPixels(reduced.image.convertToFormat(QImage::Format_RGB32),
+                       restored.image.convertToFormat(QImage::Format_RGB32)),
+        &rows);
     QVERIFY2(rows > size.height() / 2, qPrintable(QString::number(rows)));
     QVERIFY2(most <= 8, qPrintable(QStringLiteral("%1 pixels inserted at one place").arg(most)));
+}
+
+void ObjectRemoverTest::restoreBiasOfACarving_data()
+{
+    QTest::addColumn<bool>("columnsTaken");
+    QTest::addColumn<bool>("carvedFromIt");
+
+    QTest::newRow("columns taken") << true << true;
+    QTest::newRow("rows taken") << false << true;
+    QTest::newRow("a line not carved from the original") << true << false;
+}
+
+// Each pixel of the reduced picture is compared with the one it came from.
+void ObjectRemoverTest::restoreBiasOfACarving()
+{
+    QFETCH(bool, columnsTaken);
+    QFETCH(bool, carvedFromIt);
+
+    // Three lines of six distinct pixels, each line losing the pixel at
+    // 1 + its index; a line is a row when columns are taken.
+    const int lines = 3;
+    const int length = 6;
+    const auto sizeOf = [&](int along) {
+        return columnsTaken ? QSize(along, lines) : QSize(lines, along);
+    };
+    const auto point = [&](int i, int line) {
+        return columnsTaken ? QPoint(i, line) : QPoint(line, i);
+    };
+    QImage original(sizeOf(length), QImage::Format_RGB32);
+    QImage reduced(sizeOf(length - 1), QImage::Format_RGB32);
+    for (int line = 0; line < lines; ++line) {
+        for (int i = 0; i < length; ++i)
+            original.setPixel(point(i, line), qRgb(40 * i, 80 * line, 7));
+        for (int i = 0; i < length - 1; ++i)
+            reduced.setPixel(point(i, line), original.pixel(point(i < 1 + line ? i : i + 1, line)));
+    }
+    if (!carvedFromIt)
+        reduced.setPixel(point(3, 1), qRgb(1, 2, 3));
+
+    // The pixels taken were busy; what is left is as calm as it was, but
+    // the first pixel calmer, the one after the gap busier by a quarter of
+    // the ceiling, the last far busier.
+    QVector<float> originalEnergy(length * lines, 0.25f);
+    for (int line = 0; line < lines; ++line) {
+        const QPoint taken = point(1 + line, line);
+        originalEnergy[taken.y() * original.width() + taken.x()] = 1.0f;
+    }
+    QVector<float> reducedEnergy((length - 1) * lines, 0.25f);
+    const auto energyAt = [&](const QPoint &p) -> float & {
+        return reducedEnergy[p.y() * reduced.width() + p.x()];
+    };
+    for (int line = 0; line < lines; ++line) {
+        energyAt(point(0, line)) = 0.125f;
+        energyAt(point(1 + line, line)) = 0.25f + restoreBiasCeiling / 4;
+        energyAt(point(length - 2, line)) = 0.25f + 2 * restoreBiasCeiling;
+    }
+
+    const QImage bias = restoreBias(original, originalEnergy, reduced, reducedEnergy);
+    QCOMPARE(bias.size(), reduced.size());
+    QCOMPARE(bias.format(), QImage::Format_ARGB32);
+    for (int line = 0; line < lines; ++line) {
+        for (int i = 0; i < length - 1; ++i) {
+            int level = 0;
+            if (carvedFromIt || line != 1)
+                level = i == length - 2 ? 255 : i == 1 + line ? 64 : 0;
+            const QRgb pixel = bias.pixel(point(i, line));
+            QVERIFY2(qRed(pixel) == level && (level == 0 || qAlpha(pixel) == 255),
+                     qPrintable(QStringLiteral("line %1, pixel %2: %3")
+                                    .arg(line)
+                                    .arg(i)
+                                    .arg(pixel, 8, 16, QChar('0'))));
+        }
+    }
+}
+
+// The removal's seams take the calmest pixels on their way, which leaves the
+// band they carved through (over the whole height, not only the object's
+// rows) busier than the grass beside it. The seams that restore the size
+// must go into that band too: stretched grass beside an untouched band shows
+// a break at the band's edges.
+void ObjectRemoverTest::restoreGoesIntoTheCarvedBand_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("object");
+
+    QTest::newRow("in the grass") << QSize(480, 270) << QRect(190, 150, 70, 100);
+    QTest::newRow("in the grass, wide") << QSize(640, 360) << QRect(240, 200, 90, 140);
+    QTest::newRow("across the horizon") << QSize(640, 360) << QRect(260, 100, 100, 220);
+}
+
+void ObjectRemoverTest::restoreGoesIntoTheCarvedBand()
+{
+    QFETCH(QSize, size);
+    QFETCH(QRect, object);
+    const Scene s = scene(size, object, QRect());
+    const CarvingCancel cancel;
+    const ObjectRemover remover(s.image, s.important, s.unimportant);
+    const RemovalResult reduced =
+        remover.remove(RemovalDirection::Horizontal, false, ignoreProgress, cancel);
+    const RemovalResult restored =
+        remover.remove(RemovalDirection::Horizontal, true, ignoreProgress, cancel);
+    QCOMPARE(int(restored.outcome), int(RemovalResult::Removed));
+    QCOMPARE(restored.image.size(), size);
+    const QVector<QBitArray> inserted =
+        insertedPixels(reduced.image.convertToFormat(QImage::Format_RGB32),
+                       restored.image.convertToFormat(QImage::Format_RGB32));
+
+    // The share of inserted pixels in the grass, below the sky's edge: in
+    // the columns where the object stood, and in all.
+    int rows = 0;
+    int inBand = 0;
+    int inAll = 0;
+    for (int y = size.height() / 2 + 2; y < size.height(); ++y) {
+        if (inserted[y].isEmpty())
+            continue;
+        ++rows;
+        inAll += inserted[y].count(true);
+        for (int x = object.left(); x <= object.right(); ++x)
+            inBand += inserted[y].testBit(x);
+    }
+    QVERIFY2(rows > size.height() / 4, qPrintable(QString::number(rows)));
+    const double band = double(inBand) / (object.width() * rows);
+    const double all = double(inAll) / (size.width() * rows);
+    QVERIFY2(band >= 0.7 * all,
+             qPrintable(QStringLiteral("%1 % inserted where the object stood, %2 % in all")
+                            .arg(100.0 * band, 0, 'f', 1)
+                            .arg(100.0 * all, 0, 'f', 1)));
 }
 
 MORPHANE_WINDOW_FREE_TEST_MAIN(ObjectRemoverTest)
