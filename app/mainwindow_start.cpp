@@ -1,15 +1,22 @@
 #include "mainwindow.h"
 
 #include "historyfolder.h"
+#include "scribblearea.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 void MainWindow::start(const QString &path)
 {
     showMaximized();
     reportUnusableHistory();
     offerRecovery();
-    if (!path.isEmpty())
+    // After a crash the user starts the program again on the photo they
+    // worked on: restored, it is open already, and opening it once more
+    // would ask to throw the restored work away.
+    const bool restoredThisOne = canvas->image()
+                                 && windowFilePath() == QFileInfo(path).canonicalFilePath();
+    if (!path.isEmpty() && !restoredThisOne)
         loadFile(path);
 }
 

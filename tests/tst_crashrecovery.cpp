@@ -214,6 +214,7 @@ private slots:
     void cleanup();
     void restoresLastFinishedEdit_data();
     void restoresLastFinishedEdit();
+    void startingOnTheRestoredPhotoKeepsIt();
     void discardLeavesNothing();
     void instancesKeepApart();
     void cleanExitLeavesNothing();
@@ -389,6 +390,26 @@ void CrashRecoveryTest::restoresLastFinishedEdit()
     // The restored marks are one step that Undo takes back.
     QVERIFY(canvas->hasMarks());
     QCOMPARE(canvas->undoStack()->count(), 1);
+}
+
+// Started again on the photo of the crash, the program restores it and does
+// not open it once more over the restored work.
+void CrashRecoveryTest::startingOnTheRestoredPhotoKeepsIt()
+{
+    QProcess child;
+    QVERIFY(startChild(child, "after a stroke"));
+    kill(child);
+
+    window = new MainWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    QStringList asked;
+    answerMessage("Restore", &asked);
+    window->start(photoPath);
+    QCOMPARE(asked, QStringList{"Morphane was not closed properly. Restore your work on photo.png?"});
+    ScribbleArea *canvas = inside(window).canvas();
+    QVERIFY(canvas->hasMarks());
+    QCOMPARE(canvas->undoStack()->count(), 1);
+    QCOMPARE(*canvas->layer(ScribbleArea::Important), QImage(QDir(expected).filePath("important.png")));
 }
 
 void CrashRecoveryTest::discardLeavesNothing()
