@@ -1,5 +1,6 @@
 #include "canvastestsupport.h"
 
+#include "dialogwatchdog.h"
 #include "historyfolder.h"
 
 #include <QApplication>
@@ -7,5 +8,5 @@
 int runCanvasTest(int argc, char *argv[], QObject *testObject)
 {
     useOffscreenPlatform();
-    return runTestIn<QApplication, HistoryFolder>(argc, argv, testObject);
+    return runTestIn<QApplication, HistoryFolder, DialogWatchdog>(argc, argv, testObject);
 }

@@ -32,6 +32,7 @@ private slots:
     void answersADialogOpenedByAnAnswer();
     void rejectsADialogOpenedOverTheAnsweredOne();
     void armedWithoutADialog();
+    void rejectsADialogNoAnswerAwaits();
     void answerEndsWithItsTestFunction();
 };
 
@@ -87,6 +88,24 @@ void ModalAnswerTest::answersADialogOpenedByAnAnswer()
     Question dialog;
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QCOMPARE(innerResult, int(QDialog::Accepted));
+}
+
+void ModalAnswerTest::rejectsADialogNoAnswerAwaits()
+{
+    // A question the test never expected, after every answer was given (a
+    // "save the marks?" on a second opening): rejected, and the test fails,
+    // well before the test run's own time runs out.
+    answerModal<Question>([](Question *dialog) { dialog->accept(); });
+    Question expected;
+    QCOMPARE(expected.exec(), int(QDialog::Accepted));
+    OtherQuestion unexpected;
+    QElapsedTimer clock;
+    clock.start();
+    QEXPECT_FAIL("", "nothing answers the OtherQuestion", Continue);
+    const int result = unexpected.exec();
+    QCOMPARE(result, int(QDialog::Rejected));
+    QVERIFY(clock.elapsed() < 120000);
+    QVERIFY(!unexpected.isVisible());
 }
 
 void ModalAnswerTest::rejectsADialogOpenedOverTheAnsweredOne()

@@ -1,9 +1,11 @@
 #include "widgettestsupport.h"
 
+#include "dialogwatchdog.h"
+
 #include <QApplication>
 
 int runWidgetTest(int argc, char *argv[], QObject *testObject)
 {
     useOffscreenPlatform();
-    return runTestIn<QApplication>(argc, argv, testObject);
+    return runTestIn<QApplication, DialogWatchdog>(argc, argv, testObject);
 }
