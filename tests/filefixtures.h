@@ -180,8 +180,9 @@ inline QByteArray encoded(const QImage &image, const char *format, int quality =
 inline QByteArray pngWithWrongIntentProfile(const QImage &picture)
 {
     QByteArray profile = QColorSpace(QColorSpace::SRgb).iccProfile();
-    // Bytes 64 to 67 of the header: the rendering intent, 0 to 3.
-    qToBigEndian(quint32(7), profile.data() + 64);
+    // Bytes 64 to 67 of the header: the rendering intent, 0 to 3, big-endian.
+    const QByteArray intent("\0\0\0\7", 4);
+    profile.replace(64, intent.size(), intent);
     // iCCP: a name, a zero byte, the compression method (0: zlib) and the
     // zlib stream, which qCompress gives after a length of its own.
     const QByteArray data = QByteArray("sRGB, wrong intent") + '\0' + '\0' + qCompress(profile).mid(4);
