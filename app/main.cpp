@@ -1,5 +1,6 @@
 #include "application.h"
 #include "historyfolder.h"
+#include "librarymessages.h"
 #include "mainwindow.h"
 #include "morphanecommandline.h"
 #include "morphanestyle.h"
@@ -41,6 +42,9 @@ int main(int argc, char *argv[])
         return 0;
 
     Application app(argc, argv);
+    // What the libraries say stays off the terminal. Installed once the
+    // platform is up: a display that cannot be reached still says why.
+    LibraryMessages::install(false);
     QCoreApplication::setApplicationName("Morphane");
     QCoreApplication::setOrganizationName("Ombrel");
     // Wayland and the desktop's task list match the window to its entry.

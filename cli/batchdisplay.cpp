@@ -1,5 +1,6 @@
 #include "batchdisplay.h"
 
+#include "librarymessages.h"
 #include "resizebatch.h"
 
 namespace {
@@ -22,6 +23,7 @@ BatchDisplay::BatchDisplay(const ResizeBatch &batch, FILE *out, FILE *err, bool 
 
 void BatchDisplay::update()
 {
+    showLibraryMessages();
     QString ended;
     QString running;
     int runningLines = 0;
@@ -66,8 +68,21 @@ void BatchDisplay::eraseRunning()
     shownRunning.clear();
 }
 
+void BatchDisplay::showLibraryMessages()
+{
+    // Kept only with --verbose.
+    for (const LibraryMessages::Message &message : LibraryMessages::taken()) {
+        eraseRunning();
+        if (message.picture.isEmpty())
+            write(err, QStringLiteral("morphane-resize: %1\n").arg(message.text));
+        else
+            write(err, QStringLiteral("morphane-resize: %1: %2\n").arg(message.picture, message.text));
+    }
+}
+
 void BatchDisplay::summarize(double seconds, bool interrupted)
 {
+    showLibraryMessages();
     // A picture still running had no time left to stop: it ends here with
     // the process.
     if (interrupted && runningShown) {
@@ -85,13 +100,24 @@ void BatchDisplay::summarize(double seconds, bool interrupted)
     // kept from starting too, so that the counts add up to the batch.
     const int done = batch.count(JobProgress::Done);
     const int failed = batch.count(JobProgress::Failed);
-    if (terminal)
-        write(out, tr("Done: %1, failed: %2, stopped: %3, time: %4 s")
-                           .arg(done)
-                           .arg(failed)
-                           .arg(batch.size() - done - failed)
-                           .arg(seconds, 0, 'f', 1)
-                       + QLatin1Char('\n'));
+    const int skipped = batch.count(JobProgress::Skipped);
+    const int stopped = batch.size() - done - failed - skipped;
+    if (!terminal)
+        return;
+    // The skipped ones are told where there are any.
+    const QString summary =
+        skipped ? tr("Done: %1, skipped: %2, failed: %3, stopped: %4, time: %5 s")
+                      .arg(done)
+                      .arg(skipped)
+                      .arg(failed)
+                      .arg(stopped)
+                      .arg(seconds, 0, 'f', 1)
+                : tr("Done: %1, failed: %2, stopped: %3, time: %4 s")
+                      .arg(done)
+                      .arg(failed)
+                      .arg(stopped)
+                      .arg(seconds, 0, 'f', 1);
+    write(out, summary + QLatin1Char('\n'));
 }
 
 QString BatchDisplay::line(int index, JobProgress::Outcome outcome) const
@@ -104,6 +130,9 @@ QString BatchDisplay::line(int index, JobProgress::Outcome outcome) const
         break;
     case JobProgress::Interrupted:
         state = tr("stopped");
+        break;
+    case JobProgress::Skipped:
+        state = tr("skipped");
         break;
     default:
         state = QStringLiteral("%1%").arg(progress.percent());

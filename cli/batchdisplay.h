@@ -12,9 +12,10 @@
 class ResizeBatch;
 
 // What a command-line resize shows while it runs: the reason of every
-// failure and the notes on pictures done on the error stream and, on a
-// terminal, one line per picture with a bar and the percentage, redrawn in
-// place, and a summary at the end.
+// failure, the notes on pictures done and, with --verbose, what the
+// libraries said, on the error stream and, on a terminal, one line per
+// picture with a bar and the percentage, redrawn in place, and a summary at
+// the end.
 class BatchDisplay
 {
     Q_DECLARE_TR_FUNCTIONS(BatchDisplay)
@@ -31,6 +32,9 @@ private:
     // The picture's line, showing it in that state.
     QString line(int index, JobProgress::Outcome outcome) const;
     void eraseRunning();
+    // The libraries' messages kept since the last update, each on a line
+    // naming its picture.
+    void showLibraryMessages();
     void write(FILE *stream, const QString &text);
 
     const ResizeBatch &batch;

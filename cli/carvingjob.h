@@ -38,6 +38,8 @@ struct CarvingJobSettings
     bool protectFaces = false;
     int quality = 85;
     bool overwrite = false;
+    // A picture whose output exists is left as it is, and counted apart.
+    bool skipExisting = false;
 };
 
 #endif

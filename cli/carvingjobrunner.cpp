@@ -3,6 +3,7 @@
 #include "filemessages.h"
 #include "headregions.h"
 #include "imagefile.h"
+#include "librarymessages.h"
 #include "liquidresizer.h"
 #include "marksfile.h"
 #include "metadata.h"
@@ -94,10 +95,19 @@ JobProgress::Outcome CarvingJobRunner::run(const CarvingJob &job, JobProgress &p
 {
     if (cancel.isRequested())
         return JobProgress::Interrupted;
-    if (!settings.overwrite && QFileInfo::exists(job.output)) {
-        message = tr("%1 exists already; --overwrite replaces it.").arg(job.output);
+    const QFileInfo output(job.output);
+    // Outputs are only ever committed whole: one that exists is complete,
+    // and a run started again after an interruption has no more to do.
+    // A folder or a device of that name is no output.
+    if (settings.skipExisting && output.isFile())
+        return JobProgress::Skipped;
+    if (!settings.overwrite && output.exists()) {
+        message = tr("%1 exists already; --overwrite replaces it, --skip-existing skips it.")
+                      .arg(job.output);
         return JobProgress::Failed;
     }
+    // What the libraries say from here on is of this picture.
+    const LibraryMessages::Picture picture(job.input);
 
     PictureMetadata metadata;
     ImageFileStatus read = ImageFileStatus::Unreadable;

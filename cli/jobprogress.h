@@ -10,7 +10,8 @@
 class JobProgress
 {
 public:
-    enum Outcome { Pending, Running, Done, Failed, Interrupted };
+    // Skipped: its output existed, and --skip-existing left it.
+    enum Outcome { Pending, Running, Done, Failed, Interrupted, Skipped };
 
     // passes: the dimensions the carving changes (the carver reports each
     // from 0 toward 1 in turn).

@@ -56,8 +56,17 @@ ResizeCommandLine::ResizeCommandLine()
                     tr("Quality of the lossy formats (JPEG, WebP, AVIF, HEIC, JPEG XL) from 0 "
                        "to 100; default: the quality Morphane last saved one with (85 at first)."),
                     "N"),
-      jobsOption({"j", "jobs"}, tr("Pictures resized at once; default: the number of cores."), "N"),
+      jobsOption({"j", "jobs"},
+                 tr("Pictures resized at once; default: the number of cores this process may "
+                    "run on, as its CPU affinity and its control group's CPU quota allow."),
+                 "N"),
       overwriteOption("overwrite", tr("Replace existing outputs; otherwise they are refused.")),
+      skipExistingOption("skip-existing",
+                         tr("Skip the pictures whose output exists already, as when a batch "
+                            "is started again after an interruption; not with --overwrite.")),
+      verboseOption("verbose",
+                    tr("Show on the error stream how many pictures are resized at once, and "
+                       "what the image libraries say of each picture.")),
       helpOption({"h", "help"}, tr("Show this help.")),
       versionOption("version", tr("Show the version."))
 {
@@ -65,7 +74,8 @@ ResizeCommandLine::ResizeCommandLine()
         tr("Resizes pictures by seam carving, as Morphane does, without a window."));
     parser.addPositionalArgument("INPUT", tr("The pictures to resize."), "INPUT...");
     parser.addOptions({sizeOption, amountOption, fitOption, energyOption, removeOption, noRestoreOption, directionOption, marksOption, keepOption, discardOption, protectFacesOption, outputOption,
-                       qualityOption, jobsOption, overwriteOption, helpOption, versionOption});
+                       qualityOption, jobsOption, overwriteOption, skipExistingOption, verboseOption,
+                       helpOption, versionOption});
 }
 
 ResizeCommandLine::Request ResizeCommandLine::parse(const QStringList &arguments,
@@ -110,6 +120,10 @@ bool ResizeCommandLine::readValues(int defaultQuality, int defaultJobs, SeamEner
                         .arg(parser.value(jobsOption)));
 
     jobSettings.overwrite = parser.isSet(overwriteOption);
+    jobSettings.skipExisting = parser.isSet(skipExistingOption);
+    if (jobSettings.overwrite && jobSettings.skipExisting)
+        return fail(tr("--skip-existing and --overwrite exclude each other: give one of them."));
+    showsMore = parser.isSet(verboseOption);
     return true;
 }
 
@@ -233,8 +247,9 @@ bool ResizeCommandLine::fail(const QString &text)
 QString ResizeCommandLine::helpText() const
 {
     return parser.helpText() + QLatin1Char('\n')
-        + tr("Exit status: 0 when every picture was resized, 1 when some failed,\n"
+        + tr("Exit status: 0 when every picture was resized or skipped, 1 when some failed,\n"
              "2 for a usage error, 130 when interrupted by Ctrl+C (143 by SIGTERM).\n"
-             "An interrupted run leaves no partial output.")
+             "An interrupted run leaves no partial output; run again with --skip-existing,\n"
+             "it does what was left.")
         + QLatin1Char('\n');
 }

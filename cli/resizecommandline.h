@@ -28,6 +28,8 @@ public:
     const CarvingJobSettings &settings() const { return jobSettings; }
     const QList<CarvingJob> &jobs() const { return plannedJobs; }
     int jobsAtOnce() const { return parallelJobs; }
+    // --verbose: the libraries' messages are shown.
+    bool verbose() const { return showsMore; }
     // After UsageError.
     QString error() const { return errorText; }
 
@@ -56,12 +58,15 @@ private:
     const QCommandLineOption qualityOption;
     const QCommandLineOption jobsOption;
     const QCommandLineOption overwriteOption;
+    const QCommandLineOption skipExistingOption;
+    const QCommandLineOption verboseOption;
     const QCommandLineOption helpOption;
     const QCommandLineOption versionOption;
 
     CarvingJobSettings jobSettings;
     QList<CarvingJob> plannedJobs;
     int parallelJobs = 1;
+    bool showsMore = false;
     QString errorText;
 };
 

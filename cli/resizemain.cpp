@@ -2,14 +2,15 @@
 #include "carvingcancel.h"
 #include "decodingwatch.h"
 #include "headregions.h"
+#include "librarymessages.h"
 #include "resizebatch.h"
 #include "resizecommandline.h"
 #include "seamenergy.h"
 #include "storedsettings.h"
+#include "usablecores.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QThread>
 #include <QTranslator>
 
 #include <atomic>
@@ -61,6 +62,8 @@ void print(FILE *stream, const QString &text)
 int main(int argc, char *argv[])
 {
     Q_INIT_RESOURCE(morphane);
+    // What the libraries say stays off the terminal; --verbose shows it.
+    LibraryMessages::install(false);
 
     // No display needed: the pictures are read, carved and written
     // without any window.
@@ -78,7 +81,7 @@ int main(int argc, char *argv[])
     parseSeamEnergy(storedSeamEnergy(), energy);
     ResizeCommandLine commandLine;
     switch (commandLine.parse(QCoreApplication::arguments(), storedDefaultQuality(),
-                              QThread::idealThreadCount(), energy)) {
+                              UsableCores::count(), energy)) {
     case ResizeCommandLine::Help:
         print(stdout, commandLine.helpText());
         return 0;
@@ -92,6 +95,13 @@ int main(int argc, char *argv[])
         return 2;
     case ResizeCommandLine::Run:
         break;
+    }
+    if (commandLine.verbose()) {
+        LibraryMessages::install(true);
+        print(stderr, QStringLiteral("morphane-resize: %1\n")
+                          .arg(QCoreApplication::translate("ResizeCommandLine",
+                                                           "Pictures resized at once: %1.")
+                                   .arg(commandLine.jobsAtOnce())));
     }
 
     catchStopSignals();

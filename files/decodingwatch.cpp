@@ -1,5 +1,7 @@
 #include "decodingwatch.h"
 
+#include "librarymessages.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -29,10 +31,15 @@ void handle(QtMsgType type, const QMessageLogContext &context, const QString &me
         // come from files that still decode completely.
         if (message.contains(QLatin1String("premature end"), Qt::CaseInsensitive))
             sawTruncation = true;
+        // The libraries' messages stay off the terminal, whatever handler
+        // is below.
+        LibraryMessages::handle(type, context, message);
         return;
     }
-    if (const QtMessageHandler next = previous)
-        next(type, context, message);
+    // Other threads' messages go where they would without the watch; Qt's
+    // default handler would write them onto the silenced standard error.
+    const QtMessageHandler next = previous;
+    (next ? next : &LibraryMessages::handle)(type, context, message);
 }
 
 #ifdef Q_OS_UNIX

@@ -9,7 +9,8 @@
 //
 // The libraries speak two ways. Through Qt's message handler (libjpeg,
 // libpng's warnings, the HEIF, AVIF and JPEG XL plug-ins): the watch takes
-// the messages of its own thread. Straight onto the standard error
+// the messages of its own thread and hands them to LibraryMessages, which
+// keeps them off the terminal. Straight onto the standard error
 // (libpng's errors, libtiff, libjxl, libraw): while any thread decodes, the
 // process's standard error points at /dev/null, for every thread. The
 // program's own lines that may come meanwhile (the command-line resizer's,

@@ -1,6 +1,6 @@
 # Bash completion of morphane-resize: its options, the values of
 # --direction, --fit and --energy, pictures and marks files for the inputs, -m, --keep and
-# --discard, folders for -o.
+# --discard, and for -o a file (one input) or a folder.
 
 _morphane_resize()
 {
@@ -22,12 +22,7 @@ _morphane_resize()
             mapfile -t COMPREPLY < <(compgen -W "sobel across" -- "$current")
             return
             ;;
-        -o|--output)
-            compopt -o filenames 2>/dev/null
-            mapfile -t COMPREPLY < <(compgen -d -- "$current")
-            return
-            ;;
-        -m|--marks|--keep|--discard)
+        -o|--output|-m|--marks|--keep|--discard)
             compopt -o filenames 2>/dev/null
             mapfile -t COMPREPLY < <(compgen -f -- "$current")
             return
@@ -40,8 +35,8 @@ _morphane_resize()
 
     if [[ "$current" == -* ]]; then
         mapfile -t COMPREPLY < <(compgen -W "-s --size --amount --fit --energy --remove --no-restore --direction
-            -m --marks --keep --discard -o --output -q --quality -j --jobs --overwrite --protect-faces
-            -h --help --version" -- "$current")
+            -m --marks --keep --discard -o --output -q --quality -j --jobs --overwrite
+            --skip-existing --verbose --protect-faces -h --help --version" -- "$current")
         return
     fi
     compopt -o filenames 2>/dev/null

@@ -5,6 +5,7 @@
 // drawn with QPainter, metadata written with Exiv2.
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -143,20 +144,26 @@ inline QByteArray orientationExif(int orientation)
     return QByteArray(reinterpret_cast<const char *>(blob.data()), int(blob.size()));
 }
 
-// The PNG with an eXIf chunk of the EXIF block right after its header, where
-// readers look for it.
-inline QByteArray withExifChunk(const QByteArray &png, const QByteArray &exif)
+// The PNG with a chunk of the type and data right after its header, where
+// readers look for the metadata chunks.
+inline QByteArray withChunk(const QByteArray &png, const QByteArray &type, const QByteArray &data)
 {
     // Signature (8 bytes) and the IHDR chunk (25).
     const int afterHeader = 33;
     QByteArray chunk(4, '\0');
-    qToBigEndian(quint32(exif.size()), chunk.data());
-    const QByteArray typed = QByteArray("eXIf") + exif;
+    qToBigEndian(quint32(data.size()), chunk.data());
+    const QByteArray typed = type + data;
     chunk += typed;
     QByteArray crc(4, '\0');
     qToBigEndian(pngCrc(typed), crc.data());
     chunk += crc;
     return png.left(afterHeader) + chunk + png.mid(afterHeader);
+}
+
+// The PNG with an eXIf chunk of the EXIF block.
+inline QByteArray withExifChunk(const QByteArray &png, const QByteArray &exif)
+{
+    return withChunk(png, "eXIf", exif);
 }
 
 inline QByteArray encoded(const QImage &image, const char *format, int quality = -1)
@@ -165,6 +172,21 @@ inline QByteArray encoded(const QImage &image, const char *format, int quality =
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format, quality);
     return buffer.data();
+}
+
+// A PNG of the picture whose colour profile libpng warns about when it reads
+// it and again when it writes it (an sRGB profile claiming a rendering
+// intent that does not exist), and that Qt reads and carries all the same.
+inline QByteArray pngWithWrongIntentProfile(const QImage &picture)
+{
+    QByteArray profile = QColorSpace(QColorSpace::SRgb).iccProfile();
+    // Bytes 64 to 67 of the header: the rendering intent, 0 to 3, big-endian.
+    const QByteArray intent("\0\0\0\7", 4);
+    profile.replace(64, intent.size(), intent);
+    // iCCP: a name, a zero byte, the compression method (0: zlib) and the
+    // zlib stream, which qCompress gives after a length of its own.
+    const QByteArray data = QByteArray("sRGB, wrong intent") + '\0' + '\0' + qCompress(profile).mid(4);
+    return withChunk(encoded(picture, "PNG"), "iCCP", data);
 }
 
 inline void writeBytes(const QString &path, const QByteArray &bytes)

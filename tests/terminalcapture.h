@@ -9,20 +9,27 @@
 
 // Points the standard error at a file and takes Qt's messages for as long
 // as it lives, so that a test sees what would have reached the terminal.
+// With LeavesMessages, Qt's messages go to the handler installed (a
+// program's own, under test) and only the standard error is taken.
 class TerminalCapture
 {
 public:
-    TerminalCapture() : file(std::tmpfile())
+    enum Messages { TakesMessages, LeavesMessages };
+
+    explicit TerminalCapture(Messages messages = TakesMessages)
+        : file(std::tmpfile()), takesMessages(messages == TakesMessages)
     {
         std::fflush(stderr);
         saved = dup(STDERR_FILENO);
         dup2(fileno(file), STDERR_FILENO);
-        messages().clear();
-        previous = qInstallMessageHandler(&TerminalCapture::record);
+        this->messages().clear();
+        if (takesMessages)
+            previous = qInstallMessageHandler(&TerminalCapture::record);
     }
     ~TerminalCapture()
     {
-        qInstallMessageHandler(previous);
+        if (takesMessages)
+            qInstallMessageHandler(previous);
         std::fflush(stderr);
         dup2(saved, STDERR_FILENO);
         close(saved);
@@ -54,6 +61,7 @@ private:
     }
 
     FILE *file;
+    const bool takesMessages;
     int saved = -1;
     QtMessageHandler previous = nullptr;
 };

@@ -338,8 +338,11 @@ void PackagingTest::completionValues_data()
                           << QStringList{"scale"};
     QTest::newRow("no value for an amount") << QStringList{"morphane-resize", "--amount", ""}
                                             << QStringList();
-    QTest::newRow("output folders") << QStringList{"morphane-resize", "-s", "50%x", "-o", ""}
-                                    << QStringList{"marks", "small"};
+    // An output is a file for one input or a folder.
+    QTest::newRow("outputs") << QStringList{"morphane-resize", "-s", "50%x", "-o", ""}
+                             << QStringList{"marks", "photo-marks.png", "photo.jpg", "small"};
+    QTest::newRow("output file begun") << QStringList{"morphane-resize", "-o", "photo."}
+                                       << QStringList{"photo.jpg"};
     QTest::newRow("long output folders") << QStringList{"morphane-resize", "--output", "s"}
                                          << QStringList{"small"};
     QTest::newRow("marks file") << QStringList{"morphane-resize", "-m", "p"}

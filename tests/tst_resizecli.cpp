@@ -160,6 +160,75 @@ bool mainThreadEnded(pid_t process)
     return nameEnd < 0 || stat.mid(nameEnd + 2, 1) == "Z";
 }
 
+// A control group of its own with a CPU quota, at the top of the cpu
+// controller's hierarchy (v1's, or v2's where the controller is enabled
+// below its root), for the processes a test moves into it. Removed when it
+// goes; they must have ended by then.
+class CpuQuotaGroup
+{
+public:
+    CpuQuotaGroup(qint64 quota, qint64 period)
+    {
+        if (geteuid() != 0) {
+            why = QStringLiteral("not root: no control group can be made");
+            return;
+        }
+        QString top;
+        bool unified = false;
+        for (const QByteArray &line : readBytes("/proc/self/mountinfo").split('\n')) {
+            const QList<QByteArray> fields = line.split(' ');
+            const int separator = fields.indexOf("-");
+            if (separator < 5 || separator + 3 >= fields.size())
+                continue;
+            const QString mountPoint = QString::fromLocal8Bit(fields[4]);
+            if (fields[separator + 1] == "cgroup" && fields[separator + 3].split(',').contains("cpu")) {
+                top = mountPoint;
+                break;
+            }
+            if (fields[separator + 1] == "cgroup2"
+                && readBytes(mountPoint + "/cgroup.subtree_control").split(' ').contains("cpu")) {
+                top = mountPoint;
+                unified = true;
+            }
+        }
+        if (top.isEmpty()) {
+            why = QStringLiteral("no hierarchy of the cpu controller to make a group in");
+            return;
+        }
+        const QString made = QStringLiteral("%1/morphane-test-%2").arg(top).arg(getpid());
+        if (!QDir().mkdir(made)) {
+            why = "cannot make " + made;
+            return;
+        }
+        folder = made;
+        const bool limited = unified
+            ? write("cpu.max", QByteArray::number(quota) + ' ' + QByteArray::number(period))
+            : write("cpu.cfs_period_us", QByteArray::number(period))
+                  && write("cpu.cfs_quota_us", QByteArray::number(quota));
+        if (!limited)
+            why = "cannot set the quota of " + folder;
+    }
+    ~CpuQuotaGroup()
+    {
+        if (!folder.isEmpty())
+            QDir().rmdir(folder);
+    }
+
+    bool made() const { return !folder.isEmpty() && why.isEmpty(); }
+    QString whyNot() const { return why; }
+    QString processesFile() const { return folder + QStringLiteral("/cgroup.procs"); }
+
+private:
+    bool write(const char *name, const QByteArray &value) const
+    {
+        QFile file(folder + QLatin1Char('/') + QLatin1String(name));
+        return file.open(QIODevice::WriteOnly) && file.write(value) == value.size() && file.flush();
+    }
+
+    QString folder;
+    QString why;
+};
+
 } // namespace
 
 // morphane-resize as a user runs it: the built program, without a display.
@@ -218,6 +287,13 @@ private slots:
     void eachFileOpenedOnce();
     void interruptEndsWithinASecond_data();
     void interruptEndsWithinASecond();
+    void skipExistingResumesAnInterruptedBatch();
+    void defaultJobsFollowAffinity_data();
+    void defaultJobsFollowAffinity();
+    void defaultJobsFollowCpuQuota_data();
+    void defaultJobsFollowCpuQuota();
+    void libraryMessagesOnlyWhenVerbose_data();
+    void libraryMessagesOnlyWhenVerbose();
 
 private:
     // traced: the resizer runs under a tracer (strace).
@@ -232,6 +308,10 @@ private:
     // The input pictures of the interruption tests, large enough that their
     // carving runs for seconds, each with a marks file beside it.
     void writeLargeInputs(int pictures, QStringList &inputs);
+    // The number of pictures resized at once that --verbose reports for a
+    // run of one small picture, through the program (taskset, sh) if given;
+    // 0 when it reports none.
+    int reportedJobs(const QStringList &through = {});
     QString path(const QString &name) const { return folder->filePath(name); }
     // The drawn removal scene written to scene.png, its marks to scene-marks.png;
     // a null image when they cannot be written.
@@ -315,7 +395,8 @@ void ResizeCliTest::arguments_data()
 
     // In each folder: photo.png and second.jpg of 240 x 160, broken.jpg,
     // small-marks.png of 100 x 100, and the folders out/ and taken/, which
-    // holds a photo.png already. For removals: photo-marks.png with a patch
+    // holds a photo.png already, and blocked/, which holds a folder
+    // photo.png. For removals: photo-marks.png with a patch
     // marked UnImportant, the same patch white in discard.png, empty-marks.png
     // with nothing marked, cross-marks.png with the patch inside an Important
     // cross that every seam through it would cut, and marks/ holding
@@ -363,6 +444,21 @@ void ResizeCliTest::arguments_data()
                                                              "taken", "photo.png"}
                                               << 0 << "" << QStringList{"taken/photo.png=120x160"}
                                               << QStringList();
+    QTest::newRow("existing output skipped") << QStringList{"-s", "50%x", "--skip-existing", "-o",
+                                                            "taken", "photo.png", "second.jpg"}
+                                             << 0 << ""
+                                             << QStringList{"taken/photo.png=240x160",
+                                                            "taken/second.jpg=120x160"}
+                                             << QStringList();
+    QTest::newRow("a folder is no output to skip")
+        << QStringList{"-s", "50%x", "--skip-existing", "-o", "blocked", "photo.png"} << 1
+        << "photo.png: blocked/photo.png exists already" << QStringList() << QStringList();
+    QTest::newRow("skipped and replaced at once") << QStringList{"-s", "50%x", "--skip-existing",
+                                                                 "--overwrite", "-o", "taken",
+                                                                 "photo.png"}
+                                                  << 2 << "--skip-existing and --overwrite exclude"
+                                                  << QStringList{"taken/photo.png=240x160"}
+                                                  << QStringList();
     QTest::newRow("bad quality") << QStringList{"-s", "50%x", "-q", "101", "-o", "small.jpg",
                                                 "second.jpg"}
                                  << 2 << "Invalid quality 101" << QStringList()
@@ -472,6 +568,7 @@ void ResizeCliTest::arguments()
     QVERIFY(QDir(folder->path()).mkpath("out"));
     QVERIFY(QDir(folder->path()).mkpath("taken"));
     QVERIFY(picture.save(path("taken/photo.png")));
+    QVERIFY(QDir(folder->path()).mkpath("blocked/photo.png"));
     const QSize size = picture.size();
     const QRect patch(60, 40, 24, 50);
     QVERIFY(writeMarks(path("photo-marks.png"), size, {}, {patch}));
@@ -1598,6 +1695,205 @@ void ResizeCliTest::interruptEndsWithinASecond()
         QVERIFY2(terminal.output().contains("stopped  " + input.toLocal8Bit()), terminal.output().constData());
     QCOMPARE(QDir(path("out")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
+}
+
+// A batch stopped by Ctrl+C, started again with --skip-existing: the
+// pictures done before are left as they are, counted as skipped, and only
+// the rest is carved.
+void ResizeCliTest::skipExistingResumesAnInterruptedBatch()
+{
+    // Small pictures first, done at once, and a large one still carving
+    // when the interruption comes.
+    QStringList large;
+    writeLargeInputs(1, large);
+    if (QTest::currentTestFailed())
+        return;
+    QStringList inputs;
+    for (int index = 0; index < 3; ++index) {
+        inputs << QStringLiteral("in/small%1.png").arg(index);
+        QVERIFY(structuredPicture(QSize(240, 160), 20 + index).save(path(inputs.last())));
+    }
+    inputs += large;
+    const QStringList batch = QStringList{"-s", "50%x50%", "-m", "in", "-j", "1", "-o", "out"}
+                              + inputs;
+
+    Terminal first;
+    QProcess interrupted;
+    interrupted.setStandardOutputFile(first.slavePath());
+    startResizer(interrupted, batch);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QRegularExpression("\\] +[1-9][0-9]?%  in/large0.jpg").match(first.output()).hasMatch()
+            || interrupted.state() == QProcess::NotRunning,
+        120000);
+    QCOMPARE(interrupted.state(), QProcess::Running);
+    QCOMPARE(::kill(pid_t(interrupted.processId()), SIGINT), 0);
+    QVERIFY(interrupted.waitForFinished(20000));
+    QCOMPARE(interrupted.exitCode(), 130);
+    const QStringList done{"small0.png", "small1.png", "small2.png"};
+    QCOMPARE(entriesOf(path("out")), done);
+    QMap<QString, QByteArray> before;
+    QMap<QString, QDateTime> modified;
+    for (const QString &name : done) {
+        before[name] = readBytes(path("out/" + name));
+        modified[name] = QFileInfo(path("out/" + name)).lastModified();
+    }
+
+    // Without it, every picture done is a failure.
+    QByteArray err;
+    QCOMPARE(runResizer(batch.mid(0, 8) + inputs.mid(0, 3), nullptr, &err), 1);
+    QVERIFY2(err.contains("out/small0.png exists already; --overwrite replaces it, "
+                          "--skip-existing skips it."),
+             err.constData());
+
+    Terminal second;
+    QProcess resumed;
+    resumed.setStandardOutputFile(second.slavePath());
+    startResizer(resumed, QStringList("--skip-existing") + batch);
+    QVERIFY(resumed.waitForFinished(300000));
+    QCOMPARE(resumed.exitCode(), 0);
+    QCOMPARE(resumed.readAllStandardError(), QByteArray());
+    QTRY_VERIFY(second.output().contains("Done: 1, skipped: 3, failed: 0, stopped: 0, time: "));
+    QVERIFY2(second.output().contains("skipped  in/small1.png"), second.output().constData());
+    QCOMPARE(entriesOf(path("out")), QStringList("large0.jpg") + done);
+    QCOMPARE(QImage(path("out/large0.jpg")).size(), QSize(1200, 900));
+    for (const QString &name : done) {
+        QCOMPARE(readBytes(path("out/" + name)), before[name]);
+        QCOMPARE(QFileInfo(path("out/" + name)).lastModified(), modified[name]);
+    }
+}
+
+int ResizeCliTest::reportedJobs(const QStringList &through)
+{
+    if (!QFileInfo::exists(path("tiny.png")) && !structuredPicture(QSize(24, 16)).save(path("tiny.png")))
+        return 0;
+    QProcess process;
+    startResizer(process, {"--verbose", "-s", "50%x", "--overwrite", "-o", "tiny-small.png", "tiny.png"},
+                 through);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return 0;
+    const QRegularExpressionMatch reported =
+        QRegularExpression("^morphane-resize: Pictures resized at once: ([0-9]+)\\.\n")
+            .match(QString::fromLocal8Bit(process.readAllStandardError()));
+    return reported.hasMatch() ? reported.captured(1).toInt() : 0;
+}
+
+void ResizeCliTest::defaultJobsFollowAffinity_data()
+{
+    QTest::addColumn<QString>("cpus");
+    QTest::addColumn<int>("jobs");
+    QTest::newRow("one CPU") << "0" << 1;
+    QTest::newRow("two CPUs") << "0-1" << 2;
+}
+
+// As many pictures at once as the process may use CPUs, not as the
+// machine has.
+void ResizeCliTest::defaultJobsFollowAffinity()
+{
+    QFETCH(QString, cpus);
+    QFETCH(int, jobs);
+    if (QStandardPaths::findExecutable("taskset").isEmpty())
+        QSKIP("taskset is not installed");
+    // taskset refuses CPUs that the test itself may not use.
+    if (QProcess::execute("taskset", {"-c", cpus, "true"}) != 0)
+        QSKIP(qPrintable("the test may not run on CPUs " + cpus));
+    // A quota of the test's own may grant fewer.
+    const int unbound = reportedJobs();
+    QVERIFY(unbound >= 1);
+    QCOMPARE(reportedJobs({"taskset", "-c", cpus}), qMin(jobs, unbound));
+}
+
+void ResizeCliTest::defaultJobsFollowCpuQuota_data()
+{
+    QTest::addColumn<qint64>("quota");
+    QTest::addColumn<qint64>("period");
+    QTest::addColumn<int>("jobs");
+    QTest::newRow("one core") << qint64(100000) << qint64(100000) << 1;
+    QTest::newRow("one and a half, rounded up") << qint64(150000) << qint64(100000) << 2;
+    QTest::newRow("two cores, short period") << qint64(20000) << qint64(10000) << 2;
+}
+
+// A control group of the test's own, with a CPU quota, holds the program.
+void ResizeCliTest::defaultJobsFollowCpuQuota()
+{
+    QFETCH(qint64, quota);
+    QFETCH(qint64, period);
+    QFETCH(int, jobs);
+    const int unbound = reportedJobs();
+    if (unbound <= jobs)
+        QSKIP("the process may use no more cores than the quota grants anyway");
+    CpuQuotaGroup group(quota, period);
+    if (!group.made())
+        QSKIP(qPrintable(group.whyNot()));
+    // The shell joins the group, then becomes the program.
+    const QString joining =
+        QStringLiteral("echo $$ > '%1' && exec \"$0\" \"$@\"").arg(group.processesFile());
+    QCOMPARE(reportedJobs({"sh", "-c", joining}), jobs);
+}
+
+void ResizeCliTest::libraryMessagesOnlyWhenVerbose_data()
+{
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<bool>("verbose");
+    // "picture|fragment": a line of what the libraries said of the picture.
+    QTest::addColumn<QStringList>("said");
+
+    // damaged.png has a damaged chunk, libpng warns as it reads it;
+    // profiled.png a colour profile it warns about as it reads it and as the
+    // output is written.
+    QTest::newRow("reading") << QStringList{"damaged.png"} << false << QStringList();
+    QTest::newRow("reading, verbose") << QStringList{"damaged.png"} << true
+                                      << QStringList{"damaged.png|libpng warning: eXIf: CRC error"};
+    QTest::newRow("writing") << QStringList{"profiled.png"} << false << QStringList();
+    QTest::newRow("writing, verbose") << QStringList{"profiled.png"} << true
+                                      << QStringList{"profiled.png|libpng warning: ",
+                                                     "profiled.png|intent"};
+    QTest::newRow("two at once, verbose") << QStringList{"damaged.png", "profiled.png"} << true
+                                          << QStringList{"damaged.png|CRC error",
+                                                         "profiled.png|intent"};
+}
+
+// What the libraries say is no line of the program's unless --verbose asks
+// for it; then each is a line of its own, naming the picture.
+void ResizeCliTest::libraryMessagesOnlyWhenVerbose()
+{
+    QFETCH(QStringList, inputs);
+    QFETCH(bool, verbose);
+    QFETCH(QStringList, said);
+    const QImage picture = structuredPicture(QSize(240, 160));
+    QByteArray damaged = withExifChunk(encoded(picture, "PNG"), orientationExif(1));
+    damaged[33 + 8 + 12] = char(damaged[33 + 8 + 12] ^ 0x55);
+    writeBytes(path("damaged.png"), damaged);
+    writeBytes(path("profiled.png"), pngWithWrongIntentProfile(picture));
+    QVERIFY(QDir(folder->path()).mkpath("out"));
+
+    QStringList arguments{"-s", "50%x", "-j", "2", "-o", "out"};
+    if (verbose)
+        arguments << "--verbose";
+    QByteArray out, err;
+    QCOMPARE(runResizer(arguments + inputs, &out, &err), 0);
+    QVERIFY2(out.isEmpty(), out.constData());
+    for (const QString &input : inputs)
+        QCOMPARE(QImage(path("out/" + input)).size(), QSize(120, 160));
+    if (!verbose) {
+        QVERIFY2(err.isEmpty(), err.constData());
+        return;
+    }
+    QStringList lines = QString::fromLocal8Bit(err).split('\n');
+    QCOMPARE(lines.takeLast(), QString());
+    QCOMPARE(lines.takeFirst(), QString("morphane-resize: Pictures resized at once: 2."));
+    for (const QString &line : lines) {
+        QVERIFY2(QRegularExpression("^morphane-resize: (damaged|profiled).png: .").match(line).hasMatch(),
+                 qPrintable(line));
+    }
+    for (const QString &expected : said) {
+        const QStringList parts = expected.split('|');
+        const QString start = "morphane-resize: " + parts[0] + ": ";
+        QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                             [&](const QString &line) {
+                                 return line.startsWith(start) && line.contains(parts[1]);
+                             }),
+                 qPrintable(expected + " not in:\n" + lines.join('\n')));
+    }
 }
 
 MORPHANE_TEST_MAIN(ResizeCliTest)

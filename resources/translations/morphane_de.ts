@@ -19,12 +19,20 @@
         <source>Done: %1, failed: %2, stopped: %3, time: %4 s</source>
         <translation>Fertig: %1, fehlgeschlagen: %2, gestoppt: %3, Zeit: %4 s</translation>
     </message>
+    <message>
+        <source>Done: %1, skipped: %2, failed: %3, stopped: %4, time: %5 s</source>
+        <translation>Fertig: %1, übersprungen: %2, fehlgeschlagen: %3, gestoppt: %4, Zeit: %5 s</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>übersprungen</translation>
+    </message>
 </context>
 <context>
     <name>CarvingJobRunner</name>
     <message>
-        <source>%1 exists already; --overwrite replaces it.</source>
-        <translation>%1 existiert bereits; --overwrite ersetzt die Datei.</translation>
+        <source>%1 exists already; --overwrite replaces it, --skip-existing skips it.</source>
+        <translation>%1 existiert bereits; --overwrite ersetzt die Datei, --skip-existing überspringt sie.</translation>
     </message>
     <message>
         <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
@@ -758,12 +766,24 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Qualität der verlustbehafteten Formate (JPEG, WebP, AVIF, HEIC, JPEG XL) von 0 bis 100; Standard: die Qualität, mit der Morphane zuletzt ein solches Bild gespeichert hat (anfangs 85).</translation>
     </message>
     <message>
-        <source>Pictures resized at once; default: the number of cores.</source>
-        <translation>Gleichzeitig bearbeitete Bilder; Standard: die Anzahl der Kerne.</translation>
+        <source>Pictures resized at once; default: the number of cores this process may run on, as its CPU affinity and its control group&apos;s CPU quota allow.</source>
+        <translation>Gleichzeitig bearbeitete Bilder; Standard: die Anzahl der Kerne, auf denen dieser Prozess laufen darf, wie seine CPU-Affinität und das CPU-Kontingent seiner Kontrollgruppe es erlauben.</translation>
     </message>
     <message>
         <source>Replace existing outputs; otherwise they are refused.</source>
         <translation>Vorhandene Ausgaben ersetzen; sonst werden sie abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Skip the pictures whose output exists already, as when a batch is started again after an interruption; not with --overwrite.</source>
+        <translation>Bilder überspringen, deren Ausgabe bereits existiert, etwa wenn ein Stapel nach einem Abbruch erneut gestartet wird; nicht zusammen mit --overwrite.</translation>
+    </message>
+    <message>
+        <source>Show on the error stream how many pictures are resized at once, and what the image libraries say of each picture.</source>
+        <translation>Auf der Fehlerausgabe zeigen, wie viele Bilder gleichzeitig bearbeitet werden und was die Bildbibliotheken zu jedem Bild melden.</translation>
+    </message>
+    <message>
+        <source>--skip-existing and --overwrite exclude each other: give one of them.</source>
+        <translation>--skip-existing und --overwrite schließen einander aus: Geben Sie eine der beiden an.</translation>
     </message>
     <message>
         <source>Show this help.</source>
@@ -822,12 +842,18 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>%1 und %2 würden beide nach %3 geschrieben.</translation>
     </message>
     <message>
-        <source>Exit status: 0 when every picture was resized, 1 when some failed,
+        <source>Exit status: 0 when every picture was resized or skipped, 1 when some failed,
 2 for a usage error, 130 when interrupted by Ctrl+C (143 by SIGTERM).
-An interrupted run leaves no partial output.</source>
-        <translation>Rückgabewert: 0, wenn alle Bilder bearbeitet wurden, 1, wenn einige fehlschlugen,
+An interrupted run leaves no partial output; run again with --skip-existing,
+it does what was left.</source>
+        <translation>Rückgabewert: 0, wenn alle Bilder bearbeitet oder übersprungen wurden, 1, wenn einige fehlschlugen,
 2 bei falscher Verwendung, 130 bei Abbruch mit Strg+C (143 durch SIGTERM).
-Ein abgebrochener Lauf hinterlässt keine unvollständige Ausgabe.</translation>
+Ein abgebrochener Lauf hinterlässt keine unvollständige Ausgabe; ein erneuter Lauf mit
+--skip-existing erledigt, was übrig blieb.</translation>
+    </message>
+    <message>
+        <source>Pictures resized at once: %1.</source>
+        <translation>Gleichzeitig bearbeitete Bilder: %1.</translation>
     </message>
     <message>
         <source>Try --help.</source>

@@ -19,12 +19,20 @@
         <source>Done: %1, failed: %2, stopped: %3, time: %4 s</source>
         <translation>Terminadas: %1, fallidas: %2, detenidas: %3, tiempo: %4 s</translation>
     </message>
+    <message>
+        <source>Done: %1, skipped: %2, failed: %3, stopped: %4, time: %5 s</source>
+        <translation>Terminadas: %1, omitidas: %2, fallidas: %3, detenidas: %4, tiempo: %5 s</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>omitido</translation>
+    </message>
 </context>
 <context>
     <name>CarvingJobRunner</name>
     <message>
-        <source>%1 exists already; --overwrite replaces it.</source>
-        <translation>%1 ya existe; --overwrite lo reemplaza.</translation>
+        <source>%1 exists already; --overwrite replaces it, --skip-existing skips it.</source>
+        <translation>%1 ya existe; --overwrite lo reemplaza, --skip-existing lo omite.</translation>
     </message>
     <message>
         <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
@@ -758,12 +766,24 @@ Do you want to save your changes?</source>
         <translation>Calidad de los formatos con pérdida (JPEG, WebP, AVIF, HEIC, JPEG XL) de 0 a 100; por defecto: la calidad con la que Morphane guardó la última imagen en uno de ellos (85 al principio).</translation>
     </message>
     <message>
-        <source>Pictures resized at once; default: the number of cores.</source>
-        <translation>Imágenes redimensionadas a la vez; por defecto: el número de núcleos.</translation>
+        <source>Pictures resized at once; default: the number of cores this process may run on, as its CPU affinity and its control group&apos;s CPU quota allow.</source>
+        <translation>Imágenes redimensionadas a la vez; por defecto: el número de núcleos en los que este proceso puede ejecutarse, según lo permitan su afinidad de CPU y la cuota de CPU de su grupo de control.</translation>
     </message>
     <message>
         <source>Replace existing outputs; otherwise they are refused.</source>
         <translation>Reemplazar las salidas existentes; si no, se rechazan.</translation>
+    </message>
+    <message>
+        <source>Skip the pictures whose output exists already, as when a batch is started again after an interruption; not with --overwrite.</source>
+        <translation>Omitir las imágenes cuya salida ya existe, como al volver a iniciar un lote tras una interrupción; no junto con --overwrite.</translation>
+    </message>
+    <message>
+        <source>Show on the error stream how many pictures are resized at once, and what the image libraries say of each picture.</source>
+        <translation>Mostrar en la salida de errores cuántas imágenes se redimensionan a la vez y lo que dicen las bibliotecas de imágenes de cada imagen.</translation>
+    </message>
+    <message>
+        <source>--skip-existing and --overwrite exclude each other: give one of them.</source>
+        <translation>--skip-existing y --overwrite se excluyen mutuamente: indique solo una de ellas.</translation>
     </message>
     <message>
         <source>Show this help.</source>
@@ -822,12 +842,18 @@ Do you want to save your changes?</source>
         <translation>%1 y %2 se escribirían ambos en %3.</translation>
     </message>
     <message>
-        <source>Exit status: 0 when every picture was resized, 1 when some failed,
+        <source>Exit status: 0 when every picture was resized or skipped, 1 when some failed,
 2 for a usage error, 130 when interrupted by Ctrl+C (143 by SIGTERM).
-An interrupted run leaves no partial output.</source>
-        <translation>Estado de salida: 0 si se redimensionaron todas las imágenes, 1 si alguna falló,
+An interrupted run leaves no partial output; run again with --skip-existing,
+it does what was left.</source>
+        <translation>Estado de salida: 0 si se redimensionaron u omitieron todas las imágenes, 1 si alguna falló,
 2 por un error de uso, 130 si se interrumpió con Ctrl+C (143 con SIGTERM).
-Una ejecución interrumpida no deja salidas incompletas.</translation>
+Una ejecución interrumpida no deja salidas incompletas; al volver a ejecutarla con
+--skip-existing, hace lo que quedaba.</translation>
+    </message>
+    <message>
+        <source>Pictures resized at once: %1.</source>
+        <translation>Imágenes redimensionadas a la vez: %1.</translation>
     </message>
     <message>
         <source>Try --help.</source>

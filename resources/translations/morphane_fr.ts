@@ -19,12 +19,20 @@
         <source>Done: %1, failed: %2, stopped: %3, time: %4 s</source>
         <translation>Terminées : %1, échouées : %2, arrêtées : %3, durée : %4 s</translation>
     </message>
+    <message>
+        <source>Done: %1, skipped: %2, failed: %3, stopped: %4, time: %5 s</source>
+        <translation>Terminées : %1, ignorées : %2, échouées : %3, arrêtées : %4, durée : %5 s</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>ignoré</translation>
+    </message>
 </context>
 <context>
     <name>CarvingJobRunner</name>
     <message>
-        <source>%1 exists already; --overwrite replaces it.</source>
-        <translation>%1 existe déjà ; --overwrite le remplace.</translation>
+        <source>%1 exists already; --overwrite replaces it, --skip-existing skips it.</source>
+        <translation>%1 existe déjà ; --overwrite le remplace, --skip-existing l&apos;ignore.</translation>
     </message>
     <message>
         <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
@@ -758,12 +766,24 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>Qualité des formats avec perte (JPEG, WebP, AVIF, HEIC, JPEG XL) de 0 à 100 ; par défaut : la qualité de la dernière image enregistrée par Morphane dans l&apos;un d&apos;eux (85 au départ).</translation>
     </message>
     <message>
-        <source>Pictures resized at once; default: the number of cores.</source>
-        <translation>Images redimensionnées en même temps ; par défaut : le nombre de cœurs.</translation>
+        <source>Pictures resized at once; default: the number of cores this process may run on, as its CPU affinity and its control group&apos;s CPU quota allow.</source>
+        <translation>Images redimensionnées en même temps ; par défaut : le nombre de cœurs sur lesquels ce processus peut s&apos;exécuter, selon son affinité processeur et le quota processeur de son groupe de contrôle.</translation>
     </message>
     <message>
         <source>Replace existing outputs; otherwise they are refused.</source>
         <translation>Remplacer les sorties existantes ; sinon elles sont refusées.</translation>
+    </message>
+    <message>
+        <source>Skip the pictures whose output exists already, as when a batch is started again after an interruption; not with --overwrite.</source>
+        <translation>Ignorer les images dont la sortie existe déjà, comme lorsqu&apos;un lot est relancé après une interruption ; pas avec --overwrite.</translation>
+    </message>
+    <message>
+        <source>Show on the error stream how many pictures are resized at once, and what the image libraries say of each picture.</source>
+        <translation>Afficher sur la sortie d&apos;erreur combien d&apos;images sont redimensionnées en même temps, et ce que les bibliothèques d&apos;images disent de chaque image.</translation>
+    </message>
+    <message>
+        <source>--skip-existing and --overwrite exclude each other: give one of them.</source>
+        <translation>--skip-existing et --overwrite s&apos;excluent mutuellement : indiquez l&apos;une des deux.</translation>
     </message>
     <message>
         <source>Show this help.</source>
@@ -822,12 +842,18 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>%1 et %2 seraient tous deux écrits dans %3.</translation>
     </message>
     <message>
-        <source>Exit status: 0 when every picture was resized, 1 when some failed,
+        <source>Exit status: 0 when every picture was resized or skipped, 1 when some failed,
 2 for a usage error, 130 when interrupted by Ctrl+C (143 by SIGTERM).
-An interrupted run leaves no partial output.</source>
-        <translation>Code de sortie : 0 si toutes les images ont été redimensionnées, 1 si certaines ont échoué,
+An interrupted run leaves no partial output; run again with --skip-existing,
+it does what was left.</source>
+        <translation>Code de sortie : 0 si toutes les images ont été redimensionnées ou ignorées, 1 si certaines ont échoué,
 2 pour une erreur d&apos;utilisation, 130 en cas d&apos;interruption par Ctrl+C (143 par SIGTERM).
-Une exécution interrompue ne laisse aucune sortie partielle.</translation>
+Une exécution interrompue ne laisse aucune sortie partielle ; relancée avec --skip-existing,
+elle fait ce qui restait.</translation>
+    </message>
+    <message>
+        <source>Pictures resized at once: %1.</source>
+        <translation>Images redimensionnées en même temps : %1.</translation>
     </message>
     <message>
         <source>Try --help.</source>

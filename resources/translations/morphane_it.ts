@@ -19,12 +19,20 @@
         <source>Done: %1, failed: %2, stopped: %3, time: %4 s</source>
         <translation>Completate: %1, non riuscite: %2, fermate: %3, tempo: %4 s</translation>
     </message>
+    <message>
+        <source>Done: %1, skipped: %2, failed: %3, stopped: %4, time: %5 s</source>
+        <translation>Completate: %1, saltate: %2, non riuscite: %3, fermate: %4, tempo: %5 s</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>saltato</translation>
+    </message>
 </context>
 <context>
     <name>CarvingJobRunner</name>
     <message>
-        <source>%1 exists already; --overwrite replaces it.</source>
-        <translation>%1 esiste già; --overwrite lo sostituisce.</translation>
+        <source>%1 exists already; --overwrite replaces it, --skip-existing skips it.</source>
+        <translation>%1 esiste già; --overwrite lo sostituisce, --skip-existing lo salta.</translation>
     </message>
     <message>
         <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
@@ -758,12 +766,24 @@ Salvare le modifiche?</translation>
         <translation>Qualità dei formati con perdita (JPEG, WebP, AVIF, HEIC, JPEG XL) da 0 a 100; predefinita: la qualità con cui Morphane ha salvato l&apos;ultima immagine in uno di essi (85 all&apos;inizio).</translation>
     </message>
     <message>
-        <source>Pictures resized at once; default: the number of cores.</source>
-        <translation>Immagini ridimensionate contemporaneamente; predefinito: il numero di core.</translation>
+        <source>Pictures resized at once; default: the number of cores this process may run on, as its CPU affinity and its control group&apos;s CPU quota allow.</source>
+        <translation>Immagini ridimensionate contemporaneamente; predefinito: il numero di core su cui questo processo può essere eseguito, secondo la sua affinità CPU e la quota CPU del suo gruppo di controllo.</translation>
     </message>
     <message>
         <source>Replace existing outputs; otherwise they are refused.</source>
         <translation>Sostituisci gli output esistenti; altrimenti vengono rifiutati.</translation>
+    </message>
+    <message>
+        <source>Skip the pictures whose output exists already, as when a batch is started again after an interruption; not with --overwrite.</source>
+        <translation>Salta le immagini il cui output esiste già, come quando un lotto viene riavviato dopo un&apos;interruzione; non con --overwrite.</translation>
+    </message>
+    <message>
+        <source>Show on the error stream how many pictures are resized at once, and what the image libraries say of each picture.</source>
+        <translation>Mostra sullo standard error quante immagini vengono ridimensionate contemporaneamente e cosa dicono le librerie di immagini di ciascuna immagine.</translation>
+    </message>
+    <message>
+        <source>--skip-existing and --overwrite exclude each other: give one of them.</source>
+        <translation>--skip-existing e --overwrite si escludono a vicenda: indicane una sola.</translation>
     </message>
     <message>
         <source>Show this help.</source>
@@ -822,12 +842,18 @@ Salvare le modifiche?</translation>
         <translation>%1 e %2 verrebbero scritti entrambi in %3.</translation>
     </message>
     <message>
-        <source>Exit status: 0 when every picture was resized, 1 when some failed,
+        <source>Exit status: 0 when every picture was resized or skipped, 1 when some failed,
 2 for a usage error, 130 when interrupted by Ctrl+C (143 by SIGTERM).
-An interrupted run leaves no partial output.</source>
-        <translation>Stato di uscita: 0 se tutte le immagini sono state ridimensionate, 1 se alcune non sono riuscite,
+An interrupted run leaves no partial output; run again with --skip-existing,
+it does what was left.</source>
+        <translation>Stato di uscita: 0 se tutte le immagini sono state ridimensionate o saltate, 1 se alcune non sono riuscite,
 2 per un errore d&apos;uso, 130 se interrotto con Ctrl+C (143 con SIGTERM).
-Un&apos;esecuzione interrotta non lascia output parziali.</translation>
+Un&apos;esecuzione interrotta non lascia output parziali; rieseguita con --skip-existing,
+fa ciò che restava.</translation>
+    </message>
+    <message>
+        <source>Pictures resized at once: %1.</source>
+        <translation>Immagini ridimensionate contemporaneamente: %1.</translation>
     </message>
     <message>
         <source>Try --help.</source>

@@ -19,12 +19,20 @@
         <source>Done: %1, failed: %2, stopped: %3, time: %4 s</source>
         <translation>完了: %1、失敗: %2、停止: %3、時間: %4 秒</translation>
     </message>
+    <message>
+        <source>Done: %1, skipped: %2, failed: %3, stopped: %4, time: %5 s</source>
+        <translation>完了: %1、スキップ: %2、失敗: %3、停止: %4、時間: %5 秒</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>スキップ</translation>
+    </message>
 </context>
 <context>
     <name>CarvingJobRunner</name>
     <message>
-        <source>%1 exists already; --overwrite replaces it.</source>
-        <translation>%1 は既に存在します。--overwrite で置き換えられます。</translation>
+        <source>%1 exists already; --overwrite replaces it, --skip-existing skips it.</source>
+        <translation>%1 は既に存在します。--overwrite で置き換え、--skip-existing でスキップできます。</translation>
     </message>
     <message>
         <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
@@ -757,12 +765,24 @@ Do you want to save your changes?</source>
         <translation>非可逆形式 (JPEG、WebP、AVIF、HEIC、JPEG XL) の品質 (0 ～ 100)。既定値: Morphane がこれらの形式で最後に保存した品質 (最初は 85)。</translation>
     </message>
     <message>
-        <source>Pictures resized at once; default: the number of cores.</source>
-        <translation>同時にサイズ変更する画像の数。既定値: コア数。</translation>
+        <source>Pictures resized at once; default: the number of cores this process may run on, as its CPU affinity and its control group&apos;s CPU quota allow.</source>
+        <translation>同時にサイズ変更する画像の数。既定値: このプロセスが実行できるコア数 (CPU アフィニティとコントロールグループの CPU クォータが許す範囲)。</translation>
     </message>
     <message>
         <source>Replace existing outputs; otherwise they are refused.</source>
         <translation>既存の出力を置き換えます。指定しない場合は拒否されます。</translation>
+    </message>
+    <message>
+        <source>Skip the pictures whose output exists already, as when a batch is started again after an interruption; not with --overwrite.</source>
+        <translation>出力が既に存在する画像をスキップします (中断したバッチを再開するときなど)。--overwrite とは併用できません。</translation>
+    </message>
+    <message>
+        <source>Show on the error stream how many pictures are resized at once, and what the image libraries say of each picture.</source>
+        <translation>同時にサイズ変更する画像の数と、画像ライブラリが各画像について出したメッセージをエラー出力に表示します。</translation>
+    </message>
+    <message>
+        <source>--skip-existing and --overwrite exclude each other: give one of them.</source>
+        <translation>--skip-existing と --overwrite は同時に指定できません。どちらか一方を指定してください。</translation>
     </message>
     <message>
         <source>Show this help.</source>
@@ -821,12 +841,18 @@ Do you want to save your changes?</source>
         <translation>%1 と %2 がどちらも %3 に書き込まれてしまいます。</translation>
     </message>
     <message>
-        <source>Exit status: 0 when every picture was resized, 1 when some failed,
+        <source>Exit status: 0 when every picture was resized or skipped, 1 when some failed,
 2 for a usage error, 130 when interrupted by Ctrl+C (143 by SIGTERM).
-An interrupted run leaves no partial output.</source>
-        <translation>終了ステータス: すべての画像を変更できたら 0、失敗があれば 1、
+An interrupted run leaves no partial output; run again with --skip-existing,
+it does what was left.</source>
+        <translation>終了ステータス: すべての画像を変更またはスキップできたら 0、失敗があれば 1、
 使い方の誤りは 2、Ctrl+C で中断したら 130 (SIGTERM では 143)。
-中断しても不完全な出力は残りません。</translation>
+中断しても不完全な出力は残りません。--skip-existing を付けて再実行すると、
+残りの画像だけを処理します。</translation>
+    </message>
+    <message>
+        <source>Pictures resized at once: %1.</source>
+        <translation>同時にサイズ変更する画像の数: %1。</translation>
     </message>
     <message>
         <source>Try --help.</source>

@@ -19,12 +19,20 @@
         <source>Done: %1, failed: %2, stopped: %3, time: %4 s</source>
         <translation>Ferdig: %1, mislyktes: %2, stoppet: %3, tid: %4 s</translation>
     </message>
+    <message>
+        <source>Done: %1, skipped: %2, failed: %3, stopped: %4, time: %5 s</source>
+        <translation>Ferdig: %1, hoppet over: %2, mislyktes: %3, stoppet: %4, tid: %5 s</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>hoppet over</translation>
+    </message>
 </context>
 <context>
     <name>CarvingJobRunner</name>
     <message>
-        <source>%1 exists already; --overwrite replaces it.</source>
-        <translation>%1 finnes allerede; --overwrite erstatter den.</translation>
+        <source>%1 exists already; --overwrite replaces it, --skip-existing skips it.</source>
+        <translation>%1 finnes allerede; --overwrite erstatter den, --skip-existing hopper over den.</translation>
     </message>
     <message>
         <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
@@ -758,12 +766,24 @@ Vil du lagre endringene?</translation>
         <translation>Kvaliteten til de tapsbaserte formatene (JPEG, WebP, AVIF, HEIC, JPEG XL) fra 0 til 100; standard: kvaliteten Morphane sist lagret et slikt bilde med (85 i starten).</translation>
     </message>
     <message>
-        <source>Pictures resized at once; default: the number of cores.</source>
-        <translation>Bilder som endres samtidig; standard: antall kjerner.</translation>
+        <source>Pictures resized at once; default: the number of cores this process may run on, as its CPU affinity and its control group&apos;s CPU quota allow.</source>
+        <translation>Bilder som endres samtidig; standard: antall kjerner denne prosessen kan kjøre på, slik CPU-affiniteten og kontrollgruppens CPU-kvote tillater.</translation>
     </message>
     <message>
         <source>Replace existing outputs; otherwise they are refused.</source>
         <translation>Erstatt eksisterende utdata; ellers avvises de.</translation>
+    </message>
+    <message>
+        <source>Skip the pictures whose output exists already, as when a batch is started again after an interruption; not with --overwrite.</source>
+        <translation>Hopp over bildene der utdata allerede finnes, som når en bunt startes på nytt etter et avbrudd; ikke sammen med --overwrite.</translation>
+    </message>
+    <message>
+        <source>Show on the error stream how many pictures are resized at once, and what the image libraries say of each picture.</source>
+        <translation>Vis på feilutdata hvor mange bilder som endres samtidig, og hva bildebibliotekene sier om hvert bilde.</translation>
+    </message>
+    <message>
+        <source>--skip-existing and --overwrite exclude each other: give one of them.</source>
+        <translation>--skip-existing og --overwrite utelukker hverandre: angi én av dem.</translation>
     </message>
     <message>
         <source>Show this help.</source>
@@ -822,12 +842,18 @@ Vil du lagre endringene?</translation>
         <translation>%1 og %2 ville begge bli skrevet til %3.</translation>
     </message>
     <message>
-        <source>Exit status: 0 when every picture was resized, 1 when some failed,
+        <source>Exit status: 0 when every picture was resized or skipped, 1 when some failed,
 2 for a usage error, 130 when interrupted by Ctrl+C (143 by SIGTERM).
-An interrupted run leaves no partial output.</source>
-        <translation>Avslutningsstatus: 0 når alle bildene ble endret, 1 når noen mislyktes,
+An interrupted run leaves no partial output; run again with --skip-existing,
+it does what was left.</source>
+        <translation>Avslutningsstatus: 0 når alle bildene ble endret eller hoppet over, 1 når noen mislyktes,
 2 ved feil bruk, 130 ved avbrudd med Ctrl+C (143 ved SIGTERM).
-En avbrutt kjøring etterlater ingen ufullstendige utdata.</translation>
+En avbrutt kjøring etterlater ingen ufullstendige utdata; kjørt på nytt med
+--skip-existing gjør den det som gjensto.</translation>
+    </message>
+    <message>
+        <source>Pictures resized at once: %1.</source>
+        <translation>Bilder som endres samtidig: %1.</translation>
     </message>
     <message>
         <source>Try --help.</source>

@@ -19,12 +19,20 @@
         <source>Done: %1, failed: %2, stopped: %3, time: %4 s</source>
         <translation>Klaar: %1, mislukt: %2, gestopt: %3, tijd: %4 s</translation>
     </message>
+    <message>
+        <source>Done: %1, skipped: %2, failed: %3, stopped: %4, time: %5 s</source>
+        <translation>Klaar: %1, overgeslagen: %2, mislukt: %3, gestopt: %4, tijd: %5 s</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>overgeslagen</translation>
+    </message>
 </context>
 <context>
     <name>CarvingJobRunner</name>
     <message>
-        <source>%1 exists already; --overwrite replaces it.</source>
-        <translation>%1 bestaat al; --overwrite vervangt het.</translation>
+        <source>%1 exists already; --overwrite replaces it, --skip-existing skips it.</source>
+        <translation>%1 bestaat al; --overwrite vervangt het, --skip-existing slaat het over.</translation>
     </message>
     <message>
         <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
@@ -758,12 +766,24 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Kwaliteit van de formaten met verlies (JPEG, WebP, AVIF, HEIC, JPEG XL) van 0 tot 100; standaard: de kwaliteit waarmee Morphane het laatst zo&apos;n afbeelding opsloeg (eerst 85).</translation>
     </message>
     <message>
-        <source>Pictures resized at once; default: the number of cores.</source>
-        <translation>Afbeeldingen die tegelijk worden geschaald; standaard: het aantal kernen.</translation>
+        <source>Pictures resized at once; default: the number of cores this process may run on, as its CPU affinity and its control group&apos;s CPU quota allow.</source>
+        <translation>Afbeeldingen die tegelijk worden geschaald; standaard: het aantal kernen waarop dit proces mag draaien, zoals zijn CPU-affiniteit en het CPU-quotum van zijn controlegroep toestaan.</translation>
     </message>
     <message>
         <source>Replace existing outputs; otherwise they are refused.</source>
         <translation>Bestaande uitvoer vervangen; anders wordt die geweigerd.</translation>
+    </message>
+    <message>
+        <source>Skip the pictures whose output exists already, as when a batch is started again after an interruption; not with --overwrite.</source>
+        <translation>Afbeeldingen overslaan waarvan de uitvoer al bestaat, zoals wanneer een reeks na een onderbreking opnieuw wordt gestart; niet samen met --overwrite.</translation>
+    </message>
+    <message>
+        <source>Show on the error stream how many pictures are resized at once, and what the image libraries say of each picture.</source>
+        <translation>Op de foutuitvoer tonen hoeveel afbeeldingen tegelijk worden geschaald en wat de afbeeldingsbibliotheken over elke afbeelding melden.</translation>
+    </message>
+    <message>
+        <source>--skip-existing and --overwrite exclude each other: give one of them.</source>
+        <translation>--skip-existing en --overwrite sluiten elkaar uit: geef er één van op.</translation>
     </message>
     <message>
         <source>Show this help.</source>
@@ -822,12 +842,18 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>%1 en %2 zouden allebei naar %3 worden geschreven.</translation>
     </message>
     <message>
-        <source>Exit status: 0 when every picture was resized, 1 when some failed,
+        <source>Exit status: 0 when every picture was resized or skipped, 1 when some failed,
 2 for a usage error, 130 when interrupted by Ctrl+C (143 by SIGTERM).
-An interrupted run leaves no partial output.</source>
-        <translation>Afsluitstatus: 0 als alle afbeeldingen zijn geschaald, 1 als sommige mislukten,
+An interrupted run leaves no partial output; run again with --skip-existing,
+it does what was left.</source>
+        <translation>Afsluitstatus: 0 als alle afbeeldingen zijn geschaald of overgeslagen, 1 als sommige mislukten,
 2 bij een gebruiksfout, 130 bij onderbreking met Ctrl+C (143 door SIGTERM).
-Een onderbroken uitvoering laat geen onvolledige uitvoer achter.</translation>
+Een onderbroken uitvoering laat geen onvolledige uitvoer achter; opnieuw gestart met
+--skip-existing doet ze wat overbleef.</translation>
+    </message>
+    <message>
+        <source>Pictures resized at once: %1.</source>
+        <translation>Afbeeldingen die tegelijk worden geschaald: %1.</translation>
     </message>
     <message>
         <source>Try --help.</source>

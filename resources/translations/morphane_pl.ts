@@ -19,12 +19,20 @@
         <source>Done: %1, failed: %2, stopped: %3, time: %4 s</source>
         <translation>Gotowe: %1, nieudane: %2, zatrzymane: %3, czas: %4 s</translation>
     </message>
+    <message>
+        <source>Done: %1, skipped: %2, failed: %3, stopped: %4, time: %5 s</source>
+        <translation>Gotowe: %1, pominięte: %2, nieudane: %3, zatrzymane: %4, czas: %5 s</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>pominięto</translation>
+    </message>
 </context>
 <context>
     <name>CarvingJobRunner</name>
     <message>
-        <source>%1 exists already; --overwrite replaces it.</source>
-        <translation>%1 już istnieje; --overwrite go zastępuje.</translation>
+        <source>%1 exists already; --overwrite replaces it, --skip-existing skips it.</source>
+        <translation>%1 już istnieje; --overwrite go zastępuje, --skip-existing go pomija.</translation>
     </message>
     <message>
         <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
@@ -759,12 +767,24 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Jakość formatów stratnych (JPEG, WebP, AVIF, HEIC, JPEG XL) od 0 do 100; domyślnie: jakość, z jaką Morphane ostatnio zapisał obraz w jednym z nich (na początku 85).</translation>
     </message>
     <message>
-        <source>Pictures resized at once; default: the number of cores.</source>
-        <translation>Liczba obrazów skalowanych jednocześnie; domyślnie: liczba rdzeni.</translation>
+        <source>Pictures resized at once; default: the number of cores this process may run on, as its CPU affinity and its control group&apos;s CPU quota allow.</source>
+        <translation>Liczba obrazów skalowanych jednocześnie; domyślnie: liczba rdzeni, na których ten proces może działać, na ile pozwalają jego powinowactwo procesora i limit procesora jego grupy kontrolnej.</translation>
     </message>
     <message>
         <source>Replace existing outputs; otherwise they are refused.</source>
         <translation>Zastąp istniejące pliki wyjściowe; w przeciwnym razie są odrzucane.</translation>
+    </message>
+    <message>
+        <source>Skip the pictures whose output exists already, as when a batch is started again after an interruption; not with --overwrite.</source>
+        <translation>Pomiń obrazy, których plik wyjściowy już istnieje, np. gdy partia jest uruchamiana ponownie po przerwaniu; nie razem z --overwrite.</translation>
+    </message>
+    <message>
+        <source>Show on the error stream how many pictures are resized at once, and what the image libraries say of each picture.</source>
+        <translation>Pokaż na wyjściu błędów, ile obrazów jest skalowanych jednocześnie i co biblioteki obrazów zgłaszają o każdym obrazie.</translation>
+    </message>
+    <message>
+        <source>--skip-existing and --overwrite exclude each other: give one of them.</source>
+        <translation>--skip-existing i --overwrite wykluczają się wzajemnie: podaj jedną z nich.</translation>
     </message>
     <message>
         <source>Show this help.</source>
@@ -823,12 +843,18 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>%1 i %2 zostałyby zapisane do tego samego pliku %3.</translation>
     </message>
     <message>
-        <source>Exit status: 0 when every picture was resized, 1 when some failed,
+        <source>Exit status: 0 when every picture was resized or skipped, 1 when some failed,
 2 for a usage error, 130 when interrupted by Ctrl+C (143 by SIGTERM).
-An interrupted run leaves no partial output.</source>
-        <translation>Kod wyjścia: 0, gdy przeskalowano wszystkie obrazy, 1, gdy niektóre się nie udały,
+An interrupted run leaves no partial output; run again with --skip-existing,
+it does what was left.</source>
+        <translation>Kod wyjścia: 0, gdy przeskalowano lub pominięto wszystkie obrazy, 1, gdy niektóre się nie udały,
 2 przy błędzie użycia, 130 po przerwaniu klawiszami Ctrl+C (143 przez SIGTERM).
-Przerwane działanie nie pozostawia niepełnych plików wyjściowych.</translation>
+Przerwane działanie nie pozostawia niepełnych plików wyjściowych; uruchomione ponownie
+z --skip-existing wykonuje to, co zostało.</translation>
+    </message>
+    <message>
+        <source>Pictures resized at once: %1.</source>
+        <translation>Liczba obrazów skalowanych jednocześnie: %1.</translation>
     </message>
     <message>
         <source>Try --help.</source>

@@ -19,12 +19,20 @@
         <source>Done: %1, failed: %2, stopped: %3, time: %4 s</source>
         <translation>Concluídas: %1, com falha: %2, interrompidas: %3, tempo: %4 s</translation>
     </message>
+    <message>
+        <source>Done: %1, skipped: %2, failed: %3, stopped: %4, time: %5 s</source>
+        <translation>Concluídas: %1, ignoradas: %2, com falha: %3, interrompidas: %4, tempo: %5 s</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>ignorado</translation>
+    </message>
 </context>
 <context>
     <name>CarvingJobRunner</name>
     <message>
-        <source>%1 exists already; --overwrite replaces it.</source>
-        <translation>%1 já existe; --overwrite o substitui.</translation>
+        <source>%1 exists already; --overwrite replaces it, --skip-existing skips it.</source>
+        <translation>%1 já existe; --overwrite o substitui, --skip-existing o ignora.</translation>
     </message>
     <message>
         <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
@@ -758,12 +766,24 @@ Deseja salvar as alterações?</translation>
         <translation>Qualidade dos formatos com perdas (JPEG, WebP, AVIF, HEIC, JPEG XL) de 0 a 100; padrão: a qualidade com que o Morphane salvou a última imagem em um deles (85 no início).</translation>
     </message>
     <message>
-        <source>Pictures resized at once; default: the number of cores.</source>
-        <translation>Imagens redimensionadas ao mesmo tempo; padrão: o número de núcleos.</translation>
+        <source>Pictures resized at once; default: the number of cores this process may run on, as its CPU affinity and its control group&apos;s CPU quota allow.</source>
+        <translation>Imagens redimensionadas ao mesmo tempo; padrão: o número de núcleos em que este processo pode ser executado, conforme sua afinidade de CPU e a cota de CPU do seu grupo de controle permitem.</translation>
     </message>
     <message>
         <source>Replace existing outputs; otherwise they are refused.</source>
         <translation>Substituir saídas existentes; caso contrário, são recusadas.</translation>
+    </message>
+    <message>
+        <source>Skip the pictures whose output exists already, as when a batch is started again after an interruption; not with --overwrite.</source>
+        <translation>Ignorar as imagens cuja saída já existe, como quando um lote é iniciado novamente após uma interrupção; não junto com --overwrite.</translation>
+    </message>
+    <message>
+        <source>Show on the error stream how many pictures are resized at once, and what the image libraries say of each picture.</source>
+        <translation>Mostrar na saída de erros quantas imagens são redimensionadas ao mesmo tempo e o que as bibliotecas de imagens dizem de cada imagem.</translation>
+    </message>
+    <message>
+        <source>--skip-existing and --overwrite exclude each other: give one of them.</source>
+        <translation>--skip-existing e --overwrite se excluem: informe apenas uma delas.</translation>
     </message>
     <message>
         <source>Show this help.</source>
@@ -822,12 +842,18 @@ Deseja salvar as alterações?</translation>
         <translation>%1 e %2 seriam ambos gravados em %3.</translation>
     </message>
     <message>
-        <source>Exit status: 0 when every picture was resized, 1 when some failed,
+        <source>Exit status: 0 when every picture was resized or skipped, 1 when some failed,
 2 for a usage error, 130 when interrupted by Ctrl+C (143 by SIGTERM).
-An interrupted run leaves no partial output.</source>
-        <translation>Status de saída: 0 quando todas as imagens foram redimensionadas, 1 quando alguma falhou,
+An interrupted run leaves no partial output; run again with --skip-existing,
+it does what was left.</source>
+        <translation>Status de saída: 0 quando todas as imagens foram redimensionadas ou ignoradas, 1 quando alguma falhou,
 2 para erro de uso, 130 quando interrompido com Ctrl+C (143 com SIGTERM).
-Uma execução interrompida não deixa saída parcial.</translation>
+Uma execução interrompida não deixa saída parcial; executada de novo com --skip-existing,
+faz o que faltava.</translation>
+    </message>
+    <message>
+        <source>Pictures resized at once: %1.</source>
+        <translation>Imagens redimensionadas ao mesmo tempo: %1.</translation>
     </message>
     <message>
         <source>Try --help.</source>

@@ -19,12 +19,20 @@
         <source>Done: %1, failed: %2, stopped: %3, time: %4 s</source>
         <translation>Готово: %1, с ошибкой: %2, остановлено: %3, время: %4 с</translation>
     </message>
+    <message>
+        <source>Done: %1, skipped: %2, failed: %3, stopped: %4, time: %5 s</source>
+        <translation>Готово: %1, пропущено: %2, с ошибкой: %3, остановлено: %4, время: %5 с</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>пропущено</translation>
+    </message>
 </context>
 <context>
     <name>CarvingJobRunner</name>
     <message>
-        <source>%1 exists already; --overwrite replaces it.</source>
-        <translation>%1 уже существует; --overwrite заменяет его.</translation>
+        <source>%1 exists already; --overwrite replaces it, --skip-existing skips it.</source>
+        <translation>%1 уже существует; --overwrite заменяет его, --skip-existing пропускает его.</translation>
     </message>
     <message>
         <source>The size %1x%2 is out of range for this picture: from %3x%4 to %5x%6.</source>
@@ -759,12 +767,24 @@ Do you want to save your changes?</source>
         <translation>Качество форматов со сжатием с потерями (JPEG, WebP, AVIF, HEIC, JPEG XL) от 0 до 100; по умолчанию: качество, с которым Morphane последний раз сохранил изображение в одном из них (сначала 85).</translation>
     </message>
     <message>
-        <source>Pictures resized at once; default: the number of cores.</source>
-        <translation>Сколько изображений обрабатывать одновременно; по умолчанию: число ядер.</translation>
+        <source>Pictures resized at once; default: the number of cores this process may run on, as its CPU affinity and its control group&apos;s CPU quota allow.</source>
+        <translation>Сколько изображений обрабатывать одновременно; по умолчанию: число ядер, на которых этот процесс может выполняться, насколько позволяют его привязка к процессорам и квота процессора его контрольной группы.</translation>
     </message>
     <message>
         <source>Replace existing outputs; otherwise they are refused.</source>
         <translation>Заменять существующие результаты; иначе они отклоняются.</translation>
+    </message>
+    <message>
+        <source>Skip the pictures whose output exists already, as when a batch is started again after an interruption; not with --overwrite.</source>
+        <translation>Пропускать изображения, результат которых уже существует, например при повторном запуске пакета после прерывания; не вместе с --overwrite.</translation>
+    </message>
+    <message>
+        <source>Show on the error stream how many pictures are resized at once, and what the image libraries say of each picture.</source>
+        <translation>Показывать в потоке ошибок, сколько изображений обрабатывается одновременно и что библиотеки изображений сообщают о каждом изображении.</translation>
+    </message>
+    <message>
+        <source>--skip-existing and --overwrite exclude each other: give one of them.</source>
+        <translation>--skip-existing и --overwrite исключают друг друга: укажите один из них.</translation>
     </message>
     <message>
         <source>Show this help.</source>
@@ -823,12 +843,18 @@ Do you want to save your changes?</source>
         <translation>%1 и %2 оба были бы записаны в %3.</translation>
     </message>
     <message>
-        <source>Exit status: 0 when every picture was resized, 1 when some failed,
+        <source>Exit status: 0 when every picture was resized or skipped, 1 when some failed,
 2 for a usage error, 130 when interrupted by Ctrl+C (143 by SIGTERM).
-An interrupted run leaves no partial output.</source>
-        <translation>Код возврата: 0, если все изображения обработаны, 1, если некоторые не удалось,
+An interrupted run leaves no partial output; run again with --skip-existing,
+it does what was left.</source>
+        <translation>Код возврата: 0, если все изображения обработаны или пропущены, 1, если некоторые не удалось,
 2 при ошибке использования, 130 при прерывании Ctrl+C (143 по SIGTERM).
-Прерванный запуск не оставляет неполных результатов.</translation>
+Прерванный запуск не оставляет неполных результатов; повторный запуск с --skip-existing
+доделывает оставшееся.</translation>
+    </message>
+    <message>
+        <source>Pictures resized at once: %1.</source>
+        <translation>Одновременно обрабатывается изображений: %1.</translation>
     </message>
     <message>
         <source>Try --help.</source>
