@@ -54,6 +54,15 @@ void PreviewWorker::announce(const PreviewPass &pass)
         emit carverCreated();
 }
 
+bool PreviewWorker::passEnded()
+{
+    const std::lock_guard<std::mutex> locker(mutex);
+    passRunning = false;
+    // A cancelled carve has no frame, and a newer request makes this one
+    // stale.
+    return !jobCancel.isRequested() && !waitingRequest() && !isQuitting();
+}
+
 void PreviewWorker::work(PreviewJob job)
 {
     if (job.dropCarvers)
@@ -61,15 +70,14 @@ void PreviewWorker::work(PreviewJob job)
     if (!job.request)
         return;
     const auto announce = [this](const PreviewPass &pass) { this->announce(pass); };
+    const PreviewFrame sketch = previewCarver.sketch(*job.request, jobCancel, announce);
+    if (!sketch.picture.isNull()) {
+        if (!passEnded())
+            return;
+        emit previewSketched(sketch);
+    }
     const PreviewFrame frame = previewCarver.render(*job.request, jobCancel, announce);
     job = PreviewJob();
-    {
-        const std::lock_guard<std::mutex> locker(mutex);
-        passRunning = false;
-        // A cancelled carve has no frame, and a newer request makes this
-        // one stale.
-        if (jobCancel.isRequested() || waitingRequest() || isQuitting())
-            return;
-    }
-    emit previewReady(frame);
+    if (passEnded())
+        emit previewReady(frame);
 }

@@ -21,7 +21,8 @@ struct PreviewJob
 // carvers between requests; a pass in progress that the newest request has
 // no use for is cancelled. Each finished frame reaches the GUI thread
 // through the queued previewReady, unless a newer request is already
-// waiting. The GUI thread never waits for it but to join it when it is
+// waiting; a sketch that comes sooner goes before it through
+// previewSketched, on the same terms. The GUI thread never waits for it but to join it when it is
 // destroyed.
 class PreviewWorker : public LatestRequestWorker<PreviewJob>
 {
@@ -40,6 +41,8 @@ public:
 signals:
     // The frame for a request, or a null picture when the carving failed.
     void previewReady(const PreviewFrame &frame);
+    // A sketch of the frame for a request, shown until the frame comes.
+    void previewSketched(const PreviewFrame &frame);
     // A new carver was made: the seams found so far could not serve a request.
     void carverCreated();
 
@@ -49,6 +52,8 @@ private:
     // Under mutex: whether the waiting job makes the pass in progress
     // useless.
     bool outdates(const PreviewPass &pass) const;
+    // Ends the pass in progress; whether its frame is still wanted.
+    bool passEnded();
 
     // Under mutex: the pass in progress, for a new request to judge.
     PreviewPass running;
