@@ -175,32 +175,55 @@ PreviewFrame PreviewCarver::sketch(const PreviewRequest &request, const CarvingC
     const QSize carvedTarget = request.carvedTarget();
     const QSize target = proxyTarget(carvedTarget);
     // Narrowing both sides, the frame's height carver yet to be made, and
-    // the proxy's own with seams down to the height.
+    // the proxy's own at the height, as the last height at the full width
+    // leaves it: a height of its own at another width is carved as it is.
     const KeptCarver &high = proxyHeightCarver;
     if (target.width() >= proxySize.width() || target.height() >= proxySize.height()
         || (heightCarver.carving && heightCarver.carving->isValid()
             && heightCarver.source == heightSource(target))
-        || !high.carving || !high.carving->isValid() || high.enlarging
-        || high.reached > target.height())
+        || !high.carving || !high.carving->isValid()
+        || high.carving->size() != QSize(proxySize.width(), target.height()))
         return frame;
 
-    if (!high.carving->resize(QSize(proxySize.width(), target.height()), ignoreProgress,
-                              cancel)) {
-        if (!high.carving->isValid())
-            proxyHeightCarver = KeptCarver();
-        return frame;
-    }
     PreviewPass pass;
     pass.imageSize = fullSize;
     pass.target = carvedTarget;
-    pass.acrossFixed = true;
-    if (!carve(sketchCarver, [&] { return read(proxyHeightCarver); },
-               QSize(proxySize.width(), target.height()), target,
-               target.height() | high.number << 32, pass, cancel, announce))
+    if (!carveSketch(target.width(), pass, cancel, announce))
         return frame;
     frame.picture = finished(read(sketchCarver), request);
     frame.sketch = true;
     return frame;
+}
+
+void PreviewCarver::prepareSketches(const PreviewRequest &request, const CarvingCancel &cancel,
+                                    const Announce &announce)
+{
+    if (!hasSource(request))
+        return;
+    const QSize proxySize = proxy.image.size();
+    const QSize carvedTarget = request.carvedTarget();
+    const QSize target = proxyTarget(carvedTarget);
+    const KeptCarver &high = proxyHeightCarver;
+    if (target.width() != proxySize.width() || target.height() >= proxySize.height()
+        || !high.carving || !high.carving->isValid() || high.carving->size() != target)
+        return;
+    // Serves every narrower width at this height.
+    PreviewPass pass;
+    pass.imageSize = fullSize;
+    pass.target = QSize(fullSize.width() - 1, carvedTarget.height());
+    carveSketch(proxySize.width() - 1, pass, cancel, announce);
+}
+
+bool PreviewCarver::carveSketch(int width, const PreviewPass &pass, const CarvingCancel &cancel,
+                                const Announce &announce)
+{
+    const QSize tall = proxyHeightCarver.carving->size();
+    PreviewPass sketchPass = pass;
+    sketchPass.alongWidth = true;
+    sketchPass.acrossFixed = true;
+    return carve(sketchCarver, [&] { return read(proxyHeightCarver); }, tall,
+                 QSize(width, tall.height()), tall.height() | proxyHeightCarver.number << 32,
+                 sketchPass, cancel, announce);
 }
 
 bool PreviewCarver::carve(KeptCarver &kept, const std::function<Picture()> &from,

@@ -60,10 +60,15 @@ public:
     PreviewFrame render(const PreviewRequest &request, const CarvingCancel &cancel,
                         const Announce &announce);
     // A sketch of the frame for request when its frame needs a new height
-    // carver and the height reached at the proxy's full width serves it;
-    // a null picture otherwise, or when the carving was cancelled.
+    // carver and the last height carved at the proxy's full width is the
+    // request's; a null picture otherwise, or when the carving was
+    // cancelled.
     PreviewFrame sketch(const PreviewRequest &request, const CarvingCancel &cancel,
                         const Announce &announce);
+    // After the frame of a request that changes the height alone: finds the
+    // seams of the sketches of the narrower widths that usually follow.
+    void prepareSketches(const PreviewRequest &request, const CarvingCancel &cancel,
+                         const Announce &announce);
     // Lets go of the proxy and the carvers.
     void clear();
 
@@ -93,6 +98,9 @@ private:
     qint64 heightSource(const QSize &target) const;
     PreviewFrame emptyFrame(const PreviewRequest &request) const;
     QImage finished(const Picture &picture, const PreviewRequest &request) const;
+    // Brings the sketch carver to width at the height of proxyHeightCarver.
+    bool carveSketch(int width, const PreviewPass &pass, const CarvingCancel &cancel,
+                     const Announce &announce);
     void setSource(const PreviewRequest &request);
     QSize proxyTarget(const QSize &fullTarget) const;
     int fullLength(int proxyLength, bool alongWidth) const;

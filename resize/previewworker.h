@@ -7,6 +7,7 @@
 #include "previewpass.h"
 #include "previewrequest.h"
 
+#include <condition_variable>
 #include <optional>
 
 // What the preview thread does next: first let go of its carvers, when the
@@ -54,10 +55,16 @@ private:
     bool outdates(const PreviewPass &pass) const;
     // Ends the pass in progress; whether its frame is still wanted.
     bool passEnded();
+    // Whether no newer request, stop or quit came within the sketch's delay.
+    bool quietAfterSketch();
 
     // Under mutex: the pass in progress, for a new request to judge.
     PreviewPass running;
     bool passRunning = false;
+    // Whether the request in progress has shown its sketch.
+    bool sketchShown = false;
+    // Told of each request and stop.
+    std::condition_variable posted;
 
     // The thread's own.
     PreviewCarver previewCarver;

@@ -10,7 +10,8 @@
 // size, the width goes to 75 %, then 20 steps of 1 % narrower, then the
 // height changes, then the width is enlarged; then the height goes to 75 %
 // at the full width, as for 4000x3000 to 4000x2250, and the width takes 20
-// steps of 1 % narrower at that height, and one more whose frame is awaited.
+// steps of 1 % narrower at that height, and one more whose frame is awaited;
+// the same again with a pause of a second before the first of those steps.
 // Each figure is the time from the request to the first picture shown, a
 // sketch or the finished frame. The preview and each full resize run in
 // a child process of their own, whose peak memory above what it held before
@@ -29,6 +30,7 @@
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QSet>
+#include <QThread>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -126,8 +128,10 @@ Report fullResize(const PreviewRequest &document, const QSize &target)
 
 // Each figure is the time to the first picture shown for the target, a
 // sketch or the frame; for the targets in settled, to the frame itself.
+// Before the target at pause, the user looks at the last picture for a
+// second, as the preview thread would wait.
 Report preview(const PreviewRequest &document, const QVector<QSize> &targets,
-               const QSet<int> &settled)
+               const QSet<int> &settled, int pause = -1)
 {
     return inChild([&] {
         Report report;
@@ -162,6 +166,8 @@ Report preview(const PreviewRequest &document, const QVector<QSize> &targets,
                 sketchServes = !settled.contains(report.count);
                 arrived = shown = false;
             }
+            if (report.count == pause)
+                QThread::sleep(1);
             const qint64 start = nanoseconds();
             worker.request(request);
             ready.acquire();
@@ -267,6 +273,12 @@ int main(int argc, char *argv[])
         std::printf("the preview failed\n");
         return 1;
     }
+    // The same with a pause before the first width step at the lower height.
+    const Report paused = preview(document, targets, {}, 27);
+    if (!paused.succeeded) {
+        std::printf("the preview failed\n");
+        return 1;
+    }
     const double *ms = previewed.milliseconds;
     const auto stepsFrom = [&](int first) {
         QVector<double> steps;
@@ -296,6 +308,8 @@ int main(int argc, char *argv[])
     std::printf("  at that height:\n");
     printSteps(stepsFrom(27));
     std::printf("  one more, to its frame           %5.0f ms\n", ms[47]);
+    std::printf("  after a pause of 1 s at the lower height, the first steps %.0f, %.0f, %.0f ms\n",
+                paused.milliseconds[27], paused.milliseconds[28], paused.milliseconds[29]);
     std::printf("  peak memory above the document %6.0f MB\n\n", double(previewed.peakKb) / 1024);
 
     const Report full = fullResize(document, targets[1]);
