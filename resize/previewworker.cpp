@@ -1,5 +1,7 @@
 #include "previewworker.h"
 
+#include "carverbuffers.h"
+
 #include <chrono>
 
 namespace {
@@ -70,8 +72,10 @@ void PreviewWorker::announce(const PreviewPass &pass)
         if (isQuitting() || outdates(pass))
             jobCancel.request();
     }
-    if (pass.fresh)
+    if (pass.fresh) {
+        carverReplaced = true;
         emit carverCreated();
+    }
 }
 
 bool PreviewWorker::passEnded()
@@ -93,8 +97,11 @@ bool PreviewWorker::quietAfterSketch()
 
 void PreviewWorker::work(PreviewJob job)
 {
-    if (job.dropCarvers)
+
+    if (job.dropCarvers) {
         previewCarver.clear();
+        returnFreedCarverMemory();
+    }
     if (!job.request)
         return;
     {
@@ -115,10 +122,13 @@ void PreviewWorker::work(PreviewJob job)
             return;
     }
     const PreviewFrame frame = previewCarver.render(*job.request, jobCancel, announce);
-    if (!passEnded())
-        return;
-    emit previewReady(frame);
-    // While the thread would wait anyway.
-    previewCarver.prepareSketches(*job.request, jobCancel, announce);
-    passEnded();
+    if (passEnded()) {
+        emit previewReady(frame);
+        // While the thread would wait anyway.
+        previewCarver.prepareSketches(*job.request, jobCancel, announce);
+        passEnded();
+    }
+    if (carverReplaced)
+        returnFreedCarverMemory();
+    carverReplaced = false;
 }

@@ -68,6 +68,8 @@ private:
 
     // The thread's own.
     PreviewCarver previewCarver;
+    // Whether a new carver took the place of one in the job in progress.
+    bool carverReplaced = false;
 };
 
 #endif
