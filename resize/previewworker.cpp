@@ -97,19 +97,25 @@ bool PreviewWorker::quietAfterSketch()
 
 void PreviewWorker::work(PreviewJob job)
 {
-
     if (job.dropCarvers) {
         previewCarver.clear();
         returnFreedCarverMemory();
     }
-    if (!job.request)
-        return;
+    if (job.request)
+        show(*job.request);
+    if (carverReplaced)
+        returnFreedCarverMemory();
+    carverReplaced = false;
+}
+
+void PreviewWorker::show(const PreviewRequest &request)
+{
     {
         const std::lock_guard<std::mutex> locker(mutex);
         sketchShown = false;
     }
     const auto announce = [this](const PreviewPass &pass) { this->announce(pass); };
-    const PreviewFrame sketch = previewCarver.sketch(*job.request, jobCancel, announce);
+    const PreviewFrame sketch = previewCarver.sketch(request, jobCancel, announce);
     if (!sketch.picture.isNull()) {
         if (!passEnded())
             return;
@@ -121,14 +127,11 @@ void PreviewWorker::work(PreviewJob job)
         if (!quietAfterSketch())
             return;
     }
-    const PreviewFrame frame = previewCarver.render(*job.request, jobCancel, announce);
-    if (passEnded()) {
-        emit previewReady(frame);
-        // While the thread would wait anyway.
-        previewCarver.prepareSketches(*job.request, jobCancel, announce);
-        passEnded();
-    }
-    if (carverReplaced)
-        returnFreedCarverMemory();
-    carverReplaced = false;
+    const PreviewFrame frame = previewCarver.render(request, jobCancel, announce);
+    if (!passEnded())
+        return;
+    emit previewReady(frame);
+    // While the thread would wait anyway.
+    previewCarver.prepareSketches(request, jobCancel, announce);
+    passEnded();
 }

@@ -49,6 +49,8 @@ signals:
 
 private:
     void work(PreviewJob job) override;
+    // Renders request: its sketch, when there is one, then its frame.
+    void show(const PreviewRequest &request);
     void announce(const PreviewPass &pass);
     // Under mutex: whether the waiting job makes the pass in progress
     // useless.
