@@ -29,6 +29,8 @@ Document::Document(ScribbleArea *canvas, QWidget *window)
     previewWorker = new PreviewWorker;
     connect(previewWorker, SIGNAL(previewReady(PreviewFrame)), this,
             SLOT(showPreview(PreviewFrame)));
+    connect(previewWorker, SIGNAL(previewSketched(PreviewFrame)), this,
+            SLOT(showPreview(PreviewFrame)));
     backgroundResizer = new BackgroundResizer;
     backgroundBudget = BackgroundResizer::defaultBudget();
     connect(backgroundResizer, SIGNAL(progress(int)), this, SIGNAL(progress(int)));

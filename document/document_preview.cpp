@@ -79,7 +79,8 @@ void Document::showPreview(const PreviewFrame &frame)
 {
     if (!previewing || frame.serial != previewSerial)
         return;
-    emit previewBusyChanged(false);
+    // A sketch stands in until its frame comes.
+    emit previewBusyChanged(frame.sketch);
     // A failed carving leaves the last preview.
     if (frame.picture.isNull())
         return;

@@ -1,5 +1,6 @@
 #include "backgroundresizer.h"
 
+#include "carverbuffers.h"
 #include "liquidresizer.h"
 
 #include <chrono>
@@ -99,15 +100,19 @@ QImage *BackgroundResizer::takeResult(const CarvingCancel &cancel)
 
 void BackgroundResizer::work(BackgroundResize resize)
 {
+    // What the preview and the jobs before let go, before the largest carver.
+    returnFreedCarverMemory();
     percent = 0;
     const CarvingProgress report = [this](double fraction) {
         percent = int(fraction * 100.0);
         emit progress(percent);
     };
     const Job &job = resize.job;
+    // Beside the document and the preview's carvers: the leaner carving.
     const std::unique_ptr<QImage> carved(
         LiquidResizer(job.image, job.marks.important, job.marks.unimportant,
                       job.marks.importantBounds, job.options)
+            .withoutReadingCache()
             .resize(job.target, report, jobCancel));
     const QSize target = job.target;
     // Lets go of the document's images.

@@ -1,10 +1,17 @@
 #include "carverbuffers.h"
 
+#include <malloc.h>
+
 #include <cstring>
 
 CarverBuffer allocateCarverBuffer(qsizetype bytes)
 {
     return CarverBuffer(static_cast<guchar *>(g_try_malloc(size_t(bytes))));
+}
+
+void returnFreedCarverMemory()
+{
+    malloc_trim(0);
 }
 
 // An indexed image whose index is its grey level carves as one channel

@@ -34,6 +34,10 @@ LqrColDepth carverDepth(const QImage &carvable);
 
 // Null when memory is short.
 CarverBuffer allocateCarverBuffer(qsizetype bytes);
+// Hands back to the system the memory of carvers let go: the allocator keeps
+// the blocks a thread freed for its own next allocations, which a carver of
+// another size, or none, never reuses, while a full-size carving runs beside.
+void returnFreedCarverMemory();
 
 // Rows top to bottom, one grey byte a pixel, or red, green, blue, alpha from
 // the 32-bit value 0xAARRGGBB; for a 16-bit image the 16-bit grey level, or

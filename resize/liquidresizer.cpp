@@ -15,6 +15,12 @@ LiquidResizer::LiquidResizer(const QImage &image, const QImage &importantLayer,
 {
 }
 
+LiquidResizer &LiquidResizer::withoutReadingCache()
+{
+    readingCache = false;
+    return *this;
+}
+
 float LiquidResizer::enlargementStep(const QSize &imageSize, const QRect &importantBounds)
 {
     const int width = imageSize.width();
@@ -51,9 +57,12 @@ std::unique_ptr<SeamCarving> LiquidResizer::carving() const
     // No seams at all: a plain scale needs no carver.
     if (options.amount == 0)
         return nullptr;
-    return std::make_unique<SeamCarving>(image, importantLayer, unimportantLayer,
-                                         enlargementStep(image.size(), importantBounds),
-                                         SeamCarving::DropMarks, options.energy);
+    auto carving = std::make_unique<SeamCarving>(image, importantLayer, unimportantLayer,
+                                                 enlargementStep(image.size(), importantBounds),
+                                                 SeamCarving::DropMarks, options.energy);
+    if (!readingCache)
+        carving->dropReadingCache();
+    return carving;
 }
 
 QImage *LiquidResizer::carve(SeamCarving *carving, const QSize &target,

@@ -40,6 +40,11 @@ public:
     QImage *resizeOnce(const QSize &target, const CarvingProgress &progress,
                        const CarvingCancel &cancel) &&;
 
+    // Carves without the engine's cache of what the energy read (see
+    // SeamCarving::dropReadingCache): for a carving that runs beside other
+    // work, where memory counts more than time. The result is the same.
+    LiquidResizer &withoutReadingCache();
+
     // The largest enlargement made in one step: the seams inserted in one
     // step are distinct and avoid the important area, so a step can add at
     // most the width (or height) outside that area.
@@ -61,6 +66,7 @@ private:
     QImage unimportantLayer;
     QRect importantBounds;
     CarvingOptions options;
+    bool readingCache = true;
 };
 
 #endif

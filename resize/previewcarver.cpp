@@ -99,8 +99,32 @@ void PreviewCarver::clear()
 {
     widthCarver = KeptCarver();
     heightCarver = KeptCarver();
+    proxyHeightCarver = KeptCarver();
+    sketchCarver = KeptCarver();
     proxy = Picture();
     imageKey = importantKey = unimportantKey = 0;
+}
+
+qint64 PreviewCarver::heightSource(const QSize &target) const
+{
+    if (target.width() == proxy.image.width())
+        return target.width();
+    return target.width() | widthCarver.number << 32;
+}
+
+PreviewFrame PreviewCarver::emptyFrame(const PreviewRequest &request) const
+{
+    PreviewFrame frame;
+    frame.target = request.target;
+    frame.serial = request.serial;
+    return frame;
+}
+
+QImage PreviewCarver::finished(const Picture &picture, const PreviewRequest &request) const
+{
+    // The share of the change left to the scale, after the carving.
+    return LiquidResizer::scaledRest(compose(picture, request.markOpacity),
+                                     proxyTarget(request.target));
 }
 
 PreviewFrame PreviewCarver::render(const PreviewRequest &request, const CarvingCancel &cancel,
@@ -108,20 +132,13 @@ PreviewFrame PreviewCarver::render(const PreviewRequest &request, const CarvingC
 {
     if (!hasSource(request))
         setSource(request);
-    PreviewFrame frame;
-    frame.target = request.target;
-    frame.serial = request.serial;
+    PreviewFrame frame = emptyFrame(request);
     if (proxy.image.isNull())
         return frame;
 
     const QSize proxySize = proxy.image.size();
     const QSize carvedTarget = request.carvedTarget();
     const QSize target = proxyTarget(carvedTarget);
-    // The share of the change left to the scale, after the carving.
-    const QSize shown = proxyTarget(request.target);
-    const auto finish = [&](const Picture &picture) {
-        return LiquidResizer::scaledRest(compose(picture, request.markOpacity), shown);
-    };
     PreviewPass pass;
     pass.imageSize = fullSize;
     pass.target = carvedTarget;
@@ -129,24 +146,84 @@ PreviewFrame PreviewCarver::render(const PreviewRequest &request, const CarvingC
     // Read back only what is carved further or shown.
     const bool widthChanges = target.width() != proxySize.width();
     const auto wide = [&] { return widthChanges ? read(widthCarver) : proxy; };
-    qint64 source = target.width();
     if (widthChanges) {
         pass.alongWidth = true;
         if (!carve(widthCarver, [&] { return proxy; }, proxySize,
                    QSize(target.width(), proxySize.height()), 0, pass, cancel, announce))
             return frame;
-        source |= widthCarver.number << 32;
     }
     if (target.height() == proxySize.height()) {
-        frame.picture = finish(wide());
+        frame.picture = finished(wide(), request);
         return frame;
     }
+    KeptCarver &high = widthChanges ? heightCarver : proxyHeightCarver;
     pass.alongWidth = false;
-    if (!carve(heightCarver, wide, QSize(target.width(), proxySize.height()), target, source,
-               pass, cancel, announce))
+    if (!carve(high, wide, QSize(target.width(), proxySize.height()), target,
+               heightSource(target), pass, cancel, announce))
         return frame;
-    frame.picture = finish(read(heightCarver));
+    frame.picture = finished(read(high), request);
     return frame;
+}
+
+PreviewFrame PreviewCarver::sketch(const PreviewRequest &request, const CarvingCancel &cancel,
+                                   const Announce &announce)
+{
+    PreviewFrame frame = emptyFrame(request);
+    if (!hasSource(request))
+        return frame;
+    const QSize proxySize = proxy.image.size();
+    const QSize carvedTarget = request.carvedTarget();
+    const QSize target = proxyTarget(carvedTarget);
+    // Narrowing both sides, the frame's height carver yet to be made, and
+    // the proxy's own at the height, as the last height at the full width
+    // leaves it: a height of its own at another width is carved as it is.
+    const KeptCarver &high = proxyHeightCarver;
+    if (target.width() >= proxySize.width() || target.height() >= proxySize.height()
+        || (heightCarver.carving && heightCarver.carving->isValid()
+            && heightCarver.source == heightSource(target))
+        || !high.carving || !high.carving->isValid()
+        || high.carving->size() != QSize(proxySize.width(), target.height()))
+        return frame;
+
+    PreviewPass pass;
+    pass.imageSize = fullSize;
+    pass.target = carvedTarget;
+    if (!carveSketch(target.width(), pass, cancel, announce))
+        return frame;
+    frame.picture = finished(read(sketchCarver), request);
+    frame.sketch = true;
+    return frame;
+}
+
+void PreviewCarver::prepareSketches(const PreviewRequest &request, const CarvingCancel &cancel,
+                                    const Announce &announce)
+{
+    if (!hasSource(request))
+        return;
+    const QSize proxySize = proxy.image.size();
+    const QSize carvedTarget = request.carvedTarget();
+    const QSize target = proxyTarget(carvedTarget);
+    const KeptCarver &high = proxyHeightCarver;
+    if (target.width() != proxySize.width() || target.height() >= proxySize.height()
+        || !high.carving || !high.carving->isValid() || high.carving->size() != target)
+        return;
+    // Serves every narrower width at this height.
+    PreviewPass pass;
+    pass.imageSize = fullSize;
+    pass.target = QSize(fullSize.width() - 1, carvedTarget.height());
+    carveSketch(proxySize.width() - 1, pass, cancel, announce);
+}
+
+bool PreviewCarver::carveSketch(int width, const PreviewPass &pass, const CarvingCancel &cancel,
+                                const Announce &announce)
+{
+    const QSize tall = proxyHeightCarver.carving->size();
+    PreviewPass sketchPass = pass;
+    sketchPass.alongWidth = true;
+    sketchPass.acrossFixed = true;
+    return carve(sketchCarver, [&] { return read(proxyHeightCarver); }, tall,
+                 QSize(width, tall.height()), tall.height() | proxyHeightCarver.number << 32,
+                 sketchPass, cancel, announce);
 }
 
 bool PreviewCarver::carve(KeptCarver &kept, const std::function<Picture()> &from,

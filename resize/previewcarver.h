@@ -25,7 +25,15 @@ struct PreviewRequest;
 // that the next steps are ready. A height other than the proxy's is carved
 // from the proxy carved to the requested width, by a carver kept for that
 // width in the same way, which is what carving the width and then the
-// height in one run does. An enlargement has a carver of its own size.
+// height in one run does. The height carver of the proxy itself is kept
+// apart from those, so that a height reached at the full width stays ready
+// when the width changes. An enlargement has a carver of its own size.
+//
+// A new width at a changed height needs a new height carver, which takes
+// about as long as the first carving. Until it is done a sketch can stand
+// in: the proxy carved to the height first, then to the width, by a width
+// carver kept for that height, which costs no more than a width-only step.
+// It differs from the frame only where the seams of the two orders part.
 //
 // Its carvers are configured as the full resize configures its own, and a
 // share of the change left to the scale is scaled after the carving, as
@@ -51,6 +59,16 @@ public:
     // cancelled or failed.
     PreviewFrame render(const PreviewRequest &request, const CarvingCancel &cancel,
                         const Announce &announce);
+    // A sketch of the frame for request when its frame needs a new height
+    // carver and the last height carved at the proxy's full width is the
+    // request's; a null picture otherwise, or when the carving was
+    // cancelled.
+    PreviewFrame sketch(const PreviewRequest &request, const CarvingCancel &cancel,
+                        const Announce &announce);
+    // After the frame of a request that changes the height alone: finds the
+    // seams of the sketches of the narrower widths that usually follow.
+    void prepareSketches(const PreviewRequest &request, const CarvingCancel &cancel,
+                         const Announce &announce);
     // Lets go of the proxy and the carvers.
     void clear();
 
@@ -75,6 +93,14 @@ private:
     };
 
     bool hasSource(const PreviewRequest &request) const;
+    // The frame's key of the height carver for a proxy target: the width it
+    // carves, and the width carver that made its picture.
+    qint64 heightSource(const QSize &target) const;
+    PreviewFrame emptyFrame(const PreviewRequest &request) const;
+    QImage finished(const Picture &picture, const PreviewRequest &request) const;
+    // Brings the sketch carver to width at the height of proxyHeightCarver.
+    bool carveSketch(int width, const PreviewPass &pass, const CarvingCancel &cancel,
+                     const Announce &announce);
     void setSource(const PreviewRequest &request);
     QSize proxyTarget(const QSize &fullTarget) const;
     int fullLength(int proxyLength, bool alongWidth) const;
@@ -101,7 +127,11 @@ private:
     QSize floorSize;
 
     KeptCarver widthCarver;
+    // The height at a width other than the proxy's, and at the proxy's.
     KeptCarver heightCarver;
+    KeptCarver proxyHeightCarver;
+    // The width of the proxy carved to proxyHeightCarver's height.
+    KeptCarver sketchCarver;
     qint64 carversMade = 0;
 };
 

@@ -13,6 +13,8 @@ struct PreviewFrame
     QSize target;
     // The serial of the request it answers.
     quint64 serial = 0;
+    // A stand-in, carved sooner by another way, until the frame comes.
+    bool sketch = false;
 };
 
 Q_DECLARE_METATYPE(PreviewFrame)

@@ -2,7 +2,9 @@
 
 bool PreviewPass::servesNext(const QSize &next) const
 {
-    if (!alongWidth && next.width() != target.width())
+    const bool sameAcross = alongWidth ? next.height() == target.height()
+                                       : next.width() == target.width();
+    if ((acrossFixed || !alongWidth) && !sameAcross)
         return false;
     const int length = alongWidth ? next.width() : next.height();
     const int wanted = alongWidth ? target.width() : target.height();

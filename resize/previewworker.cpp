@@ -1,5 +1,18 @@
 #include "previewworker.h"
 
+#include "carverbuffers.h"
+
+#include <chrono>
+
+namespace {
+
+// How long a sketch shows before its frame is carved: a user stepping the
+// width asks for the next size sooner, and a carving begun cannot stop until
+// its first seam.
+constexpr std::chrono::milliseconds sketchDelay(150);
+
+} // namespace
+
 PreviewWorker::PreviewWorker(QObject *parent)
     : LatestRequestWorker(QThread::LowPriority, parent)
 {
@@ -19,6 +32,7 @@ void PreviewWorker::request(const PreviewRequest &request)
     // A stop not carried out yet still has its carvers dropped.
     job.dropCarvers = waitingRequest() && waitingRequest()->dropCarvers;
     post(job);
+    posted.notify_all();
     if (passRunning && outdates(running))
         jobCancel.request();
 }
@@ -31,14 +45,22 @@ void PreviewWorker::stop()
     job.dropCarvers = true;
     post(job);
     jobCancel.request();
+    posted.notify_all();
 }
 
 bool PreviewWorker::outdates(const PreviewPass &pass) const
 {
     const PreviewJob *next = waitingRequest();
-    return next
-           && (next->dropCarvers
-               || (next->request && !pass.servesNext(next->request->carvedTarget())));
+    if (!next)
+        return false;
+    if (next->dropCarvers || !next->request)
+        return true;
+    const QSize target = next->request->carvedTarget();
+    // Once its sketch shows, a frame yields to a newer request at the same
+    // height, which a sketch serves too: the user is still stepping.
+    return !pass.servesNext(target)
+           || (sketchShown && target.height() == pass.target.height()
+               && target.width() != pass.target.width());
 }
 
 void PreviewWorker::announce(const PreviewPass &pass)
@@ -50,26 +72,66 @@ void PreviewWorker::announce(const PreviewPass &pass)
         if (isQuitting() || outdates(pass))
             jobCancel.request();
     }
-    if (pass.fresh)
+    if (pass.fresh) {
+        carverReplaced = true;
         emit carverCreated();
+    }
+}
+
+bool PreviewWorker::passEnded()
+{
+    const std::lock_guard<std::mutex> locker(mutex);
+    passRunning = false;
+    // A cancelled carve has no frame, and a newer request makes this one
+    // stale.
+    return !jobCancel.isRequested() && !waitingRequest() && !isQuitting();
+}
+
+bool PreviewWorker::quietAfterSketch()
+{
+    std::unique_lock<std::mutex> locker(mutex);
+    return !posted.wait_for(locker, sketchDelay, [this] {
+        return waitingRequest() || isQuitting() || jobCancel.isRequested();
+    });
 }
 
 void PreviewWorker::work(PreviewJob job)
 {
-    if (job.dropCarvers)
+    if (job.dropCarvers) {
         previewCarver.clear();
-    if (!job.request)
-        return;
-    const auto announce = [this](const PreviewPass &pass) { this->announce(pass); };
-    const PreviewFrame frame = previewCarver.render(*job.request, jobCancel, announce);
-    job = PreviewJob();
+        returnFreedCarverMemory();
+    }
+    if (job.request)
+        show(*job.request);
+    if (carverReplaced)
+        returnFreedCarverMemory();
+    carverReplaced = false;
+}
+
+void PreviewWorker::show(const PreviewRequest &request)
+{
     {
         const std::lock_guard<std::mutex> locker(mutex);
-        passRunning = false;
-        // A cancelled carve has no frame, and a newer request makes this
-        // one stale.
-        if (jobCancel.isRequested() || waitingRequest() || isQuitting())
+        sketchShown = false;
+    }
+    const auto announce = [this](const PreviewPass &pass) { this->announce(pass); };
+    const PreviewFrame sketch = previewCarver.sketch(request, jobCancel, announce);
+    if (!sketch.picture.isNull()) {
+        if (!passEnded())
+            return;
+        {
+            const std::lock_guard<std::mutex> locker(mutex);
+            sketchShown = true;
+        }
+        emit previewSketched(sketch);
+        if (!quietAfterSketch())
             return;
     }
+    const PreviewFrame frame = previewCarver.render(request, jobCancel, announce);
+    if (!passEnded())
+        return;
     emit previewReady(frame);
+    // While the thread would wait anyway.
+    previewCarver.prepareSketches(request, jobCancel, announce);
+    passEnded();
 }

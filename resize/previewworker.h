@@ -7,6 +7,7 @@
 #include "previewpass.h"
 #include "previewrequest.h"
 
+#include <condition_variable>
 #include <optional>
 
 // What the preview thread does next: first let go of its carvers, when the
@@ -21,7 +22,8 @@ struct PreviewJob
 // carvers between requests; a pass in progress that the newest request has
 // no use for is cancelled. Each finished frame reaches the GUI thread
 // through the queued previewReady, unless a newer request is already
-// waiting. The GUI thread never waits for it but to join it when it is
+// waiting; a sketch that comes sooner goes before it through
+// previewSketched, on the same terms. The GUI thread never waits for it but to join it when it is
 // destroyed.
 class PreviewWorker : public LatestRequestWorker<PreviewJob>
 {
@@ -40,22 +42,36 @@ public:
 signals:
     // The frame for a request, or a null picture when the carving failed.
     void previewReady(const PreviewFrame &frame);
+    // A sketch of the frame for a request, shown until the frame comes.
+    void previewSketched(const PreviewFrame &frame);
     // A new carver was made: the seams found so far could not serve a request.
     void carverCreated();
 
 private:
     void work(PreviewJob job) override;
+    // Renders request: its sketch, when there is one, then its frame.
+    void show(const PreviewRequest &request);
     void announce(const PreviewPass &pass);
     // Under mutex: whether the waiting job makes the pass in progress
     // useless.
     bool outdates(const PreviewPass &pass) const;
+    // Ends the pass in progress; whether its frame is still wanted.
+    bool passEnded();
+    // Whether no newer request, stop or quit came within the sketch's delay.
+    bool quietAfterSketch();
 
     // Under mutex: the pass in progress, for a new request to judge.
     PreviewPass running;
     bool passRunning = false;
+    // Whether the request in progress has shown its sketch.
+    bool sketchShown = false;
+    // Told of each request and stop.
+    std::condition_variable posted;
 
     // The thread's own.
     PreviewCarver previewCarver;
+    // Whether a new carver took the place of one in the job in progress.
+    bool carverReplaced = false;
 };
 
 #endif

@@ -145,6 +145,12 @@ bool SeamCarving::isValid() const
     return carver != nullptr;
 }
 
+void SeamCarving::dropReadingCache()
+{
+    if (carver)
+        lqr_carver_set_use_cache(carver, FALSE);
+}
+
 bool SeamCarving::resize(const QSize &target, const CarvingProgress &progress,
                          const CarvingCancel &cancel)
 {

@@ -51,6 +51,11 @@ public:
     // then spent.
     bool isValid() const;
 
+    // From the next resize on, the energy reads the pixels afresh each time
+    // instead of keeping what it read: 8 bytes a pixel less, about a sixth
+    // slower, the same seams.
+    void dropReadingCache();
+
     // Carves to the target, reporting the completed fraction of each
     // dimension to progress; false when it fails or is cancelled, which
     // cancel tells apart. A cancel before the first seam or after the last leaves

@@ -53,6 +53,11 @@ struct Preview
         return carver.render(request, cancel,
                              [this](const PreviewPass &carve) { carves.append(carve); });
     }
+    PreviewFrame sketch(const PreviewRequest &request)
+    {
+        return carver.sketch(request, cancel,
+                             [this](const PreviewPass &carve) { carves.append(carve); });
+    }
     int fresh() const
     {
         return int(std::count_if(carves.begin(), carves.end(),
@@ -85,6 +90,8 @@ private slots:
     void frameStandsForTheTarget();
     void proxyIsScaledDown();
     void heightStageIsTheFullCarving();
+    void widthStepsAtAChangedHeight_data();
+    void widthStepsAtAChangedHeight();
     void enlargementGetsItsOwnCarver();
     void marksShowWhereTheSeamsLeftThem();
     void newSourceStartsOver();
@@ -93,6 +100,7 @@ private slots:
     void workerAnswersTheLatestRequest();
     void workerKeepsANarrowingCarve();
     void workerStopsAndJoins();
+    void workerSketchesThenFrames();
 };
 
 void PreviewCarverTest::proxyScale_data()
@@ -265,6 +273,57 @@ void PreviewCarverTest::heightStageIsTheFullCarving()
     QCOMPARE(both, carvedWithoutMarks(image, {QSize(130, 100)}));
 }
 
+void PreviewCarverTest::widthStepsAtAChangedHeight_data()
+{
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QList<int>>("widths");
+
+    QTest::newRow("narrower step by step") << QSize(160, 120) << 90 << QList<int>{150, 140, 130};
+    QTest::newRow("back and forth") << QSize(200, 100) << 80 << QList<int>{170, 190, 150, 170};
+    QTest::newRow("one pixel lower") << QSize(120, 90) << 89 << QList<int>{119, 100};
+}
+
+void PreviewCarverTest::widthStepsAtAChangedHeight()
+{
+    // The frame stays the width carved first, then the height; the sketch
+    // before it is the height carved first, from the proxy's own height
+    // carver, by one width carver for all the steps.
+    QFETCH(QSize, image);
+    QFETCH(int, height);
+    QFETCH(QList<int>, widths);
+
+    const QImage picture = colourNoise(image, 13);
+    const PreviewRequest document = request(picture, image);
+    Preview preview;
+    const QImage low = opaque(preview.render(retargeted(document, QSize(image.width(), height)))
+                                  .picture);
+    QCOMPARE(low, carvedWithoutMarks(picture, {QSize(image.width(), height)}));
+    int sketchCarvers = -1;
+    for (int width : widths) {
+        const QSize target(width, height);
+        const int freshBefore = preview.fresh();
+        const PreviewFrame sketch = preview.sketch(retargeted(document, target));
+        QVERIFY(sketch.sketch);
+        QCOMPARE(sketch.target, target);
+        QCOMPARE(opaque(sketch.picture), carvedWithoutMarks(low, {target}));
+        if (sketchCarvers < 0)
+            sketchCarvers = preview.fresh() - freshBefore;
+        else
+            QCOMPARE(preview.fresh(), freshBefore);
+
+        const PreviewFrame frame = preview.render(retargeted(document, target));
+        QVERIFY(!frame.sketch);
+        QCOMPARE(opaque(frame.picture), carvedWithoutMarks(picture, {target}));
+        // With the frame's own height carver there is nothing to sketch.
+        QVERIFY(preview.sketch(retargeted(document, target)).picture.isNull());
+    }
+    QCOMPARE(sketchCarvers, 1);
+    // A height of its own has no sketch.
+    QVERIFY(preview.sketch(retargeted(document, QSize(widths.first(), height - 1)))
+                .picture.isNull());
+}
+
 void PreviewCarverTest::enlargementGetsItsOwnCarver()
 {
     const QImage image = colourNoise(QSize(100, 80), 6);
@@ -415,6 +474,52 @@ void PreviewCarverTest::workerStopsAndJoins()
     QCoreApplication::processEvents();
     QCOMPARE(frames->count(), 0);
     delete frames;
+}
+
+void PreviewCarverTest::workerSketchesThenFrames()
+{
+    PreviewWorker worker;
+    SignalRecorder sketches(&worker, &PreviewWorker::previewSketched);
+    SignalRecorder frames(&worker, &PreviewWorker::previewReady);
+    const QImage picture = colourNoise(QSize(300, 200), 14);
+    PreviewRequest asked = request(picture, QSize(300, 160));
+    asked.serial = 1;
+    worker.request(asked);
+    QTRY_COMPARE(frames.count(), 1);
+    QCOMPARE(sketches.count(), 0);
+
+    // A new width at that height: the sketch first, then the frame of the
+    // same request, which replaces it.
+    asked.target = QSize(250, 160);
+    asked.serial = 2;
+    worker.request(asked);
+    QTRY_COMPARE(frames.count(), 2);
+    QCOMPARE(sketches.count(), 1);
+    const auto sketch = sketches.first().first().value<PreviewFrame>();
+    const auto frame = frames.last().first().value<PreviewFrame>();
+    QVERIFY(sketch.sketch && !frame.sketch);
+    QCOMPARE(sketch.serial, quint64(2));
+    QCOMPARE(frame.serial, quint64(2));
+    QCOMPARE(opaque(frame.picture), carvedWithoutMarks(picture, {QSize(250, 160)}));
+    QCOMPARE(opaque(sketch.picture),
+             carvedWithoutMarks(carvedWithoutMarks(picture, {QSize(300, 160)}), {QSize(250, 160)}));
+
+    // Steps in quick succession: each sketch for its own request, and the
+    // frame of the last one only.
+    for (int width = 245; width >= 200; width -= 5) {
+        asked.target = QSize(width, 160);
+        asked.serial = quint64(width);
+        worker.request(asked);
+    }
+    QTRY_VERIFY(frames.last().first().value<PreviewFrame>().serial == 200);
+    QCOMPARE(frames.last().first().value<PreviewFrame>().picture.size(), QSize(200, 160));
+    for (const QVariantList &sketched : sketches) {
+        const auto shown = sketched.first().value<PreviewFrame>();
+        QCOMPARE(shown.picture.size(), shown.target);
+    }
+    for (int i = 2; i < frames.size(); ++i)
+        QVERIFY(frames.at(i).first().value<PreviewFrame>().serial > 2);
+    QVERIFY(!frames.wait(300));
 }
 
 MORPHANE_WINDOW_FREE_TEST_MAIN(PreviewCarverTest)

@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 using namespace CarvingFixtures;
@@ -87,6 +88,8 @@ private slots:
     void readsWiderSizesOutOfItsSeams();
     void widthThenHeightIsBothAtOnce_data();
     void widthThenHeightIsBothAtOnce();
+    void withoutReadingCacheCarvesAlike_data();
+    void withoutReadingCacheCarvesAlike();
     void cancelBeforeLeavesTheCarver();
     void cancelWhileCarvingSpendsTheCarver();
     void refusedTargetSpendsTheCarver();
@@ -237,6 +240,40 @@ void SeamCarvingTest::widthThenHeightIsBothAtOnce()
     QVERIFY(height.resize(target, countProgress, cancel));
 
     QCOMPARE(height.image(), atOnce.image());
+}
+
+void SeamCarvingTest::withoutReadingCacheCarvesAlike_data()
+{
+    QTest::addColumn<QSize>("target");
+    QTest::addColumn<bool>("acrossSeam");
+
+    QTest::newRow("narrower") << QSize(70, 60) << false;
+    QTest::newRow("both smaller") << QSize(80, 45) << false;
+    QTest::newRow("both smaller, across the seam") << QSize(80, 45) << true;
+    QTest::newRow("wider and lower") << QSize(130, 50) << false;
+    QTest::newRow("both larger, across the seam") << QSize(125, 75) << true;
+}
+
+void SeamCarvingTest::withoutReadingCacheCarvesAlike()
+{
+    QFETCH(QSize, target);
+    QFETCH(bool, acrossSeam);
+
+    // The background carving saves the memory of the cache; what it hands
+    // over at OK must be the plain resize all the same.
+    const Marked picture = marked(QSize(100, 60), QRect(40, 20, 10, 15), QRect(80, 0, 5, 60));
+    CarvingOptions options;
+    options.energy = acrossSeam ? SeamEnergy::AcrossSeam : SeamEnergy::Sobel;
+    const LiquidResizer resizer(picture.image, picture.important, picture.unimportant,
+                                picture.object, options);
+    LiquidResizer lean = resizer;
+    const CarvingCancel cancel;
+    const std::unique_ptr<QImage> cached(resizer.resize(target, countProgress, cancel));
+    const std::unique_ptr<QImage> uncached(
+        lean.withoutReadingCache().resize(target, countProgress, cancel));
+    QVERIFY(cached && uncached);
+    QCOMPARE(uncached->size(), target);
+    QCOMPARE(*uncached, *cached);
 }
 
 void SeamCarvingTest::cancelBeforeLeavesTheCarver()

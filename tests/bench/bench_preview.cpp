@@ -8,8 +8,12 @@
 // by default that of a maximized window on a 1600x1000 screen. The preview
 // runs its worker thread as the window does: the dialog opens at the image's
 // size, the width goes to 75 %, then 20 steps of 1 % narrower, then the
-// height changes, then the width is enlarged. Each figure is the time from
-// the request to the finished frame. The preview and each full resize run in
+// height changes, then the width is enlarged; then the height goes to 75 %
+// at the full width, as for 4000x3000 to 4000x2250, and the width takes 20
+// steps of 1 % narrower at that height, and one more whose frame is awaited;
+// the same again with a pause of a second before the first of those steps.
+// Each figure is the time from the request to the first picture shown, a
+// sketch or the finished frame. The preview and each full resize run in
 // a child process of their own, whose peak memory above what it held before
 // is measured.
 
@@ -25,12 +29,15 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QSemaphore>
+#include <QSet>
+#include <QThread>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -119,7 +126,12 @@ Report fullResize(const PreviewRequest &document, const QSize &target)
     });
 }
 
-Report preview(const PreviewRequest &document, const QVector<QSize> &targets)
+// Each figure is the time to the first picture shown for the target, a
+// sketch or the frame; for the targets in settled, to the frame itself.
+// Before the target at pause, the user looks at the last picture for a
+// second, as the preview thread would wait.
+Report preview(const PreviewRequest &document, const QVector<QSize> &targets,
+               const QSet<int> &settled, int pause = -1)
 {
     return inChild([&] {
         Report report;
@@ -127,23 +139,41 @@ Report preview(const PreviewRequest &document, const QVector<QSize> &targets)
         const qint64 before = startPeak();
         PreviewWorker worker;
         QSemaphore ready;
-        PreviewFrame frame;
-        QObject::connect(
-            &worker, &PreviewWorker::previewReady, &worker,
-            [&](const PreviewFrame &finished) {
-                frame = finished;
-                ready.release();
-            },
-            Qt::DirectConnection);
+        std::mutex mutex;
+        quint64 awaited = 0;
+        bool sketchServes = true;
+        bool arrived = false;
+        bool shown = false;
+        const auto take = [&](const PreviewFrame &frame) {
+            const std::lock_guard<std::mutex> locker(mutex);
+            if (frame.serial != awaited || arrived || (frame.sketch && !sketchServes))
+                return;
+            arrived = true;
+            shown = !frame.picture.isNull();
+            ready.release();
+        };
+        QObject::connect(&worker, &PreviewWorker::previewReady, &worker, take,
+                         Qt::DirectConnection);
+        QObject::connect(&worker, &PreviewWorker::previewSketched, &worker, take,
+                         Qt::DirectConnection);
         for (const QSize &target : targets) {
             PreviewRequest request = document;
             request.target = target;
             request.serial = quint64(report.count + 1);
+            {
+                const std::lock_guard<std::mutex> locker(mutex);
+                awaited = request.serial;
+                sketchServes = !settled.contains(report.count);
+                arrived = shown = false;
+            }
+            if (report.count == pause)
+                QThread::sleep(1);
             const qint64 start = nanoseconds();
             worker.request(request);
             ready.acquire();
             report.milliseconds[report.count++] = double(nanoseconds() - start) / 1e6;
-            report.succeeded &= frame.serial == request.serial && !frame.picture.isNull();
+            const std::lock_guard<std::mutex> locker(mutex);
+            report.succeeded &= shown;
         }
         report.peakKb = statusKb("VmHWM") - before;
         return report;
@@ -231,31 +261,55 @@ int main(int argc, char *argv[])
     for (int percent : {90, 89, 88})
         targets.append(QSize(narrowest, h * percent / 100));
     targets.append(QSize(w * 110 / 100, h));
+    const int lower = h * 75 / 100;
+    targets.append(QSize(w, lower));
+    for (int percent = 99; percent >= 80; --percent)
+        targets.append(QSize(w * percent / 100, lower));
+    // Then one more step, awaited to its frame.
+    targets.append(QSize(w * 79 / 100, lower));
 
-    const Report previewed = preview(document, targets);
+    const Report previewed = preview(document, targets, {int(targets.size()) - 1});
     if (!previewed.succeeded) {
         std::printf("the preview failed\n");
         return 1;
     }
+    // The same with a pause before the first width step at the lower height.
+    const Report paused = preview(document, targets, {}, 27);
+    if (!paused.succeeded) {
+        std::printf("the preview failed\n");
+        return 1;
+    }
     const double *ms = previewed.milliseconds;
-    QVector<double> steps;
-    for (int i = 2; i < 22; ++i)
-        steps.append(ms[i]);
+    const auto stepsFrom = [&](int first) {
+        QVector<double> steps;
+        for (int i = first; i < first + 20; ++i)
+            steps.append(ms[i]);
+        return steps;
+    };
+    const auto printSteps = [](const QVector<double> &steps) {
+        std::printf("  20 width steps of 1 %%: median %.1f ms, max %.1f ms, min %.1f ms\n",
+                    median(steps), *std::max_element(steps.begin(), steps.end()),
+                    *std::min_element(steps.begin(), steps.end()));
+        std::printf("   ");
+        for (double step : steps)
+            std::printf(" %.0f", step);
+        std::printf("\n");
+    };
     std::printf("preview (time from request to frame)\n");
     std::printf("  dialog opens at %dx%d        %8.0f ms (proxy and carver set-up)\n", w, h,
                 ms[0]);
     std::printf("  first carving, %dx%d       %8.0f ms\n", targets[1].width(), h, ms[1]);
-    std::printf("  20 width steps of 1 %%: median %.1f ms, max %.1f ms, min %.1f ms\n",
-                median(steps), *std::max_element(steps.begin(), steps.end()),
-                *std::min_element(steps.begin(), steps.end()));
-    std::printf("   ");
-    for (double step : steps)
-        std::printf(" %.0f", step);
-    std::printf("\n");
+    printSteps(stepsFrom(2));
     std::printf("  height change to %dx%d     %8.0f ms\n", narrowest, targets[22].height(),
                 ms[22]);
     std::printf("  height steps of 1 %%           %5.0f ms, %.0f ms\n", ms[23], ms[24]);
     std::printf("  enlargement to %dx%d       %8.0f ms\n", targets[25].width(), h, ms[25]);
+    std::printf("  height change to %dx%d      %8.0f ms\n", w, lower, ms[26]);
+    std::printf("  at that height:\n");
+    printSteps(stepsFrom(27));
+    std::printf("  one more, to its frame           %5.0f ms\n", ms[47]);
+    std::printf("  after a pause of 1 s at the lower height, the first steps %.0f, %.0f, %.0f ms\n",
+                paused.milliseconds[27], paused.milliseconds[28], paused.milliseconds[29]);
     std::printf("  peak memory above the document %6.0f MB\n\n", double(previewed.peakKb) / 1024);
 
     const Report full = fullResize(document, targets[1]);
