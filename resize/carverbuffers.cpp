@@ -1,6 +1,8 @@
 #include "carverbuffers.h"
 
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 #include <cstring>
 
@@ -11,7 +13,10 @@ CarverBuffer allocateCarverBuffer(qsizetype bytes)
 
 void returnFreedCarverMemory()
 {
+    // Only glibc keeps freed memory from the system this way, and has the call.
+#ifdef __GLIBC__
     malloc_trim(0);
+#endif
 }
 
 // An indexed image whose index is its grey level carves as one channel
