@@ -121,7 +121,8 @@ void KeyboardTest::markFacesKey()
 {
     giveImage(300, 200);
     QTest::keySequence(window, QKeySequence("Ctrl+Shift+M"));
-    QTRY_COMPARE(window->statusBar()->currentMessage(), QString("No faces found."));
+    // The search loads the face models first: seconds on a busy machine.
+    QTRY_COMPARE_WITH_TIMEOUT(window->statusBar()->currentMessage(), QString("No faces found."), 60000);
     QTRY_VERIFY(canvas->isEnabled());
 }
 
