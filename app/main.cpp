@@ -3,7 +3,6 @@
 #include "librarymessages.h"
 #include "mainwindow.h"
 #include "morphanecommandline.h"
-#include "morphanestyle.h"
 #include "storedsettings.h"
 #include "stylesheet.h"
 
@@ -58,11 +57,11 @@ int main(int argc, char *argv[])
     // clean exit, after the window and its history.
     HistoryFolder history;
 
-    // Before the window, whose dialogs take their buttons from the style.
-    QApplication::setStyle(new MorphaneStyle);
     auto *window = new MainWindow;
     app.mainWindow = window;
-    app.setStyleSheet(embeddedStyleSheet());
+    // After the window: set before it, the sheet made the window's disabled
+    // tool buttons look enabled whenever a dialog was open.
+    applyStyleSheet(window);
     window->start(firstArgument());
 
     const int status = app.exec();

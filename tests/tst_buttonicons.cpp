@@ -1,11 +1,10 @@
 // The buttons of the dialogs draw sharp at every scale: under the program's
-// style the standard buttons carry their text only, never one of the style's
+// style sheet the standard buttons carry their text only, never one of the style's
 // bitmap icons, in the program's dialogs and in Qt's own.
 
 #include "testsupport.h"
 
 #include "mainwindow.h"
-#include "morphanestyle.h"
 #include "stylesheet.h"
 
 #include <QAbstractButton>
@@ -56,13 +55,21 @@ public:
     }
 };
 
-// The application style for a row: the desktop's alone, or the program's
-// over it, as the program sets it up, with the style sheet over both.
-void useStyle(bool program)
+// The desktop's style alone, as the program starts.
+void useDesktopStyle()
 {
-    QApplication::setStyle(program ? static_cast<QStyle *>(new MorphaneStyle(new IconsOnButtons))
-                                   : new IconsOnButtons);
-    qApp->setStyleSheet(embeddedStyleSheet());
+    qApp->setStyleSheet(QString());
+    QApplication::setStyle(new IconsOnButtons);
+}
+
+// The program's style sheet for a row, over the window (if any) that the
+// desktop's style made, set up as the program sets it up.
+void useProgramStyleSheet(bool program, QWidget *window = nullptr)
+{
+    if (program && window)
+        applyStyleSheet(window);
+    else if (program)
+        qApp->setStyleSheet(embeddedStyleSheet());
 }
 
 void addStyleRows(const QStringList &dialogs)
@@ -76,7 +83,7 @@ void addStyleRows(const QStringList &dialogs)
 }
 
 // The desktop's style shows the bitmaps, which the check sees; the
-// program's shows none.
+// program's style sheet shows none.
 void checkButtons(QWidget *dialog, bool programStyle)
 {
     int buttons = 0;
@@ -124,8 +131,9 @@ void ButtonIconsTest::programDialogs()
 {
     QFETCH(QString, dialog);
     QFETCH(bool, programStyle);
-    useStyle(programStyle);
+    useDesktopStyle();
     MainWindow window;
+    useProgramStyleSheet(programStyle, &window);
     QDialog *shown = nullptr;
     for (QDialog *child : window.findChildren<QDialog *>()) {
         if (dialog == child->metaObject()->className())
@@ -147,7 +155,8 @@ void ButtonIconsTest::qtDialogs()
 {
     QFETCH(QString, dialog);
     QFETCH(bool, programStyle);
-    useStyle(programStyle);
+    useDesktopStyle();
+    useProgramStyleSheet(programStyle);
     std::unique_ptr<QDialog> shown;
     if (dialog == "message box") {
         shown = std::make_unique<QMessageBox>(QMessageBox::Information, QString(), "Empty email",
