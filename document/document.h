@@ -179,6 +179,8 @@ private:
     // they were.
     bool finishCarving(const QImage *result, const std::function<void()> &install);
     QString noHistoryRoomMessage() const;
+    // Stops the preview's frames, stale from now on; the picture shown stays.
+    void stopPreviewFrames();
     // Back to the document, as it was all along.
     void hidePreview();
 

@@ -20,24 +20,26 @@ void Document::stopPreview(bool keepPicture)
     previewing = false;
     backgroundDelay->stop();
     if (keepPicture) {
-        ++previewSerial;
-        previewWorker->stop();
-        emit previewBusyChanged(false);
-        emit statusMessage(QString(), 0);
+        stopPreviewFrames();
     } else {
         hidePreview();
         backgroundResizer->stop();
     }
 }
 
-void Document::hidePreview()
+void Document::stopPreviewFrames()
 {
     ++previewSerial; // frames on their way are stale
     previewWorker->stop();
-    canvas->clearPreview();
-    fullDetailShown = QSize();
     emit previewBusyChanged(false);
     emit statusMessage(QString(), 0);
+}
+
+void Document::hidePreview()
+{
+    stopPreviewFrames();
+    canvas->clearPreview();
+    fullDetailShown = QSize();
 }
 
 void Document::requestPreview(const ResizeChoice &choice)
