@@ -5,7 +5,7 @@
 #include "imagefile.h"
 #include "messagedlg.h"
 #include "metadata.h"
-#include "openfilters.h"
+#include "openpicturedialog.h"
 #include "orientation.h"
 #include "picturemetadata.h"
 #include "picturesfolder.h"
@@ -29,9 +29,7 @@ void MainWindow::open()
     if (!QDir(rememberedFolder).exists())
         rememberedFolder = picturesFolder();
 
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open Image"), rememberedFolder,
-                                                      openFilters().join(";;"), nullptr,
-                                                      QFileDialog::HideNameFilterDetails);
+    const QString path = openPicturePath(this, tr("Open Image"), rememberedFolder);
     if (!path.isEmpty())
         loadFile(path);
 }

@@ -3,7 +3,7 @@
 #include "document.h"
 #include "filemessages.h"
 #include "marksfile.h"
-#include "openfilters.h"
+#include "openpicturedialog.h"
 #include "replacemarkscommand.h"
 #include "scribblearea.h"
 
@@ -55,9 +55,7 @@ void MainWindow::loadMarks()
     QString start = proposedMarksFile(windowFilePath(), rememberedFolder);
     if (!QFileInfo::exists(start))
         start = QFileInfo(start).absolutePath();
-    const QString path = QFileDialog::getOpenFileName(this, tr("Load Marks"), start,
-                                                      openFilters().join(";;"), nullptr,
-                                                      QFileDialog::HideNameFilterDetails);
+    const QString path = openPicturePath(this, tr("Load Marks"), start);
     if (path.isEmpty())
         return;
 
