@@ -8,7 +8,6 @@
 #include "previewcarver.h"
 #include "previewrequest.h"
 #include "seamcarving.h"
-#include "sobelenergy.h"
 
 #include <QPainter>
 #include <QSet>
@@ -78,21 +77,11 @@ QImage layerWith(const QSize &size, const QRect &rect, QRgb colour)
 }
 
 // The brightness energy the carver computes for every pixel, as Sobel or
-// across the seam, in the given orientation.
-QVector<float> energyMap(const QImage &image, SeamEnergy energy, int orientation)
+// across the seam, for the seams of the given orientation.
+QVector<float> energyMap(const QImage &image, SeamEnergy energy, Qt::Orientation orientation)
 {
-    const QImage carvable = carvableImage(image);
-    LqrCarver *carver = lqr_carver_new_ext(packImage(carvable).release(), image.width(),
-                                           image.height(), carverChannels(carvable),
-                                           carverDepth(carvable));
-    if (energy == SeamEnergy::Sobel)
-        lqr_carver_set_energy_function(carver, sobelEnergy, 1, LQR_ER_BRIGHTNESS, nullptr);
-    else
-        lqr_carver_set_energy_function_builtin(carver, LQR_EF_GRAD_XABS);
-    QVector<float> map(image.width() * image.height());
-    lqr_carver_get_true_energy(carver, map.data(), orientation);
-    lqr_carver_destroy(carver);
-    return map;
+    const QImage empty = emptyLayer(image.size());
+    return SeamCarving(image, empty, empty, 2.0f, SeamCarving::DropMarks, energy).energy(orientation);
 }
 
 } // namespace
@@ -293,7 +282,7 @@ void CarvingDepthTest::energyReadsAsAtEightBits()
     const QImage picture = eightBitPicture(format, QSize(40, 30));
     const QImage deep = picture.convertToFormat(sixteenBitCounterpart(format));
     QCOMPARE(deep.convertToFormat(format), picture);
-    for (int orientation : {0, 1})
+    for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical})
         QCOMPARE(energyMap(deep, energy, orientation), energyMap(picture, energy, orientation));
 }
 
