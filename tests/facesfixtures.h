@@ -26,6 +26,12 @@ inline QString facesDataPath(const QString &name)
     return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath("data/faces/" + name);
 }
 
+// The labelled photo's pixels, as the window holds a photo.
+inline QImage photo(const LabelledPhoto &labelled)
+{
+    return QImage(facesDataPath(labelled.name)).convertToFormat(QImage::Format_RGB32);
+}
+
 // Six faces of 37 to 53 pixels in a 500x332 group photo.
 inline LabelledPhoto groupPhoto()
 {

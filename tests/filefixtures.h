@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QtEndian>
 #include <QtTest>
@@ -21,6 +22,12 @@ namespace FileFixtures {
 // The picture as it should be seen: wider than high, with a red mark in the
 // top-left corner on a blue ground.
 const QSize UprightSize(120, 80);
+
+// True where an installed image plugin writes files of this suffix.
+inline bool writable(const QString &suffix)
+{
+    return QImageWriter::supportedImageFormats().contains(suffix.toLatin1());
+}
 
 inline QImage uprightPicture()
 {

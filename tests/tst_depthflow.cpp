@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "carvingfixtures.h"
 #include "windowfixture.h"
 
 #include "carvingcancel.h"
@@ -26,11 +27,6 @@ using namespace DepthFixtures;
 namespace {
 
 constexpr int CarveTimeout = 30000;
-
-LqrRetVal ignoreProgress(gdouble)
-{
-    return LQR_OK;
-}
 
 } // namespace
 
@@ -105,7 +101,7 @@ void DepthFlowTest::sixteenBitsThroughTheWindow()
     const std::unique_ptr<QImage> expected(
         LiquidResizer(picture, MarkLayers::emptyLayer(picture.size()),
                       MarkLayers::emptyLayer(picture.size()), QRect())
-            .resize(target, ignoreProgress, cancel));
+            .resize(target, CarvingFixtures::ignoreProgress, cancel));
     QVERIFY(expected);
     QCOMPARE(expected->format(), format);
 

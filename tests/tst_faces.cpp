@@ -30,11 +30,6 @@ Q_DECLARE_METATYPE(LabelledPhoto)
 
 namespace {
 
-QImage photo(const LabelledPhoto &labelled)
-{
-    return QImage(facesDataPath(labelled.name)).convertToFormat(QImage::Format_RGB32);
-}
-
 void verifyFacesCovered(const QVector<QPolygon> &heads, const LabelledPhoto &labelled,
                         const QRect &picture)
 {

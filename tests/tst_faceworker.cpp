@@ -7,15 +7,6 @@
 #include "facesfixtures.h"
 #include "faceworker.h"
 
-namespace {
-
-QImage photo(const LabelledPhoto &labelled)
-{
-    return QImage(facesDataPath(labelled.name)).convertToFormat(QImage::Format_RGB32);
-}
-
-} // namespace
-
 class FaceWorkerTest : public QObject
 {
     Q_OBJECT

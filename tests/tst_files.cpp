@@ -58,11 +58,6 @@ QImage detailedPicture()
     return image;
 }
 
-bool writable(const QString &suffix)
-{
-    return QImageWriter::supportedImageFormats().contains(suffix.toLatin1());
-}
-
 // The pixels a JPEG of this quality decodes to.
 QImage asJpeg(const QImage &image, int quality)
 {

@@ -61,11 +61,6 @@ quint32 pngCrc(const QByteArray &data)
     return ~crc;
 }
 
-bool writable(const QString &suffix)
-{
-    return QImageWriter::supportedImageFormats().contains(suffix.toLatin1());
-}
-
 bool hasGroup(const Exiv2::ExifData &exif, const std::string &group)
 {
     for (const Exiv2::Exifdatum &datum : exif) {

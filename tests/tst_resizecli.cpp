@@ -1017,7 +1017,7 @@ void ResizeCliTest::everyWritableFormat()
     QFETCH(QString, suffix);
     QFETCH(QByteArray, format);
     QFETCH(bool, lossy);
-    if (!QImageWriter::supportedImageFormats().contains(suffix.toLatin1()))
+    if (!writable(suffix))
         QSKIP("No image writer for this format is installed");
     QVERIFY(structuredPicture(QSize(200, 150)).save(path("photo.png")));
 

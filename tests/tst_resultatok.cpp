@@ -2,6 +2,7 @@
 
 #include "backgroundresizer.h"
 #include "carvingcancel.h"
+#include "carvingfixtures.h"
 #include "documentsnapshot.h"
 #include "liquidresizer.h"
 #include "mainwindow.h"
@@ -31,10 +32,6 @@
 namespace {
 
 constexpr int CarveTimeout = 30000;
-
-void ignoreProgress(double)
-{
-}
 
 } // namespace
 
@@ -172,7 +169,7 @@ QImage ResultAtOkTest::plainResize(const QSize &target) const
         LiquidResizer(*canvas->image(), *canvas->layer(ScribbleArea::Important),
                       *canvas->layer(ScribbleArea::Unimportant),
                       canvas->bounds(ScribbleArea::Important))
-            .resize(target, ignoreProgress, cancel));
+            .resize(target, CarvingFixtures::ignoreProgress, cancel));
     return resized ? *resized : QImage();
 }
 
