@@ -18,6 +18,10 @@ void ignoreProgress(double)
 {
 }
 
+// The sketch's picture against the proxy: with a quarter of the pixels its
+// carver's pass, seams ahead included, takes about 50 ms at the largest proxy.
+constexpr double sketchScale = 0.5;
+
 } // namespace
 
 double PreviewCarver::proxyScale(const QSize &imageSize, const QSize &viewport)
@@ -87,12 +91,13 @@ QSize PreviewCarver::proxyTarget(const QSize &fullTarget) const
                  qMax(1, qRound(double(fullTarget.height()) * size.height() / fullSize.height())));
 }
 
-int PreviewCarver::fullLength(int proxyLength, bool alongWidth) const
+int PreviewCarver::fullLength(int length, const PreviewPass &pass) const
 {
-    // The shortest full length that proxyTarget rounds to proxyLength or more.
-    const double ratio = alongWidth ? double(fullSize.width()) / proxy.image.width()
-                                    : double(fullSize.height()) / proxy.image.height();
-    return int(std::ceil((proxyLength - 0.5) * ratio));
+    // The shortest full length that rounds to length or more at that scale.
+    const QSize picture = pass.sketch ? sketchSize() : proxy.image.size();
+    const double ratio = pass.alongWidth ? double(fullSize.width()) / picture.width()
+                                         : double(fullSize.height()) / picture.height();
+    return int(std::ceil((length - 0.5) * ratio));
 }
 
 void PreviewCarver::clear()
@@ -101,6 +106,8 @@ void PreviewCarver::clear()
     heightCarver = KeptCarver();
     proxyHeightCarver = KeptCarver();
     sketchCarver = KeptCarver();
+    sketchPicture = Picture();
+    sketchPictureSource = 0;
     proxy = Picture();
     imageKey = importantKey = unimportantKey = 0;
 }
@@ -161,8 +168,48 @@ PreviewFrame PreviewCarver::render(const PreviewRequest &request, const CarvingC
     if (!carve(high, wide, QSize(target.width(), proxySize.height()), target,
                heightSource(target), pass, cancel, announce))
         return frame;
-    frame.picture = finished(read(high), request);
+    const Picture carved = read(high);
+    frame.picture = finished(carved, request);
+    // Read now, the sketches' picture costs the first sketch nothing.
+    if (sketches(target)) {
+        sketchPicture = halved(carved);
+        sketchPictureSource = sketchSource();
+    }
     return frame;
+}
+
+bool PreviewCarver::sketches(const QSize &target) const
+{
+    const QSize proxySize = proxy.image.size();
+    const KeptCarver &high = proxyHeightCarver;
+    return target.width() <= proxySize.width() && target.height() < proxySize.height()
+           && high.carving && high.carving->isValid()
+           && high.carving->size() == QSize(proxySize.width(), target.height());
+}
+
+QSize PreviewCarver::sketchSize() const
+{
+    const QSize tall = proxyHeightCarver.carving->size();
+    return QSize(qMax(1, qRound(tall.width() * sketchScale)),
+                 qMax(1, qRound(tall.height() * sketchScale)));
+}
+
+qint64 PreviewCarver::sketchSource() const
+{
+    return proxyHeightCarver.carving->size().height() | proxyHeightCarver.number << 32;
+}
+
+PreviewCarver::Picture PreviewCarver::halved(const Picture &tall) const
+{
+    const QSize small = sketchSize();
+    // Smooth for the picture; the marks keep their exact colours.
+    return {tall.image.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+            tall.importantLayer.scaled(small), tall.unimportantLayer.scaled(small)};
+}
+
+int PreviewCarver::sketchWidth(int proxyWidth) const
+{
+    return qMax(1, qRound(double(proxyWidth) * sketchSize().width() / proxy.image.width()));
 }
 
 PreviewFrame PreviewCarver::sketch(const PreviewRequest &request, const CarvingCancel &cancel,
@@ -171,24 +218,20 @@ PreviewFrame PreviewCarver::sketch(const PreviewRequest &request, const CarvingC
     PreviewFrame frame = emptyFrame(request);
     if (!hasSource(request))
         return frame;
-    const QSize proxySize = proxy.image.size();
     const QSize carvedTarget = request.carvedTarget();
     const QSize target = proxyTarget(carvedTarget);
     // Narrowing both sides, the frame's height carver yet to be made, and
     // the proxy's own at the height, as the last height at the full width
     // leaves it: a height of its own at another width is carved as it is.
-    const KeptCarver &high = proxyHeightCarver;
-    if (target.width() >= proxySize.width() || target.height() >= proxySize.height()
+    if (target.width() == proxy.image.width() || !sketches(target)
         || (heightCarver.carving && heightCarver.carving->isValid()
-            && heightCarver.source == heightSource(target))
-        || !high.carving || !high.carving->isValid()
-        || high.carving->size() != QSize(proxySize.width(), target.height()))
+            && heightCarver.source == heightSource(target)))
         return frame;
 
     PreviewPass pass;
     pass.imageSize = fullSize;
     pass.target = carvedTarget;
-    if (!carveSketch(target.width(), pass, cancel, announce))
+    if (!carveSketch(sketchWidth(target.width()), pass, cancel, announce))
         return frame;
     frame.picture = finished(read(sketchCarver), request);
     frame.sketch = true;
@@ -200,30 +243,35 @@ void PreviewCarver::prepareSketches(const PreviewRequest &request, const Carving
 {
     if (!hasSource(request))
         return;
-    const QSize proxySize = proxy.image.size();
     const QSize carvedTarget = request.carvedTarget();
     const QSize target = proxyTarget(carvedTarget);
-    const KeptCarver &high = proxyHeightCarver;
-    if (target.width() != proxySize.width() || target.height() >= proxySize.height()
-        || !high.carving || !high.carving->isValid() || high.carving->size() != target)
+    if (!sketches(target))
         return;
-    // Serves every narrower width at this height.
+    // Serves the narrower widths at this height.
+    const int width = qMin(sketchWidth(target.width()), sketchSize().width() - 1);
     PreviewPass pass;
     pass.imageSize = fullSize;
-    pass.target = QSize(fullSize.width() - 1, carvedTarget.height());
-    carveSketch(proxySize.width() - 1, pass, cancel, announce);
+    pass.target = QSize(qMin(carvedTarget.width(), fullSize.width() - 1), carvedTarget.height());
+    carveSketch(width, pass, cancel, announce);
 }
 
 bool PreviewCarver::carveSketch(int width, const PreviewPass &pass, const CarvingCancel &cancel,
                                 const Announce &announce)
 {
-    const QSize tall = proxyHeightCarver.carving->size();
+    const qint64 source = sketchSource();
+    const auto picture = [&] {
+        return sketchPictureSource == source ? sketchPicture : halved(read(proxyHeightCarver));
+    };
     PreviewPass sketchPass = pass;
     sketchPass.alongWidth = true;
-    sketchPass.acrossFixed = true;
-    return carve(sketchCarver, [&] { return read(proxyHeightCarver); }, tall,
-                 QSize(width, tall.height()), tall.height() | proxyHeightCarver.number << 32,
-                 sketchPass, cancel, announce);
+    sketchPass.sketch = true;
+    const QSize small = sketchSize();
+    const bool carved = carve(sketchCarver, picture, small, QSize(width, small.height()), source,
+                              sketchPass, cancel, announce);
+    // Its carver holds it now, or one of the same source does.
+    sketchPicture = Picture();
+    sketchPictureSource = 0;
+    return carved;
 }
 
 bool PreviewCarver::carve(KeptCarver &kept, const std::function<Picture()> &from,
@@ -232,7 +280,9 @@ bool PreviewCarver::carve(KeptCarver &kept, const std::function<Picture()> &from
 {
     const int length = pass.alongWidth ? fromSize.width() : fromSize.height();
     const int size = pass.alongWidth ? target.width() : target.height();
-    const int floor = pass.alongWidth ? floorSize.width() : floorSize.height();
+    const int floor = pass.sketch       ? sketchWidth(floorSize.width())
+                      : pass.alongWidth ? floorSize.width()
+                                        : floorSize.height();
     const auto sized = [&](int along) {
         return pass.alongWidth ? QSize(along, fromSize.height()) : QSize(fromSize.width(), along);
     };
@@ -240,7 +290,7 @@ bool PreviewCarver::carve(KeptCarver &kept, const std::function<Picture()> &from
     pass.enlarging = size > length;
     pass.fresh = !kept.carving || !kept.carving->isValid() || kept.source != source
                  || kept.enlarging != pass.enlarging || (pass.enlarging && kept.reached != size);
-    pass.covered = fullLength(pass.fresh ? length : kept.reached, pass.alongWidth);
+    pass.covered = fullLength(pass.fresh ? length : kept.reached, pass);
     announce(pass);
     if (pass.fresh) {
         const Picture picture = from();
@@ -263,9 +313,11 @@ bool PreviewCarver::carve(KeptCarver &kept, const std::function<Picture()> &from
         return false;
     };
     // New seams only where the kept ones do not reach; narrowing finds a
-    // quarter of the length more, for the steps that usually follow.
+    // quarter of the length more, for the steps that usually follow, or an
+    // eighth for the sketch, whose passes a step waits for.
     if (pass.enlarging ? pass.fresh : size < kept.reached) {
-        const int depth = pass.enlarging ? size : qMin(size, qMax(floor, size - length / 4));
+        const int ahead = length / (pass.sketch ? 8 : 4);
+        const int depth = pass.enlarging ? size : qMin(size, qMax(floor, size - ahead));
         if (!resize(depth))
             return false;
         kept.reached = depth;

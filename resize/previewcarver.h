@@ -31,9 +31,10 @@ struct PreviewRequest;
 //
 // A new width at a changed height needs a new height carver, which takes
 // about as long as the first carving. Until it is done a sketch can stand
-// in: the proxy carved to the height first, then to the width, by a width
-// carver kept for that height, which costs no more than a width-only step.
-// It differs from the frame only where the seams of the two orders part.
+// in: the proxy carved to the height first, at half its size, then to the
+// width, by a width carver kept for that height. A pass of that carver, the
+// seams ahead included, ends within a step's time; the sketch differs from
+// the frame in its sharpness and where the seams of the two orders part.
 //
 // Its carvers are configured as the full resize configures its own, and a
 // share of the change left to the scale is scaled after the carving, as
@@ -65,8 +66,8 @@ public:
     // cancelled.
     PreviewFrame sketch(const PreviewRequest &request, const CarvingCancel &cancel,
                         const Announce &announce);
-    // After the frame of a request that changes the height alone: finds the
-    // seams of the sketches of the narrower widths that usually follow.
+    // After the frame of a request: finds the seams of the sketches of the
+    // narrower widths that usually follow, at its height.
     void prepareSketches(const PreviewRequest &request, const CarvingCancel &cancel,
                          const Announce &announce);
     // Lets go of the proxy and the carvers.
@@ -98,12 +99,26 @@ private:
     qint64 heightSource(const QSize &target) const;
     PreviewFrame emptyFrame(const PreviewRequest &request) const;
     QImage finished(const Picture &picture, const PreviewRequest &request) const;
-    // Brings the sketch carver to width at the height of proxyHeightCarver.
+    // Whether the sketch carver can serve a proxy target: no wider and lower
+    // than the proxy, at the height proxyHeightCarver has reached.
+    bool sketches(const QSize &target) const;
+    // The size of the sketch's picture, the proxy carved to the height of
+    // proxyHeightCarver and halved; and a proxy width at that scale.
+    QSize sketchSize() const;
+    int sketchWidth(int proxyWidth) const;
+    // The sketch carver's key: the height it carves, and the height carver
+    // that made its picture.
+    qint64 sketchSource() const;
+    Picture halved(const Picture &tall) const;
+    // Brings the sketch carver to width, at the sketch's scale, at the height
+    // of proxyHeightCarver.
     bool carveSketch(int width, const PreviewPass &pass, const CarvingCancel &cancel,
                      const Announce &announce);
     void setSource(const PreviewRequest &request);
     QSize proxyTarget(const QSize &fullTarget) const;
-    int fullLength(int proxyLength, bool alongWidth) const;
+    // The shortest full length that a length of the pass's picture (the
+    // proxy, or the sketch's) stands for.
+    int fullLength(int length, const PreviewPass &pass) const;
     // Brings kept to target along the pass's dimension of the picture from
     // gives, of fromSize; from is only asked for when a new carver is made.
     bool carve(KeptCarver &kept, const std::function<Picture()> &from, const QSize &fromSize,
@@ -130,8 +145,12 @@ private:
     // The height at a width other than the proxy's, and at the proxy's.
     KeptCarver heightCarver;
     KeptCarver proxyHeightCarver;
-    // The width of the proxy carved to proxyHeightCarver's height.
+    // The width of the proxy carved to proxyHeightCarver's height, halved.
     KeptCarver sketchCarver;
+    // That picture, halved when the frame of its height was read, until a
+    // sketch carver takes it.
+    Picture sketchPicture;
+    qint64 sketchPictureSource = 0;
     qint64 carversMade = 0;
 };
 

@@ -59,7 +59,7 @@ bool PreviewWorker::outdates(const PreviewPass &pass) const
     // Once its sketch shows, a frame yields to a newer request at the same
     // height, which a sketch serves too: the user is still stepping.
     return !pass.servesNext(target)
-           || (sketchShown && target.height() == pass.target.height()
+           || (sketchShown && !pass.sketch && target.height() == pass.target.height()
                && target.width() != pass.target.width());
 }
 

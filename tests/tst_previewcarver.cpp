@@ -58,6 +58,11 @@ struct Preview
         return carver.sketch(request, cancel,
                              [this](const PreviewPass &carve) { carves.append(carve); });
     }
+    void prepareSketches(const PreviewRequest &request)
+    {
+        carver.prepareSketches(request, cancel,
+                               [this](const PreviewPass &carve) { carves.append(carve); });
+    }
     int fresh() const
     {
         return int(std::count_if(carves.begin(), carves.end(),
@@ -68,6 +73,20 @@ struct Preview
 QImage opaque(const QImage &picture)
 {
     return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+// The sketch of target from the picture carved to its height: that picture
+// halved, carved to the target's width at that scale, and scaled to the
+// target.
+QImage sketched(const QImage &low, const QSize &target)
+{
+    const QSize half(qRound(low.width() * 0.5), qRound(low.height() * 0.5));
+    const int width = qMax(1, qRound(double(target.width()) * half.width() / low.width()));
+    const QImage carved =
+        carvedWithoutMarks(low.scaled(half, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                           {QSize(width, half.height())});
+    return opaque(carved.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                      .scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 } // namespace
@@ -92,6 +111,7 @@ private slots:
     void heightStageIsTheFullCarving();
     void widthStepsAtAChangedHeight_data();
     void widthStepsAtAChangedHeight();
+    void sketchesPreparedAfterAHeightChange();
     void enlargementGetsItsOwnCarver();
     void marksShowWhereTheSeamsLeftThem();
     void newSourceStartsOver();
@@ -134,32 +154,39 @@ void PreviewCarverTest::servesNext_data()
 {
     QTest::addColumn<bool>("alongWidth");
     QTest::addColumn<bool>("enlarging");
+    QTest::addColumn<bool>("sketch");
     QTest::addColumn<QSize>("target");
     QTest::addColumn<int>("covered");
     QTest::addColumn<QSize>("next");
     QTest::addColumn<bool>("serves");
 
     // A 1000 x 800 image, carved toward the target.
-    QTest::newRow("narrower still") << true << false << QSize(700, 800) << 900 << QSize(650, 800) << true;
-    QTest::newRow("as narrow") << true << false << QSize(700, 800) << 900 << QSize(700, 500) << true;
-    QTest::newRow("covered before") << true << false << QSize(700, 800) << 900 << QSize(950, 800) << true;
-    QTest::newRow("typed on") << true << false << QSize(7, 800) << 1000 << QSize(70, 800) << false;
-    QTest::newRow("width back to full") << true << false << QSize(700, 800) << 900 << QSize(1000, 600) << false;
-    QTest::newRow("width enlarged") << true << false << QSize(700, 800) << 900 << QSize(1100, 800) << false;
-    QTest::newRow("same enlargement") << true << true << QSize(1200, 800) << 1000 << QSize(1200, 700) << true;
-    QTest::newRow("other enlargement") << true << true << QSize(1200, 800) << 1000 << QSize(1210, 800) << false;
-    QTest::newRow("lower at same width") << false << false << QSize(700, 600) << 800 << QSize(700, 550) << true;
-    QTest::newRow("height at other width") << false << false << QSize(700, 600) << 800 << QSize(710, 550) << false;
-    QTest::newRow("height back to full") << false << false << QSize(700, 600) << 800 << QSize(700, 800) << false;
-    QTest::newRow("higher, covered") << false << false << QSize(700, 600) << 700 << QSize(700, 750) << true;
-    QTest::newRow("same height enlargement") << false << true << QSize(700, 900) << 800 << QSize(700, 900) << true;
-    QTest::newRow("other height enlargement") << false << true << QSize(700, 900) << 800 << QSize(700, 950) << false;
+    QTest::newRow("narrower still") << true << false << false << QSize(700, 800) << 900 << QSize(650, 800) << true;
+    QTest::newRow("as narrow") << true << false << false << QSize(700, 800) << 900 << QSize(700, 500) << true;
+    QTest::newRow("covered before") << true << false << false << QSize(700, 800) << 900 << QSize(950, 800) << true;
+    QTest::newRow("typed on") << true << false << false << QSize(7, 800) << 1000 << QSize(70, 800) << false;
+    QTest::newRow("width back to full") << true << false << false << QSize(700, 800) << 900 << QSize(1000, 600) << false;
+    QTest::newRow("width enlarged") << true << false << false << QSize(700, 800) << 900 << QSize(1100, 800) << false;
+    QTest::newRow("same enlargement") << true << true << false << QSize(1200, 800) << 1000 << QSize(1200, 700) << true;
+    QTest::newRow("other enlargement") << true << true << false << QSize(1200, 800) << 1000 << QSize(1210, 800) << false;
+    QTest::newRow("lower at same width") << false << false << false << QSize(700, 600) << 800 << QSize(700, 550) << true;
+    QTest::newRow("height at other width") << false << false << false << QSize(700, 600) << 800 << QSize(710, 550) << false;
+    QTest::newRow("height back to full") << false << false << false << QSize(700, 600) << 800 << QSize(700, 800) << false;
+    QTest::newRow("higher, covered") << false << false << false << QSize(700, 600) << 700 << QSize(700, 750) << true;
+    QTest::newRow("same height enlargement") << false << true << false << QSize(700, 900) << 800 << QSize(700, 900) << true;
+    QTest::newRow("other height enlargement") << false << true << false << QSize(700, 900) << 800 << QSize(700, 950) << false;
+    // The sketch's passes, at a changed height, find a few seams each.
+    QTest::newRow("sketch, in between") << true << false << true << QSize(700, 600) << 900 << QSize(800, 600) << true;
+    QTest::newRow("sketch, narrower still") << true << false << true << QSize(700, 600) << 900 << QSize(600, 600) << true;
+    QTest::newRow("sketch at another height") << true << false << true << QSize(700, 600) << 900 << QSize(800, 590) << false;
+    QTest::newRow("sketch, width back to full") << true << false << true << QSize(700, 600) << 900 << QSize(1000, 600) << false;
 }
 
 void PreviewCarverTest::servesNext()
 {
     QFETCH(bool, alongWidth);
     QFETCH(bool, enlarging);
+    QFETCH(bool, sketch);
     QFETCH(QSize, target);
     QFETCH(int, covered);
     QFETCH(QSize, next);
@@ -168,6 +195,7 @@ void PreviewCarverTest::servesNext()
     PreviewPass carve;
     carve.alongWidth = alongWidth;
     carve.enlarging = enlarging;
+    carve.sketch = sketch;
     carve.imageSize = QSize(1000, 800);
     carve.target = target;
     carve.covered = covered;
@@ -288,7 +316,7 @@ void PreviewCarverTest::widthStepsAtAChangedHeight()
 {
     // The frame stays the width carved first, then the height; the sketch
     // before it is the height carved first, from the proxy's own height
-    // carver, by one width carver for all the steps.
+    // carver, at half the size, by one width carver for all the steps.
     QFETCH(QSize, image);
     QFETCH(int, height);
     QFETCH(QList<int>, widths);
@@ -306,7 +334,7 @@ void PreviewCarverTest::widthStepsAtAChangedHeight()
         const PreviewFrame sketch = preview.sketch(retargeted(document, target));
         QVERIFY(sketch.sketch);
         QCOMPARE(sketch.target, target);
-        QCOMPARE(opaque(sketch.picture), carvedWithoutMarks(low, {target}));
+        QCOMPARE(opaque(sketch.picture), sketched(low, target));
         if (sketchCarvers < 0)
             sketchCarvers = preview.fresh() - freshBefore;
         else
@@ -322,6 +350,35 @@ void PreviewCarverTest::widthStepsAtAChangedHeight()
     // A height of its own has no sketch.
     QVERIFY(preview.sketch(retargeted(document, QSize(widths.first(), height - 1)))
                 .picture.isNull());
+}
+
+void PreviewCarverTest::sketchesPreparedAfterAHeightChange()
+{
+    // What the thread does after the frame of a new height at the full
+    // width: the next steps' sketches are then read out of seams found.
+    const QImage picture = colourNoise(QSize(240, 120), 15);
+    const PreviewRequest document = request(picture, picture.size());
+    Preview preview;
+    const QSize lower(240, 100);
+    const QImage low = opaque(preview.render(retargeted(document, lower)).picture);
+    preview.prepareSketches(retargeted(document, lower));
+    QCOMPARE(preview.carves.size(), 2);
+    QVERIFY(preview.carves.last().sketch && preview.carves.last().fresh);
+    for (int width = 236; width >= 216; width -= 4) {
+        const QSize target(width, lower.height());
+        const int passes = preview.carves.size();
+        const PreviewFrame sketch = preview.sketch(retargeted(document, target));
+        QCOMPARE(opaque(sketch.picture), sketched(low, target));
+        QCOMPARE(preview.carves.size(), passes + 1);
+        const PreviewPass &pass = preview.carves.last();
+        QVERIFY(!pass.fresh);
+        QVERIFY2(pass.covered <= width, qPrintable(QString::number(pass.covered)));
+    }
+    // Nothing to prepare at the proxy's own height.
+    const int passes = preview.carves.size();
+    preview.render(retargeted(document, QSize(230, 120)));
+    preview.prepareSketches(retargeted(document, QSize(230, 120)));
+    QCOMPARE(preview.carves.size(), passes + 1);
 }
 
 void PreviewCarverTest::enlargementGetsItsOwnCarver()
@@ -502,7 +559,7 @@ void PreviewCarverTest::workerSketchesThenFrames()
     QCOMPARE(frame.serial, quint64(2));
     QCOMPARE(opaque(frame.picture), carvedWithoutMarks(picture, {QSize(250, 160)}));
     QCOMPARE(opaque(sketch.picture),
-             carvedWithoutMarks(carvedWithoutMarks(picture, {QSize(300, 160)}), {QSize(250, 160)}));
+             sketched(carvedWithoutMarks(picture, {QSize(300, 160)}), QSize(250, 160)));
 
     // Steps in quick succession: each sketch for its own request, and the
     // frame of the last one only.
