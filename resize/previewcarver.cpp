@@ -18,10 +18,6 @@ void ignoreProgress(double)
 {
 }
 
-// The sketch's picture against the proxy: with a quarter of the pixels its
-// carver's pass, seams ahead included, takes about 50 ms at the largest proxy.
-constexpr double sketchScale = 0.5;
-
 } // namespace
 
 double PreviewCarver::proxyScale(const QSize &imageSize, const QSize &viewport)
@@ -33,6 +29,12 @@ double PreviewCarver::proxyScale(const QSize &imageSize, const QSize &viewport)
                           double(viewport.height()) / imageSize.height()});
     }
     return scale;
+}
+
+double PreviewCarver::sketchScale(const QSize &tall)
+{
+    const double pixels = double(tall.width()) * double(tall.height());
+    return std::min(1.0, std::sqrt(double(maximumSketchPixels) / pixels));
 }
 
 PreviewCarver::PreviewCarver() = default;
@@ -172,7 +174,7 @@ PreviewFrame PreviewCarver::render(const PreviewRequest &request, const CarvingC
     frame.picture = finished(carved, request);
     // Read now, the sketches' picture costs the first sketch nothing.
     if (sketches(target)) {
-        sketchPicture = halved(carved);
+        sketchPicture = sketchPictureOf(carved);
         sketchPictureSource = sketchSource();
     }
     return frame;
@@ -190,8 +192,8 @@ bool PreviewCarver::sketches(const QSize &target) const
 QSize PreviewCarver::sketchSize() const
 {
     const QSize tall = proxyHeightCarver.carving->size();
-    return QSize(qMax(1, qRound(tall.width() * sketchScale)),
-                 qMax(1, qRound(tall.height() * sketchScale)));
+    const double scale = sketchScale(tall);
+    return QSize(qMax(1, qRound(tall.width() * scale)), qMax(1, qRound(tall.height() * scale)));
 }
 
 qint64 PreviewCarver::sketchSource() const
@@ -199,9 +201,11 @@ qint64 PreviewCarver::sketchSource() const
     return proxyHeightCarver.carving->size().height() | proxyHeightCarver.number << 32;
 }
 
-PreviewCarver::Picture PreviewCarver::halved(const Picture &tall) const
+PreviewCarver::Picture PreviewCarver::sketchPictureOf(const Picture &tall) const
 {
     const QSize small = sketchSize();
+    if (small == tall.image.size())
+        return tall;
     // Smooth for the picture; the marks keep their exact colours.
     return {tall.image.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
             tall.importantLayer.scaled(small), tall.unimportantLayer.scaled(small)};
@@ -260,7 +264,8 @@ bool PreviewCarver::carveSketch(int width, const PreviewPass &pass, const Carvin
 {
     const qint64 source = sketchSource();
     const auto picture = [&] {
-        return sketchPictureSource == source ? sketchPicture : halved(read(proxyHeightCarver));
+        return sketchPictureSource == source ? sketchPicture
+                                             : sketchPictureOf(read(proxyHeightCarver));
     };
     PreviewPass sketchPass = pass;
     sketchPass.alongWidth = true;

@@ -31,10 +31,11 @@ struct PreviewRequest;
 //
 // A new width at a changed height needs a new height carver, which takes
 // about as long as the first carving. Until it is done a sketch can stand
-// in: the proxy carved to the height first, at half its size, then to the
-// width, by a width carver kept for that height. A pass of that carver, the
-// seams ahead included, ends within a step's time; the sketch differs from
-// the frame in its sharpness and where the seams of the two orders part.
+// in: the proxy carved to the height first, scaled down when it is large,
+// then to the width, by a width carver kept for that height. A pass of that
+// carver, the seams ahead included, ends within a step's time; the sketch
+// differs from the frame in its sharpness and where the seams of the two
+// orders part.
 //
 // Its carvers are configured as the full resize configures its own, and a
 // share of the change left to the scale is scaled after the carving, as
@@ -52,6 +53,12 @@ public:
     // than the image fitted into it, never above maximumProxyPixels, never
     // enlarged.
     static double proxyScale(const QSize &imageSize, const QSize &viewport);
+    // The sketch's picture never has more pixels than this: a pass of its
+    // carver, the seams ahead included, then takes about 50 ms.
+    static constexpr qint64 maximumSketchPixels = 140000;
+    // The scale of the sketch's picture against the proxy carved to a
+    // height, of size tall: never enlarged.
+    static double sketchScale(const QSize &tall);
 
     PreviewCarver();
     ~PreviewCarver();
@@ -103,13 +110,13 @@ private:
     // than the proxy, at the height proxyHeightCarver has reached.
     bool sketches(const QSize &target) const;
     // The size of the sketch's picture, the proxy carved to the height of
-    // proxyHeightCarver and halved; and a proxy width at that scale.
+    // proxyHeightCarver and scaled; and a proxy width at that scale.
     QSize sketchSize() const;
     int sketchWidth(int proxyWidth) const;
     // The sketch carver's key: the height it carves, and the height carver
     // that made its picture.
     qint64 sketchSource() const;
-    Picture halved(const Picture &tall) const;
+    Picture sketchPictureOf(const Picture &tall) const;
     // Brings the sketch carver to width, at the sketch's scale, at the height
     // of proxyHeightCarver.
     bool carveSketch(int width, const PreviewPass &pass, const CarvingCancel &cancel,
@@ -145,9 +152,9 @@ private:
     // The height at a width other than the proxy's, and at the proxy's.
     KeptCarver heightCarver;
     KeptCarver proxyHeightCarver;
-    // The width of the proxy carved to proxyHeightCarver's height, halved.
+    // The width of the proxy carved to proxyHeightCarver's height, scaled.
     KeptCarver sketchCarver;
-    // That picture, halved when the frame of its height was read, until a
+    // That picture, scaled when the frame of its height was read, until a
     // sketch carver takes it.
     Picture sketchPicture;
     qint64 sketchPictureSource = 0;

@@ -76,11 +76,12 @@ QImage opaque(const QImage &picture)
 }
 
 // The sketch of target from the picture carved to its height: that picture
-// halved, carved to the target's width at that scale, and scaled to the
-// target.
+// at the sketch's scale, carved to the target's width at that scale, and
+// scaled to the target.
 QImage sketched(const QImage &low, const QSize &target)
 {
-    const QSize half(qRound(low.width() * 0.5), qRound(low.height() * 0.5));
+    const double scale = PreviewCarver::sketchScale(low.size());
+    const QSize half(qRound(low.width() * scale), qRound(low.height() * scale));
     const int width = qMax(1, qRound(double(target.width()) * half.width() / low.width()));
     const QImage carved =
         carvedWithoutMarks(low.scaled(half, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
@@ -109,6 +110,8 @@ private slots:
     void frameStandsForTheTarget();
     void proxyIsScaledDown();
     void heightStageIsTheFullCarving();
+    void sketchScale_data();
+    void sketchScale();
     void widthStepsAtAChangedHeight_data();
     void widthStepsAtAChangedHeight();
     void sketchesPreparedAfterAHeightChange();
@@ -301,6 +304,30 @@ void PreviewCarverTest::heightStageIsTheFullCarving()
     QCOMPARE(both, carvedWithoutMarks(image, {QSize(130, 100)}));
 }
 
+void PreviewCarverTest::sketchScale_data()
+{
+    QTest::addColumn<QSize>("tall");
+
+    QTest::newRow("largest proxy at a lower height") << QSize(1000, 562);
+    QTest::newRow("portrait proxy") << QSize(562, 1000);
+    QTest::newRow("small picture") << QSize(400, 300);
+    QTest::newRow("one row") << QSize(1000, 1);
+}
+
+void PreviewCarverTest::sketchScale()
+{
+    // As sharp as the sketch's pixel bound allows, never enlarged.
+    QFETCH(QSize, tall);
+    const double pixels = double(tall.width()) * tall.height();
+    const double scale = PreviewCarver::sketchScale(tall);
+    QVERIFY(scale > 0 && scale <= 1);
+    QVERIFY(scale * scale * pixels <= PreviewCarver::maximumSketchPixels * (1 + 1e-9));
+    if (scale < 1)
+        QVERIFY(scale * scale * pixels >= PreviewCarver::maximumSketchPixels * (1 - 1e-9));
+    else
+        QVERIFY(pixels <= PreviewCarver::maximumSketchPixels);
+}
+
 void PreviewCarverTest::widthStepsAtAChangedHeight_data()
 {
     QTest::addColumn<QSize>("image");
@@ -310,6 +337,8 @@ void PreviewCarverTest::widthStepsAtAChangedHeight_data()
     QTest::newRow("narrower step by step") << QSize(160, 120) << 90 << QList<int>{150, 140, 130};
     QTest::newRow("back and forth") << QSize(200, 100) << 80 << QList<int>{170, 190, 150, 170};
     QTest::newRow("one pixel lower") << QSize(120, 90) << 89 << QList<int>{119, 100};
+    // A sketch of fewer pixels than the picture at that height.
+    QTest::newRow("sketch scaled down") << QSize(640, 400) << 360 << QList<int>{632, 624};
 }
 
 void PreviewCarverTest::widthStepsAtAChangedHeight()
