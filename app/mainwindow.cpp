@@ -140,7 +140,7 @@ MainWindow::~MainWindow()
     // before the canvas, deleted after this body, clears the history.
     delete document;
     delete resizeThread;
-    delete resultImage;
+    delete resultImage.load();
     delete markerTool;
     delete lassoTool;
     delete polygonalLassoTool;

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QPoint>
 
+#include <atomic>
 #include <memory>
 
 class AboutDlg;
@@ -193,7 +194,10 @@ private:
     QProgressDialog *progressDialog;
     int targetWidth = 0;
     int targetHeight = 0;
-    QImage *resultImage = nullptr;
+    // Stored last by the worker: its release orders the carving's results
+    // before the finish reads them, in a way ThreadSanitizer sees (it cannot
+    // see the ordering of Qt's own locks).
+    std::atomic<QImage *> resultImage{nullptr};
 
     // Shows the progress dialog of a hand-over that takes a while.
     QTimer *busyDelay;

@@ -155,7 +155,7 @@ void MainWindow::resizeFinished()
     if (document->busy() != Document::Busy::Resizing)
         return;
 
-    const QString text = document->finishResize(std::exchange(resultImage, nullptr));
+    const QString text = document->finishResize(resultImage.exchange(nullptr, std::memory_order_acquire));
     zoomToFit();
     if (!text.isEmpty())
         showMessage(text);
@@ -163,5 +163,6 @@ void MainWindow::resizeFinished()
 
 void MainWindow::resizeImage()
 {
-    resultImage = document->carve(QSize(targetWidth, targetHeight), progressCallback);
+    resultImage.store(document->carve(QSize(targetWidth, targetHeight), progressCallback),
+                      std::memory_order_release);
 }

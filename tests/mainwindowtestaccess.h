@@ -101,7 +101,7 @@ public:
     ResizeThread *resizeThread() const { return window->resizeThread; }
     int &targetWidth() const { return window->targetWidth; }
     int &targetHeight() const { return window->targetHeight; }
-    QImage *&resultImage() const { return window->resultImage; }
+    std::atomic<QImage *> &resultImage() const { return window->resultImage; }
     RemoveDlg *removeDlg() const { return window->removeDlg; }
 
     void updateActions() const { window->updateActions(); }

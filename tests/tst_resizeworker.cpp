@@ -88,8 +88,7 @@ void ResizeWorkerTest::load(QImage *image)
 
 void ResizeWorkerTest::start(const QSize &target)
 {
-    delete inside(window).resultImage();
-    inside(window).resultImage() = nullptr;
+    delete inside(window).resultImage().exchange(nullptr);
     inside(window).targetWidth() = target.width();
     inside(window).targetHeight() = target.height();
     inside(window).resizeThread()->start();
@@ -117,7 +116,7 @@ void ResizeWorkerTest::carvesTheCanvas()
     QTRY_COMPARE(finished.count(), 1);
 
     QVERIFY(inside(window).resultImage());
-    QCOMPARE(inside(window).resultImage()->size(), QSize(90, 70));
+    QCOMPARE(inside(window).resultImage().load()->size(), QSize(90, 70));
     // The canvas is only read.
     QCOMPARE(inside(window).canvas()->image()->size(), QSize(120, 80));
 }
