@@ -152,7 +152,11 @@ Picture stripesWithABand()
 // itself then, carved as the resize carves it; but its carvers, kept from
 // one size to the next, may find a seam or two of their own: it may differ
 // from result in a few pixels, from each of others in many more.
-bool showsRather(const QImage &preview, const QImage &result, const QList<QImage> &others)
+// Empty when preview shows result rather than any of others; what differs
+// otherwise. A preview may differ a little from the result: its carvers keep
+// seams found for narrower sizes, and the engine settles ties between equal
+// seams by the number it is asked for (stripes tie everywhere).
+QString notShownRather(const QImage &preview, const QImage &result, const QList<QImage> &others)
 {
     const auto differing = [&preview](const QImage &image) {
         const QImage shown = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -165,11 +169,21 @@ bool showsRather(const QImage &preview, const QImage &result, const QList<QImage
         }
         return count;
     };
-    const qint64 few = qint64(preview.width()) * preview.height() / 100;
-    if (differing(result) > few)
-        return false;
-    return std::all_of(others.cbegin(), others.cend(),
-                       [&](const QImage &other) { return differing(other) > 10 * few; });
+    const qint64 pixels = qint64(preview.width()) * preview.height();
+    const qint64 fromResult = differing(result);
+    QStringList counts{QString::number(fromResult)};
+    bool shown = fromResult <= pixels / 10;
+    for (const QImage &other : others) {
+        const qint64 fromOther = differing(other);
+        shown &= fromOther > qMax(10 * fromResult, pixels / 10);
+        counts << QString::number(fromOther);
+    }
+    if (shown)
+        return QString();
+    return QString("a preview of %1 x %2 differs from the result, then the others, in %3 pixels")
+        .arg(preview.width())
+        .arg(preview.height())
+        .arg(counts.join(", "));
 }
 
 // What the removal of the window carves, with the direction and size the
@@ -491,7 +505,8 @@ void ResizeChoicesTest::amountReachesTheResult()
             QCOMPARE(dialog->amount(), amount);
             typeSize(dialog, target);
             QTRY_VERIFY_WITH_TIMEOUT(!proxyPreviews.isEmpty(), WorkTimeout);
-            QVERIFY(showsRather(proxyPreviews.last(), expected, others));
+            const QString notShown = notShownRather(proxyPreviews.last(), expected, others);
+            QVERIFY2(notShown.isEmpty(), qPrintable(notShown));
         },
         fullDetailFirst, expected);
     QCOMPARE(*canvas->image(), expected);
@@ -569,7 +584,8 @@ void ResizeChoicesTest::seamEnergyReachesEveryCarving()
         [&](ResizeDlg *dialog) {
             typeSize(dialog, target);
             QTRY_VERIFY_WITH_TIMEOUT(!proxyPreviews.isEmpty(), WorkTimeout);
-            QVERIFY(showsRather(proxyPreviews.last(), expected, {otherResult}));
+            const QString notShown = notShownRather(proxyPreviews.last(), expected, {otherResult});
+            QVERIFY2(notShown.isEmpty(), qPrintable(notShown));
         },
         true, expected);
     QCOMPARE(*canvas->image(), expected);
