@@ -172,8 +172,9 @@ PreviewFrame PreviewCarver::render(const PreviewRequest &request, const CarvingC
         return frame;
     const Picture carved = read(high);
     frame.picture = finished(carved, request);
-    // Read now, the sketches' picture costs the first sketch nothing.
-    if (sketches(target)) {
+    // Read now, the sketches' picture, the full width carved to this height,
+    // costs the first sketch nothing.
+    if (!widthChanges && sketches(target)) {
         sketchPicture = sketchPictureOf(carved);
         sketchPictureSource = sketchSource();
     }

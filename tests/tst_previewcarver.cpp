@@ -115,6 +115,7 @@ private slots:
     void widthStepsAtAChangedHeight_data();
     void widthStepsAtAChangedHeight();
     void sketchesPreparedAfterAHeightChange();
+    void firstSketchAfterAFrameOfAnotherWidth();
     void enlargementGetsItsOwnCarver();
     void marksShowWhereTheSeamsLeftThem();
     void newSourceStartsOver();
@@ -408,6 +409,19 @@ void PreviewCarverTest::sketchesPreparedAfterAHeightChange()
     preview.render(retargeted(document, QSize(230, 120)));
     preview.prepareSketches(retargeted(document, QSize(230, 120)));
     QCOMPARE(preview.carves.size(), passes + 1);
+}
+
+void PreviewCarverTest::firstSketchAfterAFrameOfAnotherWidth()
+{
+    // The frame of a narrower width at the new height comes before any
+    // sketch: the first sketch still starts from the full width's picture.
+    const QImage picture = colourNoise(QSize(240, 120), 16);
+    const PreviewRequest document = request(picture, picture.size());
+    Preview preview;
+    const QImage low = opaque(preview.render(retargeted(document, QSize(240, 100))).picture);
+    preview.render(retargeted(document, QSize(220, 100)));
+    const QSize target(210, 100);
+    QCOMPARE(opaque(preview.sketch(retargeted(document, target)).picture), sketched(low, target));
 }
 
 void PreviewCarverTest::enlargementGetsItsOwnCarver()
