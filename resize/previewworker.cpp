@@ -99,10 +99,11 @@ void PreviewWorker::work(PreviewJob job)
 {
     if (job.dropCarvers) {
         previewCarver.clear();
-        returnFreedCarverMemory();
+        carverReplaced = true;
     }
     if (job.request)
         show(*job.request);
+    // Once a job, for the carvers it let go.
     if (carverReplaced)
         returnFreedCarverMemory();
     carverReplaced = false;

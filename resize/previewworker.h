@@ -70,7 +70,8 @@ private:
 
     // The thread's own.
     PreviewCarver previewCarver;
-    // Whether a new carver took the place of one in the job in progress.
+    // Whether the job in progress let go of carvers: dropped them, or made
+    // a new one in the place of one.
     bool carverReplaced = false;
 };
 
