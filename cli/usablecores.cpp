@@ -98,6 +98,12 @@ QString groupIn(const QByteArray &membership, bool unified)
     return QString();
 }
 
+// The tighter of two limits in cores, 0 standing for none.
+double tighter(double smallest, double limit)
+{
+    return limit > 0.0 && (smallest == 0.0 || limit < smallest) ? limit : smallest;
+}
+
 // The cores the group's own files grant; 0 for no limit.
 double groupLimit(const QString &folder, bool unified)
 {
@@ -123,13 +129,11 @@ double limitAlong(const QString &root, const Hierarchy &hierarchy, const QString
     }
     const QString top = QDir::cleanPath(root + QLatin1Char('/') + hierarchy.mountPoint);
     QString folder = QDir::cleanPath(top + QLatin1Char('/') + relative);
-    if (!folder.startsWith(top))
+    if (folder != top && !folder.startsWith(top + QLatin1Char('/')))
         folder = top;
     double smallest = 0.0;
     for (;;) {
-        const double limit = groupLimit(folder, hierarchy.unified);
-        if (limit > 0.0 && (smallest == 0.0 || limit < smallest))
-            smallest = limit;
+        smallest = tighter(smallest, groupLimit(folder, hierarchy.unified));
         if (folder.size() <= top.size())
             return smallest;
         folder.truncate(folder.lastIndexOf(QLatin1Char('/')));
@@ -186,9 +190,7 @@ int UsableCores::cgroupLimit(const QString &root)
         const QString group = groupIn(membership, hierarchy.unified);
         if (group.isEmpty())
             continue;
-        const double limit = limitAlong(root, hierarchy, group);
-        if (limit > 0.0 && (smallest == 0.0 || limit < smallest))
-            smallest = limit;
+        smallest = tighter(smallest, limitAlong(root, hierarchy, group));
     }
     if (smallest <= 0.0)
         return 0;

@@ -146,6 +146,11 @@ void UsableCoresTest::groups_data()
         << QStringList{unifiedMount, "proc/self/cgroup=0::/../../etc\n",
                        "sys/fs/cgroup/cpu.max=500000 100000\n", "etc/cpu.max=100000 100000\n"}
         << 5;
+    QTest::newRow("v2, a group that climbs into a folder beside the mount")
+        << QStringList{unifiedMount, "proc/self/cgroup=0::/../cgroupX\n",
+                       "sys/fs/cgroup/cpu.max=500000 100000\n",
+                       "sys/fs/cgroupX/cpu.max=100000 100000\n", "sys/fs/cpu.max=100000 100000\n"}
+        << 5;
     QTest::newRow("v1, own group")
         << QStringList{cpuMount, "proc/self/cgroup=5:memory:/docker/f00\n3:cpu,cpuacct:/docker/f00\n",
                        "sys/fs/cgroup/cpu,cpuacct/docker/f00/cpu.cfs_quota_us=200000\n",
