@@ -18,12 +18,23 @@ void ignoreProgress(double)
 {
 }
 
+// The scale that brings size within maximumPixels; never above 1.
+double boundedScale(const QSize &size, qint64 maximumPixels)
+{
+    const double pixels = double(size.width()) * double(size.height());
+    return std::min(1.0, std::sqrt(double(maximumPixels) / pixels));
+}
+
+QSize scaledSize(const QSize &size, double scale)
+{
+    return QSize(qMax(1, qRound(size.width() * scale)), qMax(1, qRound(size.height() * scale)));
+}
+
 } // namespace
 
 double PreviewCarver::proxyScale(const QSize &imageSize, const QSize &viewport)
 {
-    const double pixels = double(imageSize.width()) * double(imageSize.height());
-    double scale = std::min(1.0, std::sqrt(double(maximumProxyPixels) / pixels));
+    double scale = boundedScale(imageSize, maximumProxyPixels);
     if (!viewport.isEmpty()) {
         scale = std::min({scale, double(viewport.width()) / imageSize.width(),
                           double(viewport.height()) / imageSize.height()});
@@ -33,8 +44,12 @@ double PreviewCarver::proxyScale(const QSize &imageSize, const QSize &viewport)
 
 double PreviewCarver::sketchScale(const QSize &tall)
 {
-    const double pixels = double(tall.width()) * double(tall.height());
-    return std::min(1.0, std::sqrt(double(maximumSketchPixels) / pixels));
+    return boundedScale(tall, maximumSketchPixels);
+}
+
+bool PreviewCarver::KeptCarver::holds(qint64 picture) const
+{
+    return carving && carving->isValid() && source == picture;
 }
 
 PreviewCarver::PreviewCarver() = default;
@@ -66,23 +81,11 @@ void PreviewCarver::setSource(const PreviewRequest &request)
     // The full resize's step: a ratio of the sizes, the same at any scale.
     enlargementStep = LiquidResizer::enlargementStep(fullSize, importantBounds);
 
-    const double scale = proxyScale(fullSize, viewport);
-    const QSize size(qMax(1, qRound(fullSize.width() * scale)),
-                     qMax(1, qRound(fullSize.height() * scale)));
+    proxy = scaled({request.image, request.marks.important, request.marks.unimportant},
+                   scaledSize(fullSize, proxyScale(fullSize, viewport)));
     // The proxy is carved at 8 bits a channel, whatever the source's depth:
     // the frame is composed at 8 bits, and the carving at OK is the full one.
-    if (size == fullSize) {
-        proxy = {eightBitCarvableImage(request.image), request.marks.important,
-                 request.marks.unimportant};
-    } else {
-        // Smooth for the picture; the marks keep their exact colours.
-        proxy.image = eightBitCarvableImage(
-            request.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        proxy.importantLayer = request.marks.important.scaled(size).convertToFormat(
-            QImage::Format_ARGB32);
-        proxy.unimportantLayer = request.marks.unimportant.scaled(size).convertToFormat(
-            QImage::Format_ARGB32);
-    }
+    proxy.image = eightBitCarvableImage(proxy.image);
     floorSize = proxyTarget(importantBounds.size());
 }
 
@@ -93,12 +96,11 @@ QSize PreviewCarver::proxyTarget(const QSize &fullTarget) const
                  qMax(1, qRound(double(fullTarget.height()) * size.height() / fullSize.height())));
 }
 
-int PreviewCarver::fullLength(int length, const PreviewPass &pass) const
+int PreviewCarver::fullLength(int length, bool alongWidth, const QSize &picture) const
 {
     // The shortest full length that rounds to length or more at that scale.
-    const QSize picture = pass.sketch ? sketchSize() : proxy.image.size();
-    const double ratio = pass.alongWidth ? double(fullSize.width()) / picture.width()
-                                         : double(fullSize.height()) / picture.height();
+    const double ratio = alongWidth ? double(fullSize.width()) / picture.width()
+                                    : double(fullSize.height()) / picture.height();
     return int(std::ceil((length - 0.5) * ratio));
 }
 
@@ -174,8 +176,8 @@ PreviewFrame PreviewCarver::render(const PreviewRequest &request, const CarvingC
     frame.picture = finished(carved, request);
     // Read now, the sketches' picture, the full width carved to this height,
     // costs the first sketch nothing.
-    if (!widthChanges && sketches(target)) {
-        sketchPicture = sketchPictureOf(carved);
+    if (!widthChanges && sketches(target) && !sketchCarver.holds(sketchSource())) {
+        sketchPicture = scaled(carved, sketchSize());
         sketchPictureSource = sketchSource();
     }
     return frame;
@@ -193,8 +195,7 @@ bool PreviewCarver::sketches(const QSize &target) const
 QSize PreviewCarver::sketchSize() const
 {
     const QSize tall = proxyHeightCarver.carving->size();
-    const double scale = sketchScale(tall);
-    return QSize(qMax(1, qRound(tall.width() * scale)), qMax(1, qRound(tall.height() * scale)));
+    return scaledSize(tall, sketchScale(tall));
 }
 
 qint64 PreviewCarver::sketchSource() const
@@ -202,14 +203,13 @@ qint64 PreviewCarver::sketchSource() const
     return proxyHeightCarver.carving->size().height() | proxyHeightCarver.number << 32;
 }
 
-PreviewCarver::Picture PreviewCarver::sketchPictureOf(const Picture &tall) const
+PreviewCarver::Picture PreviewCarver::scaled(const Picture &picture, const QSize &size)
 {
-    const QSize small = sketchSize();
-    if (small == tall.image.size())
-        return tall;
-    // Smooth for the picture; the marks keep their exact colours.
-    return {tall.image.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
-            tall.importantLayer.scaled(small), tall.unimportantLayer.scaled(small)};
+    if (size == picture.image.size())
+        return picture;
+    return {picture.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+            picture.importantLayer.scaled(size).convertToFormat(QImage::Format_ARGB32),
+            picture.unimportantLayer.scaled(size).convertToFormat(QImage::Format_ARGB32)};
 }
 
 int PreviewCarver::sketchWidth(int proxyWidth) const
@@ -229,8 +229,7 @@ PreviewFrame PreviewCarver::sketch(const PreviewRequest &request, const CarvingC
     // the proxy's own at the height, as the last height at the full width
     // leaves it: a height of its own at another width is carved as it is.
     if (target.width() == proxy.image.width() || !sketches(target)
-        || (heightCarver.carving && heightCarver.carving->isValid()
-            && heightCarver.source == heightSource(target)))
+        || heightCarver.holds(heightSource(target)))
         return frame;
 
     PreviewPass pass;
@@ -266,7 +265,7 @@ bool PreviewCarver::carveSketch(int width, const PreviewPass &pass, const Carvin
     const qint64 source = sketchSource();
     const auto picture = [&] {
         return sketchPictureSource == source ? sketchPicture
-                                             : sketchPictureOf(read(proxyHeightCarver));
+                                             : scaled(read(proxyHeightCarver), sketchSize());
     };
     PreviewPass sketchPass = pass;
     sketchPass.alongWidth = true;
@@ -286,17 +285,18 @@ bool PreviewCarver::carve(KeptCarver &kept, const std::function<Picture()> &from
 {
     const int length = pass.alongWidth ? fromSize.width() : fromSize.height();
     const int size = pass.alongWidth ? target.width() : target.height();
-    const int floor = pass.sketch       ? sketchWidth(floorSize.width())
-                      : pass.alongWidth ? floorSize.width()
-                                        : floorSize.height();
+    // The floor at the scale of the picture carved.
+    const int proxyLength = pass.alongWidth ? proxy.image.width() : proxy.image.height();
+    const int floorLength = pass.alongWidth ? floorSize.width() : floorSize.height();
+    const int floor = qMax(1, qRound(double(floorLength) * length / proxyLength));
     const auto sized = [&](int along) {
         return pass.alongWidth ? QSize(along, fromSize.height()) : QSize(fromSize.width(), along);
     };
 
     pass.enlarging = size > length;
-    pass.fresh = !kept.carving || !kept.carving->isValid() || kept.source != source
-                 || kept.enlarging != pass.enlarging || (pass.enlarging && kept.reached != size);
-    pass.covered = fullLength(pass.fresh ? length : kept.reached, pass);
+    pass.fresh = !kept.holds(source) || kept.enlarging != pass.enlarging
+                 || (pass.enlarging && kept.reached != size);
+    pass.covered = fullLength(pass.fresh ? length : kept.reached, pass.alongWidth, fromSize);
     announce(pass);
     if (pass.fresh) {
         const Picture picture = from();

@@ -98,6 +98,9 @@ private:
         // Numbers the carvers, so that a height carver knows which width
         // carver made its picture.
         qint64 number = 0;
+
+        // Whether it is a carver, whole, of that picture.
+        bool holds(qint64 picture) const;
     };
 
     bool hasSource(const PreviewRequest &request) const;
@@ -116,16 +119,17 @@ private:
     // The sketch carver's key: the height it carves, and the height carver
     // that made its picture.
     qint64 sketchSource() const;
-    Picture sketchPictureOf(const Picture &tall) const;
+    // Smooth for the picture, the marks' exact colours kept.
+    static Picture scaled(const Picture &picture, const QSize &size);
     // Brings the sketch carver to width, at the sketch's scale, at the height
     // of proxyHeightCarver.
     bool carveSketch(int width, const PreviewPass &pass, const CarvingCancel &cancel,
                      const Announce &announce);
     void setSource(const PreviewRequest &request);
     QSize proxyTarget(const QSize &fullTarget) const;
-    // The shortest full length that a length of the pass's picture (the
-    // proxy, or the sketch's) stands for.
-    int fullLength(int length, const PreviewPass &pass) const;
+    // The shortest full length that a length of a carved picture of that
+    // size (the proxy's, one carved from it, or the sketch's) stands for.
+    int fullLength(int length, bool alongWidth, const QSize &picture) const;
     // Brings kept to target along the pass's dimension of the picture from
     // gives, of fromSize; from is only asked for when a new carver is made.
     bool carve(KeptCarver &kept, const std::function<Picture()> &from, const QSize &fromSize,
