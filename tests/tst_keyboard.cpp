@@ -165,7 +165,7 @@ void KeyboardTest::noTwoKeysCollide()
             collisions << it.key() + ": " + it.value().join(", ");
     }
     QVERIFY2(collisions.isEmpty(), qPrintable(collisions.join("; ")));
-    // The new keys are among them.
+    // The window's own keys are among them.
     for (const char *key : {"Ctrl+E", "Ctrl+Shift+M", "Ctrl+0", "Ctrl+Shift+J", "Del", "F10", "Alt+E"})
         QVERIFY2(owners.contains(QKeySequence(key).toString()), key);
 }

@@ -605,7 +605,7 @@ void PreviewCarverTest::workerSketchesThenFrames()
              sketched(carvedWithoutMarks(picture, {QSize(300, 160)}), QSize(250, 160)));
 
     // Steps in quick succession: each sketch for its own request, and the
-    // frame of the last one only.
+    // frame of the last one (and of a step that a pause let settle, in order).
     for (int width = 245; width >= 200; width -= 5) {
         asked.target = QSize(width, 160);
         asked.serial = quint64(width);
@@ -613,12 +613,19 @@ void PreviewCarverTest::workerSketchesThenFrames()
     }
     QTRY_VERIFY(frames.last().first().value<PreviewFrame>().serial == 200);
     QCOMPARE(frames.last().first().value<PreviewFrame>().picture.size(), QSize(200, 160));
-    for (const QVariantList &sketched : sketches) {
-        const auto shown = sketched.first().value<PreviewFrame>();
+    for (const QVariantList &sketchShown : sketches) {
+        const auto shown = sketchShown.first().value<PreviewFrame>();
         QCOMPARE(shown.picture.size(), shown.target);
     }
-    for (int i = 2; i < frames.size(); ++i)
-        QVERIFY(frames.at(i).first().value<PreviewFrame>().serial > 2);
+    quint64 previous = 250;
+    for (int i = 2; i < frames.size(); ++i) {
+        const auto frame = frames.at(i).first().value<PreviewFrame>();
+        QVERIFY(frame.serial > 2);
+        // A step's own frame, never one of a step that came before the last.
+        QVERIFY(frame.serial < previous && frame.serial % 5 == 0);
+        QCOMPARE(frame.picture.size(), QSize(int(frame.serial), 160));
+        previous = frame.serial;
+    }
     QVERIFY(!frames.wait(300));
 }
 

@@ -147,15 +147,13 @@ Picture stripesWithABand()
     return made;
 }
 
-// Whether preview, of a picture that fits the window and has no marks to
-// tint it, shows result rather than any of others. The proxy is the picture
-// itself then, carved as the resize carves it; but its carvers, kept from
-// one size to the next, may find a seam or two of their own: it may differ
-// from result in a few pixels, from each of others in many more.
-// Empty when preview shows result rather than any of others; what differs
-// otherwise. A preview may differ a little from the result: its carvers keep
-// seams found for narrower sizes, and the engine settles ties between equal
-// seams by the number it is asked for (stripes tie everywhere).
+// Empty when preview, of a picture that fits the window and has no marks to
+// tint it, shows result rather than any of others; what differs otherwise.
+// The proxy is the picture itself then, carved as the resize carves it; but
+// its carvers keep seams found for narrower sizes, and the engine settles
+// ties between equal seams by the number it is asked for (stripes tie
+// everywhere): it may differ from result in a few pixels, from each of
+// others in many more.
 QString notShownRather(const QImage &preview, const QImage &result, const QList<QImage> &others)
 {
     const auto differing = [&preview](const QImage &image) {

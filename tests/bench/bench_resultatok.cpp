@@ -10,13 +10,13 @@
 // peak memory.)
 //
 // PHOTO is a 4000x3000 photograph (without one a picture is drawn). Targets
-// 3000x3000 and 4000x2250, an Important mark over the middle sixteenth of the
-// picture. OK after a wait: the background starts once the size has been
-// steady for the window's 300 ms; OK takes its result over, or carves plainly
-// when it has not started. Memory (alone with --memory): the dialog open
-// against morphane-resize making the same resize, with the same mark (given
-// as a --keep mask) and without marks, and against convert; each under
-// /usr/bin/time, one at a time.
+// 3000x3000 and 4000x2250, an Important mark over a sixteenth of the picture,
+// above and left of its centre. OK after a wait: the background starts once
+// the size has been steady for the window's 300 ms; OK takes its result over,
+// or carves plainly when it has not started. Memory (alone with --memory):
+// the dialog open against morphane-resize making the same resize, with the
+// same mark (given as a --keep mask) and without marks, and against convert;
+// each under /usr/bin/time, one at a time.
 
 #include "backgroundresizer.h"
 #include "carvingcancel.h"
