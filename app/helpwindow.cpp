@@ -78,7 +78,7 @@ HelpWindow::HelpWindow(QWidget *parent)
                                .arg((makerSite + QStringLiteral("/tutorials.html")).toHtmlEscaped(),
                                     QLatin1String(linkStyle), tr("Tutorials on the web").toHtmlEscaped()));
     connect(tutorials, &QLabel::linkActivated, this,
-            [this](const QString &link) { opener->open(QUrl(link, QUrl::TolerantMode)); });
+            [this](const QString &link) { followLink(QUrl(link, QUrl::TolerantMode)); });
 
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(6, 6, 6, 6);
@@ -176,10 +176,9 @@ void HelpWindow::setNotFound(bool shown)
 
 void HelpWindow::followLink(const QUrl &link)
 {
-    const QUrl page = shownPage;
-    const QUrl target = page.resolved(link);
+    const QUrl target = shownPage.resolved(link);
     if (!link.fragment().isEmpty()
-        && target.adjusted(QUrl::RemoveFragment) == page.adjusted(QUrl::RemoveFragment)) {
+        && target.adjusted(QUrl::RemoveFragment) == shownPage.adjusted(QUrl::RemoveFragment)) {
         textBrowser->scrollToAnchor(target.fragment(QUrl::FullyDecoded));
         return;
     }

@@ -3,7 +3,6 @@
 #include "aboutdlg.h"
 #include "document.h"
 #include "draggablescrollarea.h"
-#include "helpwindow.h"
 #include "historyfolder.h"
 #include "lassotool.h"
 #include "markertool.h"
@@ -91,7 +90,6 @@ MainWindow::MainWindow()
     connect(document, &Document::previewBusyChanged, resizeDlg, &ResizeDlg::setPreviewBusy);
     removeDlg = new RemoveDlg(this);
     welcomeDlg = new WelcomeDlg(this);
-    helpWindow = new HelpWindow(this);
 
     canvas->setTool(markerTool);
 

@@ -187,7 +187,7 @@ private:
     ResizeDlg *resizeDlg;
     RemoveDlg *removeDlg;
     WelcomeDlg *welcomeDlg;
-    HelpWindow *helpWindow;
+    HelpWindow *helpWindow = nullptr;
 
     // Resize: the worker's inputs and output; the document carves.
     ResizeThread *resizeThread;

@@ -18,6 +18,9 @@ void MainWindow::about()
 // without a network and without a browser.
 void MainWindow::help()
 {
+    // Made at the first F1: most sessions never ask.
+    if (!helpWindow)
+        helpWindow = new HelpWindow(this);
     helpWindow->showGuide(helpGuidePage());
 }
 
