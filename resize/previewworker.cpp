@@ -32,7 +32,6 @@ void PreviewWorker::request(const PreviewRequest &request)
     // A stop not carried out yet still has its carvers dropped.
     job.dropCarvers = waitingRequest() && waitingRequest()->dropCarvers;
     post(job);
-    posted.notify_all();
     if (passRunning && outdates(running))
         jobCancel.request();
 }
@@ -45,7 +44,6 @@ void PreviewWorker::stop()
     job.dropCarvers = true;
     post(job);
     jobCancel.request();
-    posted.notify_all();
 }
 
 bool PreviewWorker::outdates(const PreviewPass &pass) const
@@ -89,10 +87,7 @@ bool PreviewWorker::passEnded()
 
 bool PreviewWorker::quietAfterSketch()
 {
-    std::unique_lock<std::mutex> locker(mutex);
-    return !posted.wait_for(locker, sketchDelay, [this] {
-        return waitingRequest() || isQuitting() || jobCancel.isRequested();
-    });
+    return !waitForNews(sketchDelay);
 }
 
 void PreviewWorker::work(PreviewJob job)

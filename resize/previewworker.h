@@ -7,7 +7,6 @@
 #include "previewpass.h"
 #include "previewrequest.h"
 
-#include <condition_variable>
 #include <optional>
 
 // What the preview thread does next: first let go of its carvers, when the
@@ -65,8 +64,6 @@ private:
     bool passRunning = false;
     // Whether the request in progress has shown its sketch.
     bool sketchShown = false;
-    // Told of each request and stop.
-    std::condition_variable posted;
 
     // The thread's own.
     PreviewCarver previewCarver;

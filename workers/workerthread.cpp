@@ -28,6 +28,7 @@ void WorkerThread::cancel()
     const std::lock_guard<std::mutex> locker(mutex);
     jobCancel.request();
     cancelWaiting = waiting;
+    wake.notify_one();
 }
 
 bool WorkerThread::isIdle() const
@@ -50,6 +51,13 @@ bool WorkerThread::waitUntilIdle(unsigned long msecs)
 bool WorkerThread::isQuitting() const
 {
     return quitting;
+}
+
+bool WorkerThread::waitForNews(std::chrono::milliseconds timeout)
+{
+    std::unique_lock<std::mutex> locker(mutex);
+    return wake.wait_for(locker, timeout,
+                         [this] { return waiting || quitting || jobCancel.isRequested(); });
 }
 
 void WorkerThread::requestPosted()

@@ -5,6 +5,7 @@
 
 #include <QThread>
 
+#include <chrono>
 #include <climits>
 #include <condition_variable>
 #include <mutex>
@@ -40,6 +41,9 @@ protected:
 
     // With mutex held: whether the worker is being destroyed.
     bool isQuitting() const;
+    // On the thread, without the lock: waits up to timeout for a new
+    // request, a cancel or the quit; whether one came.
+    bool waitForNews(std::chrono::milliseconds timeout);
     // Derived destructors call it first, since the thread uses their members.
     void quitAndJoin();
 
